@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "link/port_list.h"
+
+#include <vector>
+
+struct ProgramContext;
+
+// Everything start-up does before the main window shows: texts, the radio
+// identity defaults and band plan, the settings file with the port check,
+// the editing position and a new document.
+void prepareProgram(ProgramContext& context, const std::vector<PortEntry>& ports);

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+#include "files/ini_file.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+std::string lowered(std::string_view text)
+{
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return result;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+bool IniFile::load(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        loadFromText({});
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    loadFromText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return true;
+}
+
+void IniFile::loadFromText(std::string_view text)
+{
+    lines_.clear();
+    lineEnd_ = text.find("\r\n") != std::string_view::npos || text.find('\n') == std::string_view::npos
+        ? "\r\n"
+        : "\n";
+    finalLineEnd_ = text.empty() || text.back() == '\n';
+    std::string section;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view raw = text.substr(start, end - start);
+        if (!raw.empty() && raw.back() == '\r')
+            raw.remove_suffix(1);
+        start = end + 1;
+
+        Line line { std::string(raw), section, {}, {} };
+        const std::string_view body = trimmed(raw);
+        if (body.size() >= 2 && body.front() == '[' && body.back() == ']') {
+            section = lowered(trimmed(body.substr(1, body.size() - 2)));
+            line.section = section;
+        } else if (!body.empty() && body.front() != ';') {
+            const auto equals = body.find('=');
+            if (equals != std::string_view::npos) {
+                line.key = lowered(trimmed(body.substr(0, equals)));
+                line.value = std::string(trimmed(body.substr(equals + 1)));
+            }
+        }
+        lines_.push_back(std::move(line));
+    }
+}
+
+int IniFile::findKey(std::string_view section, std::string_view key) const
+{
+    const std::string wantedSection = lowered(trimmed(section));
+    const std::string wantedKey = lowered(trimmed(key));
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (!lines_[i].key.empty() && lines_[i].section == wantedSection
+            && lines_[i].key == wantedKey)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const
+{
+    const int index = findKey(section, key);
+    if (index < 0)
+        return std::nullopt;
+    return lines_[static_cast<std::size_t>(index)].value;
+}
+
+std::string IniFile::text(std::string_view section, std::string_view key) const
+{
+    return value(section, key).value_or(std::string());
+}
+
+void IniFile::setValue(std::string_view section, std::string_view key, std::string_view value)
+{
+    const std::string raw = std::string(key) + "=" + std::string(value);
+    const int index = findKey(section, key);
+    if (index >= 0) {
+        Line& line = lines_[static_cast<std::size_t>(index)];
+        line.raw = raw;
+        line.value = std::string(trimmed(value));
+        return;
+    }
+
+    const std::string wantedSection = lowered(trimmed(section));
+    // Append after the last line of the section, before the blank lines that
+    // separate it from the next one; or start the section at the end.
+    int last = -1;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].section == wantedSection && !trimmed(lines_[i].raw).empty())
+            last = static_cast<int>(i);
+    }
+    Line line { raw, wantedSection, lowered(trimmed(key)), std::string(trimmed(value)) };
+    if (last < 0) {
+        lines_.push_back(Line { "[" + std::string(trimmed(section)) + "]", wantedSection, {}, {} });
+        lines_.push_back(std::move(line));
+    } else {
+        lines_.insert(lines_.begin() + last + 1, std::move(line));
+    }
+}
+
+std::string IniFile::toText() const
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        text += lines_[i].raw;
+        if (i + 1 < lines_.size() || finalLineEnd_)
+            text += lineEnd_;
+    }
+    return text;
+}
+
+bool IniFile::save(const std::string& path) const
+{
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const std::string text = toText();
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "files/ini_file.h"
+
+#include <string>
+#include <string_view>
+
+// The user-visible texts, looked up by numeric text id in the language file
+// beside the program. The file is fixed for the whole run, so it is read once.
+class LanguageTexts {
+public:
+    static constexpr std::string_view kFolder = "language";
+    static constexpr std::string_view kFileName = "english.ini";
+    static constexpr int kProgramTitle = 8900;
+    static constexpr int kUnsavedChangesQuestion = 9001; // in section MSG
+
+    // The language file of a program folder: <folder>/language/english.ini.
+    static std::string pathIn(const std::string& programFolder);
+
+    // A missing file leaves every text empty (false).
+    bool load(const std::string& path);
+    void loadFromText(std::string_view text) { file_.loadFromText(text); }
+
+    // Text of section OTHER; the empty text when the file or key is missing.
+    std::string text(int id) const;
+    // Text of section MSG.
+    std::string msgText(int id) const;
+
+private:
+    IniFile file_;
+};

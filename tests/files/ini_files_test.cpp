@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+#include "files/ini_file.h"
+#include "files/language_texts.h"
+#include "files/setup_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().toStdString();
+}
+
+void writeAll(const QString& path, const std::string& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+TEST(IniFile, BehavesLikeTheProfileFunctions)
+{
+    IniFile ini;
+    ini.loadFromText("; comment\r\n[Other]\r\n  1001 =  &New, or \"fresh\"  \r\nEmpty=\r\n[msg]\r\n9001=Save?\r\n");
+    EXPECT_EQ(ini.text("OTHER", "1001"), "&New, or \"fresh\"");
+    EXPECT_EQ(ini.text("other", "1001"), ini.text("OTHER", "1001"));
+    EXPECT_EQ(ini.text("MSG", "9001"), "Save?");
+    EXPECT_EQ(ini.text("OTHER", "9001"), "");
+    EXPECT_EQ(ini.text("NOPE", "1"), "");
+    EXPECT_EQ(ini.value("OTHER", "Empty"), std::optional<std::string>(""));
+    EXPECT_FALSE(ini.value("OTHER", "Missing").has_value());
+}
+
+TEST(IniFile, WritingAKeyKeepsEveryOtherLine)
+{
+    const std::string original = "[language]\nIsFirstRun=1\n; the port\nSkin = blue\ncomPort=3\n\n[other]\nx=1\n";
+    IniFile ini;
+    ini.loadFromText(original);
+    ini.setValue("LANGUAGE", "IsFirstRun", "0");
+    ini.setValue("language", "comPortName", "ttyUSB0");
+    ini.setValue("new", "k", "v");
+    EXPECT_EQ(ini.toText(),
+        "[language]\nIsFirstRun=0\n; the port\nSkin = blue\ncomPort=3\ncomPortName=ttyUSB0\n\n[other]\nx=1\n[new]\nk=v\n");
+}
+
+TEST(LanguageTexts, MissingFileGivesEmptyTexts)
+{
+    LanguageTexts texts;
+    EXPECT_FALSE(texts.load("/nonexistent/english.ini"));
+    EXPECT_EQ(texts.text(8900), "");
+}
+
+TEST(LanguageTexts, ShippedFileHasEveryTextTheProgramAsksFor)
+{
+    LanguageTexts texts;
+    ASSERT_TRUE(texts.load(LanguageTexts::pathIn(QCoreApplication::applicationDirPath().toStdString())));
+    for (int id : { 20, 21, 101, 102, 1000, 1001, 1002, 1003, 1004, 1006, 1010, 1011, 1020, 1021,
+             1026, 1027, 1030, 1031, 1033, 1040, 1041, 1042, 1050, 1052, 1088, 1090, 1091, 1092,
+             1093, 1094, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110, 1111, 1112,
+             1113, 1114, 1118, 1204, 1205, 1218, 1219, 1221, 1401, 1402, 1701, 1755, 1756, 2001,
+             2002, 2003, 2004, 2005, 2006, 2007, 2012, 2101, 2200, 3006, 3501, 8900, 10001, 10002,
+             10003, 10004, 10005, 10006, 10007, 10008, 10009, 10012, 10013, 10014, 10015, 10016 })
+        EXPECT_FALSE(texts.text(id).empty()) << id;
+    EXPECT_FALSE(texts.msgText(LanguageTexts::kUnsavedChangesQuestion).empty());
+}
+
+class SetupFileTest : public ::testing::Test {
+protected:
+    QString programFolder() const { return dir_.path() + "/program"; }
+    QString userFolder() const { return dir_.path() + "/user"; }
+    QString besideProgram() const { return programFolder() + "/language/mysetup.ini"; }
+    SetupFile setup() const { return SetupFile(programFolder().toStdString(), userFolder().toStdString()); }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(SetupFileTest, ReadsValuesAndKeepsUnrelatedLinesOnWrite)
+{
+    writeAll(besideProgram(), "[language]\r\nIsFirstRun=True\r\nSkin=0\r\ncomPort= 4 \r\nStopBit=1\r\n");
+    SetupFile file = setup();
+    file.load();
+    const StartupSettings settings = file.read();
+    EXPECT_TRUE(settings.isFirstRun);
+    EXPECT_EQ(settings.comPort, 4);
+
+    ASSERT_TRUE(file.write("IsFirstRun", "0"));
+    ASSERT_TRUE(file.write("comPort", "4"));
+    EXPECT_EQ(readAll(besideProgram()), "[language]\r\nIsFirstRun=0\r\nSkin=0\r\ncomPort=4\r\nStopBit=1\r\n");
+}
+
+TEST_F(SetupFileTest, MissingOrDamagedValuesTakeTheDefaults)
+{
+    for (const std::string& text : { std::string(), std::string("[language]\nIsFirstRun=yes\ncomPort=COM3\n"),
+             std::string("garbage\0\xff\n=\n[", 14) }) {
+        writeAll(besideProgram(), text);
+        SetupFile file = setup();
+        file.load();
+        const StartupSettings settings = file.read();
+        EXPECT_FALSE(settings.isFirstRun);
+        EXPECT_EQ(settings.comPort, 0);
+    }
+}
+
+TEST_F(SetupFileTest, AReadOnlyProgramFolderSendsWritesToTheUserCopy)
+{
+    writeAll(besideProgram(), "[language]\ncomPort=2\nSkin=0\n");
+    QFile::setPermissions(programFolder() + "/language", QFile::ReadOwner | QFile::ExeOwner);
+    QFile::setPermissions(besideProgram(), QFile::ReadOwner);
+    if (QFileInfo(besideProgram()).isWritable())
+        GTEST_SKIP() << "running with rights that ignore file permissions";
+
+    SetupFile file = setup();
+    file.load();
+    ASSERT_TRUE(file.write("comPort", "5"));
+    EXPECT_EQ(readAll(besideProgram()), "[language]\ncomPort=2\nSkin=0\n");
+    EXPECT_EQ(readAll(QString::fromStdString(file.userCopyPath())), "[language]\ncomPort=5\nSkin=0\n");
+
+    SetupFile again = setup();
+    again.load();
+    EXPECT_EQ(again.read().comPort, 5);
+}
+
+TEST_F(SetupFileTest, WithoutALanguageFolderBesideTheProgramTheUserCopyIsUsed)
+{
+    SetupFile file = setup();
+    file.load();
+    EXPECT_EQ(file.read().comPort, 0);
+    ASSERT_TRUE(file.write("comPort", "3"));
+    EXPECT_FALSE(QFileInfo::exists(besideProgram()));
+
+    SetupFile again = setup();
+    again.load();
+    EXPECT_EQ(again.read().comPort, 3);
+}
+
+} // namespace
