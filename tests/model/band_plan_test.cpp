@@ -8,6 +8,7 @@ namespace {
 struct BandCase {
     double mhz;
     int band;
+    friend void PrintTo(const BandCase& c, std::ostream* out) { *out << c.mhz << " MHz"; }
 };
 
 class BandOfFrequency : public ::testing::TestWithParam<BandCase> { };

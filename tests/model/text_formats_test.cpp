@@ -46,6 +46,7 @@ TEST(NumberText, UnitsOf10HzRoundTiesToEven)
 struct LabelCase {
     int number;
     const char* label;
+    friend void PrintTo(const LabelCase& c, std::ostream* out) { *out << c.number << " " << c.label; }
 };
 
 class ChannelLabels : public ::testing::TestWithParam<LabelCase> { };
