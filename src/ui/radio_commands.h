@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class QWidget;
+struct ProgramContext;
+
+// The radio commands the main window runs. Each shows its own prompts,
+// progress window and result messages.
+
+// Reads the radio into the document. The caller has already dealt with
+// unsaved changes. True when the document was replaced (the caller redraws).
+bool readFromRadio(QWidget* parent, ProgramContext& context);
+// Writes the document to the radio; the document is not changed.
+void writeToRadio(QWidget* parent, ProgramContext& context);
+// The serial port dialog.
+void choosePort(QWidget* parent, ProgramContext& context);
