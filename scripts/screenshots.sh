@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Renders the main window and every dialog to docs/images/*.png (offscreen).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh
+QT_QPA_PLATFORM=offscreen ./build/bin/zrshots docs/images
+ls -l docs/images

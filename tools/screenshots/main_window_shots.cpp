@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: MIT
+#include "shots.h"
+
+void renderMainWindowShots(ProgramContext&, const QString&) { }
