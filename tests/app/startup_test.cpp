@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+#include "app/startup.h"
+#include "files/program_context.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(programFolder() + "/language");
+        QFile::copy(QCoreApplication::applicationDirPath() + "/language/english.ini",
+            programFolder() + "/language/english.ini");
+    }
+
+    QString programFolder() const { return dir_.path() + "/program"; }
+    QString setupPath() const { return programFolder() + "/language/mysetup.ini"; }
+
+    void writeSetup(const QByteArray& text)
+    {
+        QFile file(setupPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QByteArray readSetup() const
+    {
+        QFile file(setupPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void start(ProgramContext& context, const std::vector<PortEntry>& ports = {})
+    {
+        prepareProgram(context, ports);
+    }
+
+    ProgramContext makeContext() const
+    {
+        return ProgramContext(programFolder().toStdString(), (dir_.path() + "/user").toStdString());
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(StartupTest, WithoutInitFolderTheDocumentHoldsTheBuiltInDefaults)
+{
+    ProgramContext context = makeContext();
+    start(context);
+    const Document& document = context.document;
+    EXPECT_EQ(context.texts.text(8900), "ZR-40 Memory Programmer");
+    EXPECT_EQ(document.radio.RadioId, "K-517");
+    EXPECT_EQ(document.radio.ModelName, "ZR-40");
+    EXPECT_EQ(document.radio.FirmwareVersion, "V100");
+    EXPECT_EQ(document.radio.RadioVariant, 0);
+    EXPECT_EQ(document.radio.band, BandPlan {});
+    EXPECT_TRUE(document.docUntitled);
+    EXPECT_EQ(document.docPath, "new.dat");
+    EXPECT_EQ(document.channels.count(), 13);
+    EXPECT_EQ(document.head.Option, OptionData {});
+    EXPECT_EQ(document.head.banks, BankTable {});
+    EXPECT_EQ(document.editing.channelView, 0);
+}
+
+TEST_F(StartupTest, FirstRunFlagIsResetAndThePortWrittenBack)
+{
+    writeSetup("[language]\r\nIsFirstRun=True\r\nSkin=1\r\ncomPort=7\r\n");
+    ProgramContext first = makeContext();
+    start(first);
+    const QByteArray after = readSetup();
+    EXPECT_TRUE(after.contains("IsFirstRun=0\r\n")) << after.constData();
+    EXPECT_TRUE(after.contains("Skin=1\r\n"));
+    EXPECT_TRUE(after.contains("comPort=")) << after.constData();
+
+    writeSetup("[language]\r\nIsFirstRun=0\r\nSkin=1\r\n");
+    ProgramContext second = makeContext();
+    start(second);
+    EXPECT_TRUE(readSetup().startsWith("[language]\r\nIsFirstRun=0\r\nSkin=1\r\n"));
+}
+
+TEST_F(StartupTest, AMissingSettingsFileDoesNotStopTheProgram)
+{
+    ProgramContext context = makeContext();
+    start(context);
+    EXPECT_EQ(context.document.comPort, 0);
+}
+
+} // namespace
