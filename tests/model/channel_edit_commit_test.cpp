@@ -167,6 +167,8 @@ TEST(CommitReceiveText, RemovalClosesTheGapInTableOrder)
     Document doc = makeEditDocument({ { 1, 440.0 }, { 30, 435.0 }, { 5, 145.5 }, { 221, 144.0 } });
     commitReceiveText(doc, 30, "");
     EXPECT_EQ(tableOrder(doc), (std::vector<int> { 1, 5, 221 }));
+    EXPECT_EQ(getRxFre(doc, 30), 0.0);
+    EXPECT_EQ(getRxFre(doc, 5), 145.5);
 }
 
 TEST(SetFreData, OffsetIsCappedAndKeptInBand)
