@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: MIT
+#include "model/channel_edit.h"
+
+#include "model/document.h"
+#include "model/fixed_text.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+
+constexpr int16_t kSwitchForcesSimplex = 1;
+constexpr int16_t kSwitchOff = 0;
+// ScanRange values 5-14 select PMS pairs 1-10; 0 is band scanning.
+constexpr int16_t kScanRangeFirstPair = 5;
+constexpr int16_t kScanRangeBand = 0;
+
+constexpr double kUhfDefaultOffset = 7.6;
+constexpr double kVhfDefaultOffset = 0.6;
+constexpr double kBroadcastDefaultOffset = 0.0;
+
+bool isChannelNumber(int channel)
+{
+    return channel >= channel::kFirst && channel <= channel::kLast;
+}
+
+int16_t storedIndex(int listIndex)
+{
+    return static_cast<int16_t>(std::clamp<int>(
+        listIndex, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
+}
+
+void addOutOfBand(EditNotices& notices, bool warned)
+{
+    if (warned)
+        notices.push_back(EditNotice::OutOfBand);
+}
+
+double defaultOffsetOfBand(int bandIndex)
+{
+    switch (bandIndex) {
+    case kBandVhf:
+        return kVhfDefaultOffset;
+    case kBandFm:
+        return kBroadcastDefaultOffset;
+    default:
+        return kUhfDefaultOffset;
+    }
+}
+
+// Runs `change` on a copy of the channel's record and writes it back, so a
+// record is never left half changed.
+template <typename Change> EditNotices changeRecord(Document& doc, int channel, Change change)
+{
+    const auto position = doc.channels.find(channel);
+    if (!position)
+        return { EditNotice::NoFindData };
+    FreData record = doc.channels.at(*position);
+    record.Used = 1;
+    EditNotices notices;
+    change(record, notices);
+    doc.channels.at(*position) = record;
+    return notices;
+}
+
+void setReceiveFrequency(
+    const BandPlan& band, FreData& record, std::string_view text, EditNotices& notices)
+{
+    bool warned = false;
+    record.FreRx = fitRxFre(band, text, record.ChNo, warned);
+    record.Shift = fitTxFre(band, record.Shift, record.DUP, record.FreRx);
+    addOutOfBand(notices, warned);
+}
+
+} // namespace
+
+EditNotices commitReceiveText(Document& doc, int channel, std::string_view text)
+{
+    if (!isChannelNumber(channel))
+        return {};
+    const bool hasRecord = doc.channels.find(channel).has_value();
+    if (isNumericEntry(text))
+        return hasRecord ? setFreData(doc, channel, text, ChannelField::FreRx)
+                         : newFreData(doc, channel, text);
+    if (!hasRecord || channel > channel::kLastPms)
+        return {};
+    if (channel == channel::kFirst)
+        return { EditNotice::MustRetainChannelOne };
+    return deleteFreData(doc, channel);
+}
+
+EditNotices setFreData(Document& doc, int channel, std::string_view text, ChannelField field)
+{
+    const BandPlan& band = doc.radio.band;
+    return changeRecord(doc, channel, [&](FreData& record, EditNotices& notices) {
+        switch (field) {
+        case ChannelField::FreRx:
+            setReceiveFrequency(band, record, text, notices);
+            break;
+        case ChannelField::Shift:
+            record.Shift = fitTxFre(band, valTxFre(text), record.DUP, record.FreRx);
+            break;
+        case ChannelField::Name:
+            record.Name = padded(cleanText(text), channel::kNameLength);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+EditNotices setFreData(Document& doc, int channel, int listIndex, ChannelField field)
+{
+    const BandPlan& band = doc.radio.band;
+    const int16_t value = storedIndex(listIndex);
+    return changeRecord(doc, channel, [&](FreData& record, EditNotices&) {
+        switch (field) {
+        case ChannelField::OffsetSwitch:
+            record.OffsetSwitch = value;
+            if (value == kSwitchForcesSimplex)
+                record.DUP = static_cast<int16_t>(Dup::Simplex);
+            break;
+        case ChannelField::DUP:
+            record.DUP = value;
+            record.Shift = fitTxFre(band, record.Shift, record.DUP, record.FreRx);
+            if (value < static_cast<int16_t>(Dup::Simplex))
+                record.OffsetSwitch = kSwitchOff;
+            break;
+        case ChannelField::DeCTCSS:
+            record.DeCTCSS = value;
+            break;
+        case ChannelField::EnCTCSS:
+            record.EnCTCSS = value;
+            break;
+        case ChannelField::DeCDCSS:
+            record.DeCDCSS = value;
+            break;
+        case ChannelField::EnCDCSS:
+            record.EnCDCSS = value;
+            break;
+        case ChannelField::Power:
+            record.Power = value;
+            break;
+        case ChannelField::Scan:
+            record.Scan = value;
+            break;
+        case ChannelField::WN:
+            record.WN = value;
+            break;
+        case ChannelField::Step:
+            record.Step = value;
+            break;
+        case ChannelField::SQLType:
+            record.SQLType = value;
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+EditNotices newFreData(Document& doc, int channel, std::string_view text)
+{
+    if (!isChannelNumber(channel))
+        return {};
+    // A second record for one channel number would shadow the first; the
+    // typed frequency goes to the record the channel already has.
+    if (doc.channels.find(channel))
+        return setFreData(doc, channel, text, ChannelField::FreRx);
+    if (!doc.channels.appendNew(channel, doc.radio.band.uhfMiddle()))
+        return {};
+
+    const BandPlan& band = doc.radio.band;
+    FreData& record = doc.channels.at(doc.channels.count() - 1);
+    bool warned = false;
+    record.FreRx = fitRxFre(band, text, channel, warned);
+    record.Shift = defaultOffsetOfBand(getFreBand(band, record.FreRx));
+    record.Shift = fitTxFre(band, record.Shift, record.DUP, record.FreRx);
+    EditNotices notices;
+    addOutOfBand(notices, warned);
+    return notices;
+}
+
+double getRxFre(const Document& doc, int channel)
+{
+    const auto position = doc.channels.find(channel);
+    return position ? doc.channels.at(*position).FreRx : 0.0;
+}
+
+EditNotices deleteFreData(Document& doc, int channel)
+{
+    if (channel <= channel::kLastNormal && doc.channels.countNormal() <= 1)
+        return { EditNotice::MustRetainOneChannel };
+
+    doc.head.banks.removeEverywhere(channel);
+    if (channel >= channel::kFirstPms && channel <= channel::kLastPms) {
+        int16_t& scanRange = doc.head.Option.ScanRange;
+        if (scanRange == kScanRangeFirstPair + (channel - channel::kFirstPms) / 2)
+            scanRange = kScanRangeBand;
+    }
+    if (const auto position = doc.channels.find(channel))
+        doc.channels.removeAt(*position);
+    return {};
+}
