@@ -175,9 +175,16 @@ RadioImage randomImage(uint32_t seed, int ffPercent)
     return image;
 }
 
+bool slotIsAlwaysRead(const OptionData& options, int number)
+{
+    const int16_t modes[] = { options.P1Mode, options.P2Mode, options.P3Mode, options.P4Mode };
+    return number <= 228 || modes[number - 229] == static_cast<int16_t>(PKeyMode::Frequency);
+}
+
 // What a decoded document looks like after it has been written and read
-// again: VFO and home slots are always read, so a missing one comes back as
-// an all-zero record, and a DTMF memory cut short is filled with "-".
+// again: slots above 220 are read without a used bit (VFO and home always, P
+// keys in frequency mode), so a missing record there comes back as an
+// all-zero one; a DTMF memory cut short is filled with "-".
 Document afterWriteAndRead(const Document& decoded)
 {
     Document expected = decoded;
@@ -185,7 +192,7 @@ Document afterWriteAndRead(const Document& decoded)
     for (int number = 1; number <= 232; ++number) {
         if (const auto position = decoded.channels.find(number)) {
             expected.channels.append(decoded.channels.at(*position));
-        } else if (number >= 221 && number <= 228) {
+        } else if (number > 220 && slotIsAlwaysRead(decoded.head.Option, number)) {
             FreData zeroSlot;
             zeroSlot.ChNo = static_cast<int16_t>(number);
             zeroSlot.Used = 1;
@@ -203,6 +210,10 @@ TEST(RadioImage, AnyBytesDecodeIntoAWritableDocument)
     RadioImage allOnes;
     std::fill(allOnes.bytes().begin(), allOnes.bytes().end(), uint8_t { 0xFF });
     images.push_back(allOnes);
+    RadioImage erasedKeysInFrequencyMode = allOnes;
+    for (int mode : { 8448, 8450, 8452, 8454 })
+        erasedKeysInFrequencyMode.set(mode, 1);
+    images.push_back(erasedKeysInFrequencyMode);
     images.push_back(RadioImage {});
     for (uint32_t seed = 1; seed <= 20; ++seed)
         images.push_back(randomImage(seed, static_cast<int>(seed % 3) * 30));
