@@ -157,7 +157,7 @@ bool setCommDataByFrequency(
 }
 
 void setFrequencyByCommData(const RadioImage& image, int radioVariant, const OptionData& options,
-    const std::array<FreData, 4>& pKeyStore, ChannelTable& channels)
+    const std::array<FreData, kPKeyCount>& pKeyStore, ChannelTable& channels)
 {
     const ImageBytes bytes = image.bytes();
     channels.clear();

@@ -3,9 +3,11 @@
 
 #include "codec/radio_image.h"
 #include "model/channel_table.h"
+#include "model/document.h"
 #include "model/option_data.h"
 
 #include <array>
+#include <string_view>
 
 class MessageSink;
 
@@ -22,4 +24,4 @@ bool setCommDataByFrequency(
 // order. P-key records whose key is not in frequency mode come from
 // `pKeyStore` instead of the image. Never fails, whatever the bytes.
 void setFrequencyByCommData(const RadioImage& image, int radioVariant, const OptionData& options,
-    const std::array<FreData, 4>& pKeyStore, ChannelTable& channels);
+    const std::array<FreData, kPKeyCount>& pKeyStore, ChannelTable& channels);

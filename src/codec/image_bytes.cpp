@@ -8,7 +8,11 @@ namespace
 
 constexpr int kBitsPerByte = 8;
 constexpr int64_t kUnitsPerMhz = 100000; // frequencies travel in 10 Hz units
-constexpr int64_t kFrequencyLimit = 100000000; // 8 decimal digits: below 1000 MHz
+constexpr int kFrequencyBytes = 4;
+constexpr double kFrequencyLimitMhz = 1000.0; // 8 decimal digits of 10 Hz units
+constexpr int64_t kFrequencyLimit = 100000000;
+constexpr unsigned kDigitPair = 100;
+constexpr unsigned kDecimal = 10;
 constexpr unsigned kNibbleBits = 4;
 constexpr unsigned kNibbleMask = 0x0F;
 constexpr long long kByteMax = 255;
@@ -35,9 +39,9 @@ std::optional<int64_t> bcdAt(ImageBytes bytes, int index, int length)
         const unsigned byte = byteAt(bytes, index + i);
         const unsigned high = byte >> kNibbleBits;
         const unsigned low = byte & kNibbleMask;
-        if (high > 9 || low > 9)
+        if (high >= kDecimal || low >= kDecimal)
             return std::nullopt;
-        value = value * 100 + high * 10 + low;
+        value = value * kDigitPair + high * kDecimal + low;
     }
     return value;
 }
@@ -101,21 +105,22 @@ void ImageWriter::bcdFrequency(int index, double mhz)
     if (!ok_)
         return;
     // Checked before rounding so that no out-of-range double is converted.
-    if (!(mhz >= 0.0) || !(mhz < 1000.0) || !inImage(index, 4)) {
+    if (!(mhz >= 0.0) || !(mhz < kFrequencyLimitMhz) || !inImage(index, kFrequencyBytes)) {
         ok_ = false;
         return;
     }
-    // Halves round away from zero here, as the radio's own software does.
+    // Halves round away from zero here, whereas toUnits10Hz ties to even; the
+    // two differ only on an exact half of 10 Hz.
     const int64_t units = std::llround(mhz * static_cast<double>(kUnitsPerMhz));
     if (units >= kFrequencyLimit) {
         ok_ = false;
         return;
     }
     int64_t rest = units;
-    for (int i = 3; i >= 0; --i) {
-        const auto pair = static_cast<unsigned>(rest % 100);
-        rest /= 100;
-        byte(index + i, ((pair / 10) << kNibbleBits) | (pair % 10));
+    for (int i = kFrequencyBytes - 1; i >= 0; --i) {
+        const auto pair = static_cast<unsigned>(rest % kDigitPair);
+        rest /= kDigitPair;
+        byte(index + i, ((pair / kDecimal) << kNibbleBits) | (pair % kDecimal));
     }
 }
 

@@ -28,7 +28,7 @@ Encoded encode(const std::vector<FreData>& records, int variant = 0)
 }
 
 ChannelTable decode(const RadioImage& image, int variant = 0, OptionData options = {},
-    std::array<FreData, 4> pKeyStore = {})
+    std::array<FreData, kPKeyCount> pKeyStore = {})
 {
     ChannelTable table;
     setFrequencyByCommData(image, variant, options, pKeyStore, table);
@@ -285,7 +285,7 @@ TEST(ChannelCodec, PKeysOutsideFrequencyModeComeFromTheStandByRecords)
     const Encoded encoded = encode({ slotRecord });
     ASSERT_EQ(bytesAt(encoded.image, 8464 + 1, 4), (Bytes { 0x14, 0x52, 0x00, 0x00 }));
 
-    std::array<FreData, 4> store {};
+    std::array<FreData, kPKeyCount> store {};
     store[0] = simpleChannel(229, 433.5);
     store[0].Name = "STANDBY ";
     store[0].reserved[3] = 7;
