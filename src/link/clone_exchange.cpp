@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr int kProgramAckLength = static_cast<int>(std::size(frame::kProgramAck));
 constexpr int kOneByteAnswer = 1;
@@ -112,8 +113,8 @@ void CloneExchange::acceptIdentification(ExchangeActions& out, std::span<const u
             return;
         }
     }
-    const std::vector<TransferMessage> refusals = checkRadioIdentity(
-        setup_.mode, setup_.documentRadioId, setup_.documentRegion, *radio_);
+    const std::vector<TransferMessage> refusals
+        = checkRadioIdentity(setup_.mode, setup_.documentRadioId, setup_.documentRegion, *radio_);
     if (!refusals.empty()) {
         out.push_back(action::StopWait {});
         for (const TransferMessage& message : refusals)
@@ -292,8 +293,8 @@ void CloneExchange::sendBlockFrame(ExchangeActions& out)
     if (setup_.mode == TransferMode::Read) {
         sendFrame(out, frame::readRequest(address_), frame::kDataBlockLength);
     } else {
-        const auto data = image_.bytes().subspan(static_cast<std::size_t>(address_),
-            static_cast<std::size_t>(frame::kBlockLength));
+        const auto data = image_.bytes().subspan(
+            static_cast<std::size_t>(address_), static_cast<std::size_t>(frame::kBlockLength));
         sendFrame(out, frame::dataBlock(address_, data), kOneByteAnswer);
     }
 }
@@ -322,7 +323,8 @@ void CloneExchange::resetRetryCounters()
 
 int& CloneExchange::blockRetries()
 {
-    const int index = std::clamp((address_ - kStartAddress) / frame::kBlockLength, 0, kBlockCount - 1);
+    const int index
+        = std::clamp((address_ - kStartAddress) / frame::kBlockLength, 0, kBlockCount - 1);
     return blockRetries_[static_cast<std::size_t>(index)];
 }
 

@@ -13,18 +13,24 @@
 #include <vector>
 
 // What the exchange asks of whoever runs it (the driver), in order.
-namespace action {
+namespace action
+{
 // Clear the port's buffers, then write the bytes. `threshold` is how many
 // bytes (echo and answer) the exchange waits for.
 struct Send {
     Bytes bytes;
     int threshold = 0;
 };
-struct ArmWait { };  // (re)start the 300 ms wait
-struct StopWait { };
-struct ClosePort { };
-struct OpenPort { }; // reopen after the user chose Retry; a failure comes back as portFailed()
-struct AskRetry { }; // text 2003 with Retry and Cancel; answer through userAnswered()
+struct ArmWait {
+}; // (re)start the 300 ms wait
+struct StopWait {
+};
+struct ClosePort {
+};
+struct OpenPort {
+}; // reopen after the user chose Retry; a failure comes back as portFailed()
+struct AskRetry {
+}; // text 2003 with Retry and Cancel; answer through userAnswered()
 struct Show {
     TransferMessage message;
 };
@@ -36,9 +42,9 @@ struct Finish {
 };
 } // namespace action
 
-using ExchangeAction = std::variant<action::Send, action::ArmWait, action::StopWait,
-    action::ClosePort, action::OpenPort, action::AskRetry, action::Show, action::Progress,
-    action::Finish>;
+using ExchangeAction
+    = std::variant<action::Send, action::ArmWait, action::StopWait, action::ClosePort,
+        action::OpenPort, action::AskRetry, action::Show, action::Progress, action::Finish>;
 using ExchangeActions = std::vector<ExchangeAction>;
 
 enum class ExchangeState {
@@ -64,7 +70,8 @@ struct ExchangeSetup {
 // The clone exchange as a state machine: no port, no timer, no window. Each
 // event returns the actions to carry out. Bytes are gathered until the
 // answer to the last frame can be complete, then matched by their shape.
-class CloneExchange {
+class CloneExchange
+{
 public:
     static constexpr int kStartAddress = RadioImage::kFirstTransferred;
     static constexpr int kEndAddress = RadioImage::kSize - frame::kBlockLength; // 8512

@@ -3,20 +3,40 @@
 
 #include "model/fixed_text.h"
 
-namespace frame {
+namespace frame
+{
 
-namespace {
+namespace
+{
 
-Bytes textBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes textBytes(std::string_view text)
+{
+    return Bytes(text.begin(), text.end());
+}
 
-uint8_t high(int address) { return static_cast<uint8_t>((address >> 8) & 0xFF); }
-uint8_t low(int address) { return static_cast<uint8_t>(address & 0xFF); }
+uint8_t high(int address)
+{
+    return static_cast<uint8_t>((address >> 8) & 0xFF);
+}
+uint8_t low(int address)
+{
+    return static_cast<uint8_t>(address & 0xFF);
+}
 
 } // namespace
 
-Bytes programCommand() { return textBytes(kProgramCommand); }
-Bytes identRequest() { return { kIdentRequest }; }
-Bytes endCommand() { return textBytes(kEndCommand); }
+Bytes programCommand()
+{
+    return textBytes(kProgramCommand);
+}
+Bytes identRequest()
+{
+    return { kIdentRequest };
+}
+Bytes endCommand()
+{
+    return textBytes(kEndCommand);
+}
 
 Bytes readRequest(int address)
 {

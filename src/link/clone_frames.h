@@ -11,14 +11,15 @@
 // identification block the radio answers with.
 using Bytes = std::vector<uint8_t>;
 
-namespace frame {
+namespace frame
+{
 
 inline constexpr uint8_t kAck = 0x06;
 inline constexpr uint8_t kNak = 0x0A;
 inline constexpr uint8_t kIdentRequest = 0x02;
-inline constexpr uint8_t kIdentMark = 0x49;       // "I"
+inline constexpr uint8_t kIdentMark = 0x49; // "I"
 inline constexpr uint8_t kReadRequestMark = 0x52; // "R"
-inline constexpr uint8_t kDataBlockMark = 0x57;   // "W"
+inline constexpr uint8_t kDataBlockMark = 0x57; // "W"
 
 inline constexpr std::string_view kProgramCommand = "PROGRAM";
 inline constexpr std::string_view kEndCommand = "END";

@@ -8,7 +8,8 @@
 
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 struct DemoChannel {
     int number;
@@ -100,7 +101,8 @@ void DemoTransport::send(const QByteArray& bytes)
     const Bytes line = radio_.receive(std::span(data, static_cast<std::size_t>(bytes.size())));
     if (line.empty())
         return;
-    const QByteArray answer(reinterpret_cast<const char*>(line.data()), static_cast<qsizetype>(line.size()));
+    const QByteArray answer(
+        reinterpret_cast<const char*>(line.data()), static_cast<qsizetype>(line.size()));
     QTimer::singleShot(0, this, [this, answer, generation] {
         if (open_ && generation == generation_)
             emit bytesArrived(answer);

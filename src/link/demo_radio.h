@@ -9,7 +9,8 @@ class Document;
 // The radio built into the program, for trying it out without a cable. It
 // starts with a small plausible memory and keeps what is written to it for
 // the rest of the run.
-class DemoRadio {
+class DemoRadio
+{
 public:
     // The port name under which the port list offers it.
     static constexpr std::string_view kPortName = "demo";
@@ -29,7 +30,8 @@ private:
 
 // The demo radio on the transport interface. Answers arrive from the event
 // loop, never inside send(), as they would from a port.
-class DemoTransport final : public Transport {
+class DemoTransport final : public Transport
+{
     Q_OBJECT
 public:
     explicit DemoTransport(SimulatedRadio& radio, QObject* parent = nullptr);

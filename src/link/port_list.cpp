@@ -10,7 +10,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr std::string_view kWindowsPrefix = "COM";
 constexpr std::string_view kSerialPrefix = "ttyS";
@@ -49,7 +50,8 @@ int portNumberOf(std::string_view name)
 {
     if (const int com = numberAfter(name, kWindowsPrefix); com > 0)
         return com;
-    if (const int serial = numberAfter(name, kSerialPrefix); serial >= 0 && serial < kLargestPortNumber)
+    if (const int serial = numberAfter(name, kSerialPrefix);
+        serial >= 0 && serial < kLargestPortNumber)
         return serial + 1;
     return 0;
 }
@@ -59,7 +61,10 @@ std::string portNameOfNumber(int number)
     return number > 0 ? std::string(kSerialPrefix) + std::to_string(number - 1) : std::string();
 }
 
-bool isDevicePath(std::string_view name) { return name.starts_with('/'); }
+bool isDevicePath(std::string_view name)
+{
+    return name.starts_with('/');
+}
 
 void settleStoredPort(Document& document, const std::vector<PortEntry>& ports)
 {

@@ -7,7 +7,7 @@
 
 // A serial port the user can choose.
 struct PortEntry {
-    std::string name;        // system name, e.g. "ttyUSB0"
+    std::string name; // system name, e.g. "ttyUSB0"
     std::string description; // what the system says about it, may be empty
 
     bool operator==(const PortEntry&) const = default;

@@ -13,7 +13,8 @@
 // other garbled one (the wait then runs out and the frame is sent again).
 // Bytes that arrive after a delivery start gathering anew. Sending the next
 // frame discards whatever is waiting.
-class ReceiveBuffer {
+class ReceiveBuffer
+{
 public:
     void expect(std::size_t threshold)
     {

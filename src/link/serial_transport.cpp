@@ -4,7 +4,8 @@
 #include <grp.h>
 #include <sys/stat.h>
 
-namespace {
+namespace
+{
 
 constexpr qint32 kBaudRate = 9600;
 
@@ -19,7 +20,8 @@ std::string devicePathOf(const QString& portName)
 
 std::string permissionHint(const std::string& devicePath)
 {
-    struct stat info { };
+    struct stat info {
+    };
     if (::stat(devicePath.c_str(), &info) != 0)
         return {};
     const group* owner = ::getgrgid(info.st_gid);
@@ -27,8 +29,7 @@ std::string permissionHint(const std::string& devicePath)
         return {};
     const std::string name = owner->gr_name;
     return "You may not use " + devicePath + ". Add yourself to the group \"" + name
-        + "\" that owns it (sudo usermod -aG " + name
-        + " $USER), then log out and in again.";
+        + "\" that owns it (sudo usermod -aG " + name + " $USER), then log out and in again.";
 }
 
 SerialTransport::SerialTransport(const QString& portName, QObject* parent)
@@ -39,7 +40,10 @@ SerialTransport::SerialTransport(const QString& portName, QObject* parent)
     connect(&port_, &QSerialPort::errorOccurred, this, &SerialTransport::handleError);
 }
 
-SerialTransport::~SerialTransport() { close(); }
+SerialTransport::~SerialTransport()
+{
+    close();
+}
 
 OpenResult SerialTransport::open()
 {

@@ -8,7 +8,8 @@
 // A real serial port: 9600 baud, 8 data bits, no parity, 1 stop bit, no
 // flow control, raw bytes. The modem control lines are left as the system
 // sets them, and errors about them are never fatal.
-class SerialTransport final : public Transport {
+class SerialTransport final : public Transport
+{
     Q_OBJECT
 public:
     // `portName` is a system name ("ttyUSB0") or a device path ("/dev/pts/3").

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 bool startsWithText(const Bytes& bytes, std::string_view text)
 {
     const std::size_t count = std::min(bytes.size(), text.size());
-    return std::equal(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count), text.begin());
+    return std::equal(
+        bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count), text.begin());
 }
 
 int addressOf(const Bytes& frameBytes)
@@ -81,11 +83,13 @@ bool SimulatedRadio::takeFrame(Bytes& answers)
 
 Bytes SimulatedRadio::answer(const Bytes& request)
 {
-    if (startsWithText(request, frame::kProgramCommand) && request.size() == frame::kProgramCommand.size()) {
+    if (startsWithText(request, frame::kProgramCommand)
+        && request.size() == frame::kProgramCommand.size()) {
         programMode_ = true;
         return Bytes(std::begin(frame::kProgramAck), std::end(frame::kProgramAck));
     }
-    if (startsWithText(request, frame::kEndCommand) && request.size() == frame::kEndCommand.size()) {
+    if (startsWithText(request, frame::kEndCommand)
+        && request.size() == frame::kEndCommand.size()) {
         programMode_ = false;
         return { frame::kAck };
     }
@@ -109,17 +113,19 @@ Bytes SimulatedRadio::readAnswer(const Bytes& request) const
     const int length = request[frame::kLengthByte];
     if (address + length > RadioImage::kSize)
         return {};
-    return frame::dataBlock(address, memory_.bytes().subspan(static_cast<std::size_t>(address),
-                                         static_cast<std::size_t>(length)));
+    return frame::dataBlock(address,
+        memory_.bytes().subspan(
+            static_cast<std::size_t>(address), static_cast<std::size_t>(length)));
 }
 
 Bytes SimulatedRadio::writeAnswer(const Bytes& request)
 {
     const int address = addressOf(request);
     const std::size_t length = request[frame::kLengthByte];
-    const auto summed = std::span(request).subspan(frame::kAddressHigh, frame::kFirstDataByte - 1 + length);
-    const bool intact = frame::blockSum(summed) == request[request.size() - 2]
-        && request.back() == frame::kAck;
+    const auto summed
+        = std::span(request).subspan(frame::kAddressHigh, frame::kFirstDataByte - 1 + length);
+    const bool intact
+        = frame::blockSum(summed) == request[request.size() - 2] && request.back() == frame::kAck;
     if (!intact || address + static_cast<int>(length) > RadioImage::kSize)
         return { frame::kNak };
     const auto data = std::span(request).subspan(frame::kFirstDataByte, length);

@@ -10,7 +10,8 @@
 // The radio's side of the clone exchange, behind a cable that echoes every
 // byte: the demo radio, the test radios and the benchmark radio all answer
 // through this one class, and only the way the bytes travel differs.
-class SimulatedRadio {
+class SimulatedRadio
+{
 public:
     static RadioIdentification defaultIdentification();
 

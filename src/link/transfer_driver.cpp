@@ -3,7 +3,8 @@
 
 #include <span>
 
-namespace {
+namespace
+{
 
 template <class... Handlers> struct Overloaded : Handlers... {
     using Handlers::operator()...;
@@ -25,7 +26,10 @@ TransferDriver::TransferDriver(
     connect(&transport_, &Transport::failed, this, &TransferDriver::onPortFailed);
 }
 
-void TransferDriver::start() { carryOut(exchange_.start()); }
+void TransferDriver::start()
+{
+    carryOut(exchange_.start());
+}
 
 void TransferDriver::onBytes(const QByteArray& bytes)
 {
@@ -49,24 +53,25 @@ void TransferDriver::carryOut(const ExchangeActions& actions)
 
 void TransferDriver::carryOut(const ExchangeAction& step)
 {
-    std::visit(Overloaded {
-                   [this](const action::Send& send) {
-                       transport_.send(QByteArray(reinterpret_cast<const char*>(send.bytes.data()),
-                           static_cast<qsizetype>(send.bytes.size())));
-                   },
-                   [this](const action::ArmWait&) { wait_.start(); },
-                   [this](const action::StopWait&) { wait_.stop(); },
-                   [this](const action::ClosePort&) { transport_.close(); },
-                   [this](const action::OpenPort&) { reopenPort(); },
-                   [this](const action::AskRetry&) {
-                       // Asked from the event loop rather than from inside the
-                       // port's or the timer's signal.
-                       QTimer::singleShot(0, this, &TransferDriver::askUser);
-                   },
-                   [this](const action::Show& show) { delegate_.showMessage(show.message); },
-                   [this](const action::Progress& progress) { delegate_.showProgress(progress.percent); },
-                   [this](const action::Finish& finish) { emit finished(finish.success); },
-               },
+    std::visit(
+        Overloaded {
+            [this](const action::Send& send) {
+                transport_.send(QByteArray(reinterpret_cast<const char*>(send.bytes.data()),
+                    static_cast<qsizetype>(send.bytes.size())));
+            },
+            [this](const action::ArmWait&) { wait_.start(); },
+            [this](const action::StopWait&) { wait_.stop(); },
+            [this](const action::ClosePort&) { transport_.close(); },
+            [this](const action::OpenPort&) { reopenPort(); },
+            [this](const action::AskRetry&) {
+                // Asked from the event loop rather than from inside the
+                // port's or the timer's signal.
+                QTimer::singleShot(0, this, &TransferDriver::askUser);
+            },
+            [this](const action::Show& show) { delegate_.showMessage(show.message); },
+            [this](const action::Progress& progress) { delegate_.showProgress(progress.percent); },
+            [this](const action::Finish& finish) { emit finished(finish.success); },
+        },
         step);
 }
 

@@ -8,7 +8,8 @@
 #include <QTimer>
 
 // What a running transfer needs from the window or the tool around it.
-class TransferDelegate {
+class TransferDelegate
+{
 public:
     virtual ~TransferDelegate() = default;
     // Text 2003 with Retry and Cancel; true for Retry.
@@ -19,7 +20,8 @@ public:
 
 // Runs one clone exchange over a transport: hands it the bytes that arrive,
 // keeps its 300 ms wait and carries out what it asks for.
-class TransferDriver final : public QObject {
+class TransferDriver final : public QObject
+{
     Q_OBJECT
 public:
     static constexpr int kWaitMilliseconds = 300;

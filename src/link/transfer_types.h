@@ -17,7 +17,8 @@ struct TransferMessage {
 };
 
 // Text ids the radio link shows.
-namespace linktext {
+namespace linktext
+{
 inline constexpr int kPortNotOpened = 2002;
 inline constexpr int kNoAnswer = 2003;
 inline constexpr int kReadDone = 2004;

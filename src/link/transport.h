@@ -10,11 +10,12 @@
 struct OpenResult {
     bool ok = true;
     std::string detail; // what the system said
-    std::string hint;   // how to put it right, when the program knows
+    std::string hint; // how to put it right, when the program knows
 };
 
 // A byte line to the radio: a serial port, the demo radio or a test fake.
-class Transport : public QObject {
+class Transport : public QObject
+{
     Q_OBJECT
 public:
     using QObject::QObject;

@@ -4,7 +4,8 @@
 #include "link/demo_radio.h"
 #include "link/serial_transport.h"
 
-std::unique_ptr<Transport> makeTransport(const std::string& portName, std::shared_ptr<DemoRadio>& demo)
+std::unique_ptr<Transport> makeTransport(
+    const std::string& portName, std::shared_ptr<DemoRadio>& demo)
 {
     if (portName == DemoRadio::kPortName) {
         if (!demo)

@@ -11,4 +11,5 @@ class DemoRadio;
 // The transport for a chosen port: the demo radio for its name (made on
 // first use and kept in `demo` for the rest of the run), otherwise the
 // serial port of that name or device path.
-std::unique_ptr<Transport> makeTransport(const std::string& portName, std::shared_ptr<DemoRadio>& demo);
+std::unique_ptr<Transport> makeTransport(
+    const std::string& portName, std::shared_ptr<DemoRadio>& demo);
