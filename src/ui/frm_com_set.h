@@ -14,7 +14,8 @@ struct ProgramContext;
 
 // The serial port dialog: the ports the system lists now and the demo
 // radio, refreshed every second; a device path may also be typed.
-class FrmComSet final : public QDialog {
+class FrmComSet final : public QDialog
+{
     Q_OBJECT
 public:
     using PortLister = std::function<std::vector<PortEntry>()>;

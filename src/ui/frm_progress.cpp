@@ -8,7 +8,8 @@
 #include <QProgressBar>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 constexpr int kLabelGapTwips = 10;
 constexpr int kTwipsPerPixel = 15;
@@ -25,7 +26,8 @@ FrmProgress::FrmProgress(TransferMode mode, const LanguageTexts& texts, QWidget*
     setObjectName(QStringLiteral("FrmProgress"));
     setModal(true);
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
-    caption::setTextId(this, mode == TransferMode::Write ? linktext::kWriteTitle : linktext::kReadTitle);
+    caption::setTextId(
+        this, mode == TransferMode::Write ? linktext::kWriteTitle : linktext::kReadTitle);
     caption::setTextId(label_, linktext::kProgressLabel);
     label_->setObjectName(QStringLiteral("Label1"));
     percent_->setObjectName(QStringLiteral("Label2"));
@@ -53,9 +55,15 @@ void FrmProgress::setProgressValue(int percent)
     percent_->setText(QStringLiteral("%1%").arg(shown));
 }
 
-int FrmProgress::progressValue() const { return bar_->value(); }
+int FrmProgress::progressValue() const
+{
+    return bar_->value();
+}
 
-QString FrmProgress::percentText() const { return percent_->text(); }
+QString FrmProgress::percentText() const
+{
+    return percent_->text();
+}
 
 void FrmProgress::finishTransfer()
 {

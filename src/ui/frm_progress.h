@@ -13,7 +13,8 @@ class QProgressBar;
 // starts the exchange; the transfer's end closes it. It cannot be closed
 // by hand: the exchange ends every transfer itself (Cancel at the
 // no-answer question ends a stuck one).
-class FrmProgress final : public QDialog {
+class FrmProgress final : public QDialog
+{
     Q_OBJECT
 public:
     FrmProgress(TransferMode mode, const LanguageTexts& texts, QWidget* parent = nullptr);

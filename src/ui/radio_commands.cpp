@@ -15,7 +15,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 QMessageBox::Icon boxIcon(MessageIcon icon)
 {
@@ -42,7 +43,8 @@ QString messageText(const LanguageTexts& texts, const TransferMessage& message)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-int showBox(QWidget* parent, const QString& text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons)
+int showBox(QWidget* parent, const QString& text, QMessageBox::Icon icon,
+    QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(icon, QApplication::applicationDisplayName(), text, buttons, parent);
     return box.exec();
@@ -54,7 +56,8 @@ void showMessage(QWidget* parent, const LanguageTexts& texts, const TransferMess
 }
 
 // The encoders' own failure texts, shown as they happen.
-class MessageBoxSink final : public MessageSink {
+class MessageBoxSink final : public MessageSink
+{
 public:
     explicit MessageBoxSink(QWidget*& parent)
         : parent_(parent)
@@ -70,7 +73,8 @@ private:
     QWidget*& parent_;
 };
 
-class ProgressDelegate final : public TransferDelegate {
+class ProgressDelegate final : public TransferDelegate
+{
 public:
     ProgressDelegate(FrmProgress& window, const LanguageTexts& texts)
         : window_(window)
@@ -84,7 +88,10 @@ public:
                    QMessageBox::Retry | QMessageBox::Cancel)
             == QMessageBox::Retry;
     }
-    void showMessage(const TransferMessage& message) override { ::showMessage(&window_, texts_, message); }
+    void showMessage(const TransferMessage& message) override
+    {
+        ::showMessage(&window_, texts_, message);
+    }
     void showProgress(int percent) override
     {
         if (window_.isVisible())
@@ -115,19 +122,23 @@ struct TransferResult {
     QString portFailure;
 };
 
-TransferResult runTransfer(QWidget* parent, ProgramContext& context, TransferMode mode, RadioImage& image)
+TransferResult runTransfer(
+    QWidget* parent, ProgramContext& context, TransferMode mode, RadioImage& image)
 {
     TransferResult result;
-    const std::unique_ptr<Transport> transport = makeTransport(context.document.comPortName, context.demoRadio);
+    const std::unique_ptr<Transport> transport
+        = makeTransport(context.document.comPortName, context.demoRadio);
     const OpenResult opened = transport->open();
     if (!opened.ok) {
         showMessage(parent, context.texts, portMessage(opened));
         return result;
     }
-    const int promptId = mode == TransferMode::Read ? linktext::kReadPrompt : linktext::kWritePrompt;
+    const int promptId
+        = mode == TransferMode::Read ? linktext::kReadPrompt : linktext::kWritePrompt;
     const QString prompt = langText(context.texts, promptId) + QStringLiteral("\r\n")
         + langText(context.texts, linktext::kPromptHint);
-    if (showBox(parent, prompt, QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
+    if (showBox(parent, prompt, QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel)
+        != QMessageBox::Ok) {
         transport->close();
         return result;
     }
@@ -150,7 +161,8 @@ TransferResult runTransfer(QWidget* parent, ProgramContext& context, TransferMod
     return result;
 }
 
-void showFailure(QWidget* parent, const ProgramContext& context, int textId, const TransferResult& result)
+void showFailure(
+    QWidget* parent, const ProgramContext& context, int textId, const TransferResult& result)
 {
     TransferMessage message { textId, {}, MessageIcon::Critical };
     if (!result.portFailure.isEmpty())
