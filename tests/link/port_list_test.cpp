@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct SettleCase {
     const char* name;
@@ -17,7 +18,9 @@ struct SettleCase {
     int expectedNumber;
 };
 
-class StoredPort : public ::testing::TestWithParam<SettleCase> { };
+class StoredPort : public ::testing::TestWithParam<SettleCase>
+{
+};
 
 const std::vector<PortEntry> kTwoPorts { { "ttyS1", "16550A" }, { "ttyUSB0", "USB serial" } };
 
@@ -56,8 +59,9 @@ TEST(StoredPortPath, TypedDevicePathStaysWhileTheDeviceExists)
 
 TEST(PortNumber, FollowsTheNumberedNames)
 {
-    const std::pair<const char*, int> cases[] = { { "COM1", 1 }, { "COM12", 12 }, { "ttyS0", 1 },
-        { "ttyS3", 4 }, { "ttyUSB0", 0 }, { "COM", 0 }, { "COM1000", 0 }, { "COMx", 0 }, { "demo", 0 } };
+    const std::pair<const char*, int> cases[]
+        = { { "COM1", 1 }, { "COM12", 12 }, { "ttyS0", 1 }, { "ttyS3", 4 }, { "ttyUSB0", 0 },
+              { "COM", 0 }, { "COM1000", 0 }, { "COMx", 0 }, { "demo", 0 } };
     for (const auto& [name, number] : cases)
         EXPECT_EQ(portNumberOf(name), number) << name;
     EXPECT_EQ(portNameOfNumber(1), "ttyS0");

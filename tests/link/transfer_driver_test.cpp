@@ -4,6 +4,8 @@
 #include "link/pty_radio.h"
 #include "link/serial_transport.h"
 #include "link/transfer_driver.h"
+#include "model/document.h"
+#include "model/messages.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -172,4 +174,21 @@ TEST(DemoTransfer, KeepsWhatIsWrittenForTheNextRead)
     ASSERT_TRUE(runTransfer(transport, readSetup(), again, delegate).success);
     EXPECT_TRUE(sameTransferredBytes(again, written));
     EXPECT_FALSE(sameTransferredBytes(again, first));
+}
+
+TEST(DemoTransfer, StartsWithTheDemoDocumentInItsMemory)
+{
+    Document demoDocument = DemoRadio::demoDocument();
+    RadioImage built;
+    CollectingMessageSink messages;
+    ASSERT_TRUE(buildImage(demoDocument, built, messages)) << messages.messages.front();
+
+    DemoRadio demo;
+    EXPECT_EQ(demo.radio().memory(), built);
+    Document decoded;
+    decodeImage(decoded, demo.radio().memory());
+    EXPECT_EQ(decoded.head.banks, demoDocument.head.banks);
+    const auto call = decoded.channels.find(1);
+    ASSERT_TRUE(call.has_value());
+    EXPECT_EQ(decoded.channels.at(*call).Name, "2M CALL ");
 }
