@@ -84,6 +84,9 @@ void SerialTransport::send(const QByteArray& bytes)
     port_.clear();
     port_.readAll();
     port_.write(bytes);
+    // Out now rather than on the next turn of the event loop: the radio's
+    // answer cannot start before the frame has left.
+    port_.flush();
 }
 
 void SerialTransport::readWaiting()
