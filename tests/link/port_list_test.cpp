@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "link/port_list.h"
+#include "link/serial_transport.h"
 #include "model/document.h"
 
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
+
+#include <grp.h>
+#include <unistd.h>
 
 namespace
 {
@@ -74,4 +78,21 @@ TEST(ChoosablePorts, EndWithTheDemoRadio)
     ASSERT_EQ(ports.size(), 3u);
     EXPECT_EQ(ports.back().name, "demo");
     EXPECT_EQ(ports.front(), kTwoPorts.front());
+}
+
+TEST(PortPermission, HintNamesTheGroupThatOwnsTheDevice)
+{
+    QTemporaryFile device;
+    ASSERT_TRUE(device.open());
+    const std::string path = device.fileName().toStdString();
+    const group* dialout = ::getgrnam("dialout");
+    if (dialout == nullptr || ::chown(path.c_str(), static_cast<uid_t>(-1), dialout->gr_gid) != 0)
+        GTEST_SKIP() << "cannot give a file to the dialout group here";
+    const std::string hint = permissionHint(path);
+    EXPECT_NE(hint.find("sudo usermod -aG dialout $USER"), std::string::npos) << hint;
+    EXPECT_NE(hint.find(path), std::string::npos) << hint;
+
+    ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), 0), 0);
+    EXPECT_EQ(permissionHint(path), "") << "joining root's group is no advice";
+    EXPECT_EQ(permissionHint("/dev/zr-no-such-port"), "");
 }
