@@ -6,6 +6,7 @@
 #include "link/transfer_types.h"
 #include "ui/caption_loader.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -85,8 +86,10 @@ std::string FrmComSet::shownPort() const
 
 void FrmComSet::refresh()
 {
-    // Someone typing a path is not interrupted by the list changing under them.
-    if (combo_->lineEdit()->hasFocus() && combo_->lineEdit()->isModified())
+    // Someone typing a path or looking through the open list is not
+    // interrupted by the list changing under them.
+    if ((combo_->lineEdit()->hasFocus() && combo_->lineEdit()->isModified())
+        || combo_->view()->isVisible())
         return;
     fill(shownPort());
 }
