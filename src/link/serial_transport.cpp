@@ -82,7 +82,6 @@ void SerialTransport::send(const QByteArray& bytes)
     if (!port_.isOpen())
         return;
     port_.clear();
-    port_.readAll();
     port_.write(bytes);
     // Out now rather than on the next turn of the event loop: the radio's
     // answer cannot start before the frame has left.

@@ -36,6 +36,8 @@ FrmProgress::FrmProgress(TransferMode mode, const LanguageTexts& texts, QWidget*
     bar_->setRange(0, 100);
     bar_->setTextVisible(false);
     bar_->setMinimumWidth(kMinimumBarWidth);
+    // Wide enough for "100%", so the label does not move as the value grows.
+    percent_->setMinimumWidth(percent_->fontMetrics().horizontalAdvance(QStringLiteral("100%")));
 
     // The label's text ends just left of the percentage.
     auto* layout = new QGridLayout(this);
