@@ -92,7 +92,7 @@ void DemoTransport::close()
     ++generation_;
 }
 
-void DemoTransport::send(const QByteArray& bytes)
+void DemoTransport::send(const QByteArray& bytes, int /*threshold*/)
 {
     if (!open_)
         return;

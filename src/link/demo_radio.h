@@ -39,7 +39,7 @@ public:
     OpenResult open() override;
     void close() override;
     bool isOpen() const override { return open_; }
-    void send(const QByteArray& bytes) override;
+    void send(const QByteArray& bytes, int threshold) override;
 
 private:
     SimulatedRadio& radio_;

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "link/serial_transport.h"
 
+#include <algorithm>
+
 #include <grp.h>
 #include <sys/stat.h>
+#include <termios.h>
 
 namespace
 {
 
 constexpr qint32 kBaudRate = 9600;
+constexpr int kMaxReceiveThreshold = 255; // what fits in VMIN
 
 // Port names without a folder live in /dev, as QSerialPort takes them.
 std::string devicePathOf(const QString& portName)
@@ -77,15 +81,30 @@ void SerialTransport::close()
         port_.close();
 }
 
-void SerialTransport::send(const QByteArray& bytes)
+void SerialTransport::send(const QByteArray& bytes, int threshold)
 {
     if (!port_.isOpen())
         return;
     port_.clear();
+    setReceiveThreshold(threshold);
     port_.write(bytes);
     // Out now rather than on the next turn of the event loop: the radio's
     // answer cannot start before the frame has left.
     port_.flush();
+}
+
+void SerialTransport::setReceiveThreshold(int threshold)
+{
+    // With VTIME 0 the terminal reports input only once VMIN bytes wait, so
+    // the program wakes once per answer instead of once per byte. Where
+    // that cannot be set, bytes are simply reported as they come.
+    termios settings {};
+    const int fd = static_cast<int>(port_.handle());
+    if (fd < 0 || ::tcgetattr(fd, &settings) != 0)
+        return;
+    settings.c_cc[VMIN] = static_cast<cc_t>(std::clamp(threshold, 1, kMaxReceiveThreshold));
+    settings.c_cc[VTIME] = 0;
+    ::tcsetattr(fd, TCSANOW, &settings);
 }
 
 void SerialTransport::readWaiting()

@@ -19,9 +19,10 @@ public:
     OpenResult open() override;
     void close() override;
     bool isOpen() const override { return port_.isOpen(); }
-    void send(const QByteArray& bytes) override;
+    void send(const QByteArray& bytes, int threshold) override;
 
 private:
+    void setReceiveThreshold(int threshold);
     void readWaiting();
     void handleError(QSerialPort::SerialPortError error);
 

@@ -57,7 +57,8 @@ void TransferDriver::carryOut(const ExchangeAction& step)
         Overloaded {
             [this](const action::Send& send) {
                 transport_.send(QByteArray(reinterpret_cast<const char*>(send.bytes.data()),
-                    static_cast<qsizetype>(send.bytes.size())));
+                                    static_cast<qsizetype>(send.bytes.size())),
+                    send.threshold);
             },
             [this](const action::ArmWait&) { wait_.start(); },
             [this](const action::StopWait&) { wait_.stop(); },

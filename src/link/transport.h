@@ -26,7 +26,9 @@ public:
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     // Discards whatever waits in either direction, then writes the bytes.
-    virtual void send(const QByteArray& bytes) = 0;
+    // `threshold` is how many bytes the answer (echo included) will have;
+    // a transport that can may hold its notification back until then.
+    virtual void send(const QByteArray& bytes, int threshold) = 0;
 
 signals:
     void bytesArrived(const QByteArray& bytes);
