@@ -5,7 +5,10 @@
 #include "files/setup_file.h"
 #include "model/document.h"
 
+#include <memory>
 #include <string>
+
+class DemoRadio;
 
 // What start-up prepares for the windows: where the program lives, its
 // texts, its settings file and the one document.
@@ -20,4 +23,7 @@ struct ProgramContext {
     LanguageTexts texts;
     SetupFile setup;
     Document document;
+    // The built-in demo radio, made when first chosen; it keeps what is
+    // written to it until the program ends.
+    std::shared_ptr<DemoRadio> demoRadio;
 };

@@ -2,18 +2,34 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A serial port the user can choose.
 struct PortEntry {
-    std::string name;        // system name, e.g. "ttyUSB0"
+    std::string name; // system name, e.g. "ttyUSB0"
     std::string description; // what the system says about it, may be empty
+
+    bool operator==(const PortEntry&) const = default;
 };
 
-// The serial devices the system lists now.
+// The serial devices the system lists now (pseudo-terminals are not among them).
 std::vector<PortEntry> systemPorts();
+// What the port dialog offers: the system's ports, then the demo radio.
+std::vector<PortEntry> choosablePorts(const std::vector<PortEntry>& system);
+
+// The number of a numbered port: n for "COMn", n + 1 for "ttySn" (the first
+// serial port of a PC is COM1), else 0. The settings file keeps it beside the name.
+int portNumberOf(std::string_view name);
+// The port that an old settings file names only by number.
+std::string portNameOfNumber(int number);
+// A device path typed by the user rather than a listed name.
+bool isDevicePath(std::string_view name);
 
 class Document;
-// At start-up: a stored port that the system no longer lists is replaced by
-// the first port listed (or none).
+// At start-up: a stored port that the system no longer lists becomes the
+// first port listed, or none. The demo radio is kept when it was chosen but
+// never put in place of a missing cable, so that a transfer cannot seem to
+// reach a radio that is not there. A typed device path stays while the
+// device exists.
 void settleStoredPort(Document& document, const std::vector<PortEntry>& ports);

@@ -1,0 +1,347 @@
+// SPDX-License-Identifier: MIT
+#include "link/clone_exchange.h"
+
+#include "link/identity_check.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kProgramAckLength = static_cast<int>(std::size(frame::kProgramAck));
+constexpr int kOneByteAnswer = 1;
+// ((address - start) * 100) div this runs from 0 to 99 over the block phase.
+constexpr int kProgressSpan = 8497;
+
+} // namespace
+
+CloneExchange::CloneExchange(ExchangeSetup setup, RadioImage& image)
+    : setup_(std::move(setup))
+    , image_(image)
+{
+    resetRetryCounters();
+}
+
+ExchangeActions CloneExchange::start()
+{
+    ExchangeActions out;
+    if (state_ != ExchangeState::Idle || finished_)
+        return out;
+    image_.clear();
+    sendProgramCommand(out);
+    return out;
+}
+
+ExchangeActions CloneExchange::bytesReceived(std::span<const uint8_t> bytes)
+{
+    // While the user is being asked nothing is expected; a late answer must
+    // not move the exchange behind the question's back.
+    if (finished_ || awaitingUser_ || state_ == ExchangeState::Idle)
+        return {};
+    if (!received_.add(bytes))
+        return {};
+    const std::vector<uint8_t> answer = received_.take();
+    return handleAnswer(answer);
+}
+
+ExchangeActions CloneExchange::handleAnswer(std::span<const uint8_t> answer)
+{
+    ExchangeActions out;
+    const std::size_t n = answer.size();
+    const std::size_t e = echoLength_;
+    if (n == e + kOneByteAnswer && answer[e] == frame::kAck) {
+        advance(out);
+    } else if (n == e + kOneByteAnswer && answer[e] == frame::kNak) {
+        // A refusal only means something for a block being written; anywhere
+        // else re-sending a write frame would put data into the radio.
+        if (setup_.mode != TransferMode::Write || state_ != ExchangeState::Blocks)
+            return out;
+        out.push_back(action::StopWait {});
+        if (++refusals_ > kRefusalsPerSend) {
+            ExchangeActions timedOut = waitExpired();
+            out.insert(out.end(), timedOut.begin(), timedOut.end());
+        } else {
+            sendBlockFrame(out);
+        }
+    } else if (n == e + kProgramAckLength
+        && std::equal(answer.begin() + static_cast<std::ptrdiff_t>(e), answer.end(),
+            std::begin(frame::kProgramAck))) {
+        advance(out);
+    } else if (n == e + frame::kIdentLength && answer[e] == frame::kIdentMark
+        && answer[n - 1] == frame::kAck) {
+        acceptIdentification(out, answer.subspan(e));
+    } else if (acceptDataBlock(answer)) {
+        advance(out);
+    }
+    // Anything else is left to the wait, which sends the frame again.
+    return out;
+}
+
+bool CloneExchange::acceptDataBlock(std::span<const uint8_t> answer)
+{
+    if (setup_.mode != TransferMode::Read || state_ != ExchangeState::Blocks)
+        return false;
+    const std::size_t e = echoLength_;
+    const std::size_t n = answer.size();
+    if (n < e + frame::kDataBlockLength || answer[e] != frame::kDataBlockMark)
+        return false;
+    const auto block = answer.subspan(e);
+    const int address = block[frame::kAddressHigh] * 256 + block[frame::kAddressLow];
+    const int length = block[frame::kLengthByte];
+    if (address != address_ || length != frame::kBlockLength
+        || block.size() != static_cast<std::size_t>(length + frame::kDataBlockOverhead)
+        || block.back() != frame::kAck)
+        return false;
+    const auto summed = block.subspan(frame::kAddressHigh, frame::kFirstDataByte - 1 + length);
+    if (frame::blockSum(summed) != block[block.size() - 2])
+        return false;
+    const auto data = block.subspan(frame::kFirstDataByte, static_cast<std::size_t>(length));
+    std::copy(data.begin(), data.end(), image_.bytes().begin() + address_);
+    return true;
+}
+
+void CloneExchange::acceptIdentification(ExchangeActions& out, std::span<const uint8_t> identFrame)
+{
+    radio_ = parseIdentification(identFrame);
+    if (setup_.mode == TransferMode::Write) {
+        // The encoders depend on the variant just received, so the image is
+        // built now. A failed build has shown its own message; nothing of a
+        // half-built image may reach the radio.
+        image_.clear();
+        if (!setup_.buildImage || !setup_.buildImage(*radio_, image_)) {
+            finish(out, false);
+            return;
+        }
+    }
+    const std::vector<TransferMessage> refusals
+        = checkRadioIdentity(setup_.mode, setup_.documentRadioId, setup_.documentRegion, *radio_);
+    if (!refusals.empty()) {
+        out.push_back(action::StopWait {});
+        for (const TransferMessage& message : refusals)
+            out.push_back(action::Show { message });
+        finish(out, false);
+        return;
+    }
+    advance(out);
+}
+
+void CloneExchange::advance(ExchangeActions& out)
+{
+    out.push_back(action::StopWait {});
+    switch (state_) {
+    case ExchangeState::ProgramSent:
+        out.push_back(action::Progress { 0 });
+        sendIdentRequest(out);
+        break;
+    case ExchangeState::IdentSent:
+        state_ = ExchangeState::Blocks;
+        nextBlock(out);
+        break;
+    case ExchangeState::Blocks:
+        nextBlock(out);
+        break;
+    case ExchangeState::Recovery:
+        sendProgramCommand(out);
+        break;
+    case ExchangeState::EndSent:
+        finish(out, true);
+        break;
+    case ExchangeState::Idle:
+        break;
+    }
+}
+
+ExchangeActions CloneExchange::waitExpired()
+{
+    ExchangeActions out;
+    if (finished_ || awaitingUser_)
+        return out;
+    switch (state_) {
+    case ExchangeState::ProgramSent:
+        if (--programRetries_ > 0) {
+            sendProgramCommand(out);
+        } else {
+            // The port is let go while the user checks the cable.
+            out.push_back(action::ClosePort {});
+            askUser(out);
+        }
+        break;
+    case ExchangeState::IdentSent:
+        if (--identRetries_ > 0) {
+            sendIdentRequest(out);
+        } else {
+            out.push_back(action::ClosePort {});
+            askUser(out);
+        }
+        break;
+    case ExchangeState::Blocks:
+        if (--blockRetries() > 0)
+            repeatBlock(out);
+        else
+            askUser(out);
+        break;
+    case ExchangeState::Recovery:
+        askUser(out);
+        break;
+    case ExchangeState::EndSent:
+        // A radio that stays silent after the last block has everything.
+        finish(out, true);
+        break;
+    case ExchangeState::Idle:
+        break;
+    }
+    return out;
+}
+
+ExchangeActions CloneExchange::userAnswered(bool retry)
+{
+    ExchangeActions out;
+    if (!awaitingUser_ || finished_)
+        return out;
+    awaitingUser_ = false;
+    if (!retry) {
+        finish(out, false);
+        return out;
+    }
+    switch (state_) {
+    case ExchangeState::ProgramSent:
+    case ExchangeState::IdentSent:
+        out.push_back(action::OpenPort {});
+        resetRetryCounters();
+        startRecovery(out);
+        break;
+    case ExchangeState::Blocks:
+        // The next block step lands on the failed block again; the blocks
+        // before it are not transferred twice.
+        resetRetryCounters();
+        address_ -= frame::kBlockLength;
+        startRecovery(out);
+        break;
+    case ExchangeState::Recovery:
+        startRecovery(out);
+        break;
+    case ExchangeState::EndSent:
+    case ExchangeState::Idle:
+        break;
+    }
+    return out;
+}
+
+ExchangeActions CloneExchange::portFailed()
+{
+    ExchangeActions out;
+    if (finished_)
+        return out;
+    awaitingUser_ = false;
+    finish(out, false);
+    return out;
+}
+
+void CloneExchange::sendFrame(ExchangeActions& out, Bytes bytes, int answerLength)
+{
+    echoLength_ = bytes.size();
+    const int threshold = static_cast<int>(bytes.size()) + answerLength;
+    received_.expect(static_cast<std::size_t>(threshold));
+    out.push_back(action::Send { std::move(bytes), threshold });
+    out.push_back(action::ArmWait {});
+}
+
+void CloneExchange::sendProgramCommand(ExchangeActions& out)
+{
+    lastPercent_ = 0;
+    state_ = ExchangeState::ProgramSent;
+    sendFrame(out, frame::programCommand(), kProgramAckLength);
+}
+
+void CloneExchange::sendIdentRequest(ExchangeActions& out)
+{
+    state_ = ExchangeState::IdentSent;
+    sendFrame(out, frame::identRequest(), frame::kIdentLength);
+}
+
+void CloneExchange::sendEndCommand(ExchangeActions& out)
+{
+    sendFrame(out, frame::endCommand(), kOneByteAnswer);
+}
+
+void CloneExchange::nextBlock(ExchangeActions& out)
+{
+    address_ += frame::kBlockLength;
+    if (address_ > kEndAddress) {
+        state_ = ExchangeState::EndSent;
+        sendEndCommand(out);
+        return;
+    }
+    updateProgress(out);
+    refusals_ = 0;
+    sendBlockFrame(out);
+}
+
+void CloneExchange::repeatBlock(ExchangeActions& out)
+{
+    if (address_ > kEndAddress) {
+        state_ = ExchangeState::EndSent;
+        sendEndCommand(out);
+        return;
+    }
+    refusals_ = 0;
+    sendBlockFrame(out);
+}
+
+void CloneExchange::sendBlockFrame(ExchangeActions& out)
+{
+    if (setup_.mode == TransferMode::Read) {
+        sendFrame(out, frame::readRequest(address_), frame::kDataBlockLength);
+    } else {
+        const auto data = image_.bytes().subspan(
+            static_cast<std::size_t>(address_), static_cast<std::size_t>(frame::kBlockLength));
+        sendFrame(out, frame::dataBlock(address_, data), kOneByteAnswer);
+    }
+}
+
+void CloneExchange::startRecovery(ExchangeActions& out)
+{
+    state_ = ExchangeState::Recovery;
+    sendEndCommand(out);
+}
+
+void CloneExchange::updateProgress(ExchangeActions& out)
+{
+    const int percent = ((address_ - kStartAddress) * 100) / kProgressSpan;
+    if (percent != lastPercent_) {
+        lastPercent_ = percent;
+        out.push_back(action::Progress { percent });
+    }
+}
+
+void CloneExchange::resetRetryCounters()
+{
+    programRetries_ = kSendsPerFrame;
+    identRetries_ = kSendsPerFrame;
+    blockRetries_.fill(kSendsPerFrame);
+}
+
+int& CloneExchange::blockRetries()
+{
+    const int index
+        = std::clamp((address_ - kStartAddress) / frame::kBlockLength, 0, kBlockCount - 1);
+    return blockRetries_[static_cast<std::size_t>(index)];
+}
+
+void CloneExchange::askUser(ExchangeActions& out)
+{
+    awaitingUser_ = true;
+    received_.discard();
+    out.push_back(action::AskRetry {});
+}
+
+void CloneExchange::finish(ExchangeActions& out, bool success)
+{
+    out.push_back(action::StopWait {});
+    out.push_back(action::ClosePort {});
+    out.push_back(action::Finish { success });
+    state_ = ExchangeState::Idle;
+    finished_ = true;
+    succeeded_ = success;
+    awaitingUser_ = false;
+}

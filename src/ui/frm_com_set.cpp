@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+#include "ui/frm_com_set.h"
+
+#include "files/program_context.h"
+#include "link/demo_radio.h"
+#include "link/transfer_types.h"
+#include "ui/caption_loader.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int kMinimumListWidth = 260;
+
+QString entryText(const PortEntry& port)
+{
+    const QString name = QString::fromStdString(port.name);
+    if (port.name == DemoRadio::kPortName || port.description.empty())
+        return port.description.empty() ? name : QString::fromStdString(port.description);
+    return QStringLiteral("%1 (%2)").arg(name, QString::fromStdString(port.description));
+}
+
+} // namespace
+
+FrmComSet::FrmComSet(ProgramContext& context, PortLister listPorts, QWidget* parent)
+    : QDialog(parent)
+    , context_(context)
+    , listPorts_(std::move(listPorts))
+    , combo_(new QComboBox(this))
+    , label_(new QLabel(this))
+{
+    setObjectName(QStringLiteral("FrmComSet"));
+    caption::setTextId(this, linktext::kPortDialogTitle);
+    caption::setTextId(label_, linktext::kPortDialogLabel);
+    combo_->setObjectName(QStringLiteral("Combo1"));
+    combo_->setEditable(true);
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    combo_->setMinimumWidth(kMinimumListWidth);
+    combo_->lineEdit()->setPlaceholderText(QStringLiteral("/dev/ttyUSB0"));
+    label_->setBuddy(combo_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+    ok->setObjectName(QStringLiteral("CommandOK"));
+    cancel->setObjectName(QStringLiteral("CommandCancel"));
+    caption::setTextId(ok, linktext::kOk);
+    caption::setTextId(cancel, linktext::kCancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &FrmComSet::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &FrmComSet::reject);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(label_);
+    row->addWidget(combo_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addStretch();
+    layout->addWidget(buttons);
+    loadFormCaptions(this, context_.texts);
+
+    fill(context_.document.comPortName);
+    refreshTimer_.setInterval(kRefreshMilliseconds);
+    connect(&refreshTimer_, &QTimer::timeout, this, &FrmComSet::refresh);
+    connect(this, &QDialog::finished, &refreshTimer_, &QTimer::stop);
+    refreshTimer_.start();
+}
+
+std::string FrmComSet::shownPort() const
+{
+    const QString text = combo_->currentText().trimmed();
+    if (text.isEmpty())
+        return {};
+    const int index = combo_->findText(text, Qt::MatchExactly);
+    if (index >= 0)
+        return combo_->itemData(index).toString().toStdString();
+    return text.toStdString(); // a typed device path
+}
+
+void FrmComSet::refresh()
+{
+    // Someone typing a path or looking through the open list is not
+    // interrupted by the list changing under them.
+    if ((combo_->lineEdit()->hasFocus() && combo_->lineEdit()->isModified())
+        || combo_->view()->isVisible())
+        return;
+    fill(shownPort());
+}
+
+void FrmComSet::fill(const std::string& keep)
+{
+    combo_->clear();
+    for (const PortEntry& port : choosablePorts(listPorts_()))
+        combo_->addItem(entryText(port), QString::fromStdString(port.name));
+    const int kept = combo_->findData(QString::fromStdString(keep));
+    if (kept >= 0)
+        combo_->setCurrentIndex(kept);
+    else if (isDevicePath(keep))
+        combo_->setEditText(QString::fromStdString(keep));
+    else
+        combo_->setCurrentIndex(0);
+    combo_->lineEdit()->setModified(false);
+}
+
+void FrmComSet::accept()
+{
+    Document& document = context_.document;
+    const std::string port = shownPort();
+    if (port.empty()) {
+        // For this run only; the settings file keeps the former choice.
+        document.comPortName.clear();
+        document.comPort = 0;
+    } else {
+        document.comPortName = port;
+        document.comPort = portNumberOf(port);
+        context_.setup.write("comPort", std::to_string(document.comPort));
+        context_.setup.write("comPortName", port);
+    }
+    QDialog::accept();
+}

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "link/port_list.h"
+
+#include <QDialog>
+#include <QTimer>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+struct ProgramContext;
+
+// The serial port dialog: the ports the system lists now and the demo
+// radio, refreshed every second; a device path may also be typed.
+class FrmComSet final : public QDialog
+{
+    Q_OBJECT
+public:
+    using PortLister = std::function<std::vector<PortEntry>()>;
+    static constexpr int kRefreshMilliseconds = 1000;
+
+    FrmComSet(ProgramContext& context, PortLister listPorts, QWidget* parent = nullptr);
+
+    // The port the dialog shows: a listed name or a typed path; empty for none.
+    std::string shownPort() const;
+    QComboBox* portList() const { return combo_; }
+    // Refills the list, keeping the port shown (or the first, when it went away).
+    void refresh();
+
+    void accept() override;
+
+private:
+    void fill(const std::string& keep);
+
+    ProgramContext& context_;
+    PortLister listPorts_;
+    QComboBox* combo_;
+    QLabel* label_;
+    QTimer refreshTimer_;
+};

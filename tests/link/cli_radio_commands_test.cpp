@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+#include "cli/radio_commands.h"
+
+#include "files/doc_file.h"
+#include "link/demo_radio.h"
+#include "link/exchange_harness.h"
+#include "link/pty_radio.h"
+#include "model/document.h"
+#include "model/messages.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class ToolRadioCommands : public ::testing::Test
+{
+protected:
+    std::string path(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
+
+    static QByteArray fileBytes(const std::string& path)
+    {
+        QFile file(QString::fromStdString(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static bool sameTransferredBytes(const QByteArray& raw, const RadioImage& image)
+    {
+        if (raw.size() != RadioImage::kSize)
+            return false;
+        for (int i = RadioImage::kFirstTransferred; i < RadioImage::kSize; ++i) {
+            if (static_cast<uint8_t>(raw[i]) != image.at(i))
+                return false;
+        }
+        return true;
+    }
+
+    // Whether this build can write and read data files at all.
+    bool dataFilesWork()
+    {
+        Document document;
+        document.resetToBuiltInDefaults();
+        document.docPath = path("probe.dat");
+        return saveDocFile(document).ok;
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(ToolRadioCommands, HelpAndMistakenCalls)
+{
+    struct Call {
+        bool read;
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const Call calls[] = {
+        { true, { "--help" }, 0 },
+        { false, { "--help" }, 0 },
+        { true, { "--port", "demo" }, 2 },
+        { true, { "--out", "x.dat" }, 2 },
+        { true, { "--port" }, 2 },
+        { true, { "--port", "demo", "--out", "x.dat", "--bogus" }, 2 },
+        { false, { "--port", "demo" }, 2 },
+        { false, { "--port", "demo", "a.dat", "b.dat" }, 2 },
+    };
+    for (const Call& call : calls) {
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int exitCode = call.read ? runReadCommand(call.args) : runWriteCommand(call.args);
+        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(exitCode, call.exitCode) << call.args.size();
+        EXPECT_NE((exitCode == 0 ? out : err).find("usage: zrtool"), std::string::npos);
+    }
+}
+
+TEST_F(ToolRadioCommands, PortThatCannotBeOpenedFails)
+{
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runReadCommand({ "--port", "/dev/zr-no-such-port", "--out", path("r.dat") }), 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("serial port could not be opened"), std::string::npos) << err;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("r.dat"))));
+}
+
+TEST_F(ToolRadioCommands, ReadFromTheDemoRadioKeepsTheRawImage)
+{
+    testing::internal::CaptureStderr();
+    const int exitCode = runReadCommand(
+        { "--port", "demo", "--out", path("demo.dat"), "--image", path("demo.bin") });
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(sameTransferredBytes(fileBytes(path("demo.bin")), DemoRadio().radio().memory()));
+    if (dataFilesWork()) {
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(path("demo.dat"))));
+    }
+}
+
+TEST_F(ToolRadioCommands, DroppedAnswersAreRetriedWithoutAsking)
+{
+    PtyRadio radio;
+    ASSERT_TRUE(radio.ready());
+    fillPattern(radio.radio().memory());
+    auto drops = std::make_shared<int>(3);
+    radio.radio().setAnswerFilter([drops](const Bytes& request, Bytes answer) {
+        return request[0] == 0x52 && request[1] == 0x10 && (*drops)-- > 0 ? Bytes {} : answer;
+    });
+    testing::internal::CaptureStderr();
+    const int exitCode = runReadCommand({ "--port", radio.slavePath().toStdString(), "--out",
+        path("r.dat"), "--image", path("r.bin") });
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Trying again (1 of 3)"), std::string::npos) << err;
+    EXPECT_TRUE(sameTransferredBytes(fileBytes(path("r.bin")), radio.radio().memory()));
+    if (dataFilesWork())
+        EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(ToolRadioCommands, SilentRadioFailsAfterTheAutomaticRetries)
+{
+    PtyRadio radio;
+    ASSERT_TRUE(radio.ready());
+    radio.radio().setAnswerFilter([](const Bytes&, Bytes) { return Bytes {}; });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(
+        runReadCommand({ "--port", radio.slavePath().toStdString(), "--out", path("r.dat") }), 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Trying again (3 of 3)"), std::string::npos) << err;
+    EXPECT_NE(err.find("Reading from the radio failed"), std::string::npos) << err;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("r.dat"))));
+}
+
+TEST_F(ToolRadioCommands, WriteSendsTheDataFileToTheRadio)
+{
+    if (!dataFilesWork())
+        GTEST_SKIP() << "data files are not available in this build";
+    Document document = DemoRadio::demoDocument();
+    document.docPath = path("w.dat");
+    ASSERT_TRUE(saveDocFile(document).ok);
+    RadioImage expected;
+    CollectingMessageSink sink;
+    ASSERT_TRUE(buildImage(document, expected, sink));
+
+    PtyRadio radio;
+    ASSERT_TRUE(radio.ready());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runWriteCommand({ "--port", radio.slavePath().toStdString(), path("w.dat") }), 0);
+    testing::internal::GetCapturedStderr();
+    for (int i = RadioImage::kFirstTransferred; i < RadioImage::kSize; ++i)
+        ASSERT_EQ(radio.radio().memory().at(i), expected.at(i)) << "address " << i;
+}
+
+TEST_F(ToolRadioCommands, WriteOfAMissingFileSendsNothing)
+{
+    PtyRadio radio;
+    ASSERT_TRUE(radio.ready());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runWriteCommand({ "--port", radio.slavePath().toStdString(), path("none.dat") }), 1);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(radio.radio().framesReceived(), 0);
+}

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+#include "ui/frm_com_set.h"
+
+#include "ui/radio_commands_support.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class PortDialog : public ::testing::Test
+{
+protected:
+    FrmComSet::PortLister lister()
+    {
+        return [this] { return ports; };
+    }
+    QStringList names(const FrmComSet& dialog) const
+    {
+        QStringList result;
+        for (int i = 0; i < dialog.portList()->count(); ++i)
+            result << dialog.portList()->itemData(i).toString();
+        return result;
+    }
+    QByteArray settingsText() const
+    {
+        QFile file(QString::fromStdString(rc.context.setup.besideProgramPath()));
+        QFile user(QString::fromStdString(rc.context.setup.userCopyPath()));
+        if (user.open(QIODevice::ReadOnly))
+            return user.readAll();
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    RadioContext rc;
+    std::vector<PortEntry> ports { { "ttyS0", "16550A" }, { "ttyUSB0", "USB serial" } };
+};
+
+} // namespace
+
+TEST_F(PortDialog, ListsTheSystemPortsAndTheDemoAndShowsTheStoredOne)
+{
+    rc.context.document.comPortName = "ttyUSB0";
+    FrmComSet dialog(rc.context, lister());
+    EXPECT_EQ(dialog.windowTitle(), QString::fromStdString(rc.text(1401)));
+    EXPECT_EQ(dialog.findChild<QLabel*>()->text(), QString::fromStdString(rc.text(1402)));
+    EXPECT_EQ(names(dialog), (QStringList { "ttyS0", "ttyUSB0", "demo" }));
+    EXPECT_EQ(dialog.portList()->currentText(), "ttyUSB0 (USB serial)");
+    EXPECT_EQ(dialog.portList()->itemText(2), "Demo radio (built in)");
+    EXPECT_EQ(dialog.shownPort(), "ttyUSB0");
+}
+
+TEST_F(PortDialog, AStoredPortThatIsGoneShowsTheFirstEntry)
+{
+    rc.context.document.comPortName = "ttyACM7";
+    FrmComSet dialog(rc.context, lister());
+    EXPECT_EQ(dialog.shownPort(), "ttyS0");
+}
+
+TEST_F(PortDialog, RefreshListsNewPortsAndKeepsTheChoice)
+{
+    rc.context.document.comPortName = "ttyUSB0";
+    FrmComSet dialog(rc.context, lister());
+    ports.insert(ports.begin(), { "ttyACM0", "modem" });
+    dialog.refresh();
+    EXPECT_EQ(names(dialog), (QStringList { "ttyACM0", "ttyS0", "ttyUSB0", "demo" }));
+    EXPECT_EQ(dialog.shownPort(), "ttyUSB0");
+
+    ports.erase(ports.begin() + 2); // the chosen port is unplugged
+    dialog.refresh();
+    EXPECT_EQ(dialog.shownPort(), "ttyACM0");
+}
+
+TEST_F(PortDialog, OkStoresTheChoiceByNameAndNumber)
+{
+    FrmComSet dialog(rc.context, lister());
+    dialog.portList()->setCurrentIndex(0);
+    dialog.accept();
+    EXPECT_EQ(rc.context.document.comPortName, "ttyS0");
+    EXPECT_EQ(rc.context.document.comPort, 1);
+    const QByteArray saved = settingsText();
+    EXPECT_TRUE(saved.contains("comPort=1")) << saved.constData();
+    EXPECT_TRUE(saved.contains("comPortName=ttyS0")) << saved.constData();
+}
+
+TEST_F(PortDialog, ATypedDevicePathIsTakenAndKeptAcrossRefresh)
+{
+    FrmComSet dialog(rc.context, lister());
+    dialog.portList()->setEditText("/dev/pts/7");
+    dialog.refresh();
+    EXPECT_EQ(dialog.shownPort(), "/dev/pts/7");
+    dialog.accept();
+    EXPECT_EQ(rc.context.document.comPortName, "/dev/pts/7");
+    EXPECT_EQ(rc.context.document.comPort, 0);
+}
+
+TEST_F(PortDialog, CancelAndAnEmptyChoiceLeaveTheSettingsFileAlone)
+{
+    rc.context.document.comPortName = "ttyS0";
+    rc.context.document.comPort = 1;
+    {
+        FrmComSet dialog(rc.context, lister());
+        dialog.portList()->setCurrentIndex(1);
+        dialog.reject();
+    }
+    EXPECT_EQ(rc.context.document.comPortName, "ttyS0");
+
+    ports.clear();
+    FrmComSet dialog(rc.context, lister());
+    dialog.portList()->setEditText("");
+    dialog.accept();
+    EXPECT_EQ(rc.context.document.comPortName, "");
+    EXPECT_EQ(rc.context.document.comPort, 0);
+    EXPECT_FALSE(settingsText().contains("comPort"));
+}

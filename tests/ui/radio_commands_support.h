@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "files/doc_file.h"
+#include "files/program_context.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <deque>
+
+// Answers the message boxes a command shows, in order, and remembers their
+// texts and the titles of the other modal windows it saw.
+class ModalAnswerer
+{
+public:
+    explicit ModalAnswerer(std::deque<QMessageBox::StandardButton> answers)
+        : answers_(std::move(answers))
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+        timer_.start();
+    }
+
+    QStringList texts;
+    QStringList windowTitles;
+
+private:
+    void look()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr)
+            return;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr) {
+            if (windowTitles.isEmpty() || windowTitles.back() != modal->windowTitle())
+                windowTitles << modal->windowTitle();
+            return;
+        }
+        if (box->property("answered").toBool())
+            return;
+        box->setProperty("answered", true);
+        texts << box->text();
+        const QMessageBox::StandardButton answer
+            = answers_.empty() ? QMessageBox::Ok : answers_.front();
+        if (!answers_.empty())
+            answers_.pop_front();
+        QAbstractButton* button = box->button(answer);
+        if (button == nullptr)
+            button = box->buttons().value(0);
+        QTimer::singleShot(0, button, &QAbstractButton::click);
+    }
+
+    std::deque<QMessageBox::StandardButton> answers_;
+    QTimer timer_;
+};
+
+// A program context with the real language texts, its settings file in a
+// folder of its own and a fresh document.
+class RadioContext
+{
+public:
+    RadioContext()
+        : context(dir.path().toStdString(), (dir.path() + "/user").toStdString())
+    {
+        context.texts.load(
+            LanguageTexts::pathIn(QCoreApplication::applicationDirPath().toStdString()));
+        context.document.resetToBuiltInDefaults();
+        takeSavedDoc(context.document);
+    }
+
+    std::string text(int id) const { return context.texts.text(id); }
+
+    QTemporaryDir dir;
+    ProgramContext context;
+};
