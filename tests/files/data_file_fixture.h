@@ -17,8 +17,27 @@
 
 #include <gtest/gtest.h>
 
-// Shared set-up of the data file tests: a temporary folder, whole-file
-// reads and writes, and little-endian patches of file bytes.
+// Little-endian patches of file bytes, for damaging good files.
+inline void putI16(std::vector<uint8_t>& bytes, std::size_t offset, int value)
+{
+    bytes.at(offset) = static_cast<uint8_t>(value & 0xFF);
+    bytes.at(offset + 1) = static_cast<uint8_t>((value >> 8) & 0xFF);
+}
+
+inline void putF64(std::vector<uint8_t>& bytes, std::size_t offset, double value)
+{
+    const auto bits = std::bit_cast<uint64_t>(value);
+    for (std::size_t i = 0; i < 8; ++i)
+        bytes.at(offset + i) = static_cast<uint8_t>(bits >> (8 * i));
+}
+
+inline std::size_t recordAt(int index)
+{
+    return datafile::kHeaderSize + datafile::kRecordSize * static_cast<std::size_t>(index);
+}
+
+// Shared set-up of the data file tests: a temporary folder and whole-file
+// reads and writes.
 class DataFileTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -49,21 +68,6 @@ protected:
         head.DocId = "K-517   ";
         return encodeDataFile(head, document.channels.inUse());
     }
-
-    static void putI16(std::vector<uint8_t>& bytes, std::size_t offset, int value)
-    {
-        bytes.at(offset) = static_cast<uint8_t>(value & 0xFF);
-        bytes.at(offset + 1) = static_cast<uint8_t>((value >> 8) & 0xFF);
-    }
-
-    static void putF64(std::vector<uint8_t>& bytes, std::size_t offset, double value)
-    {
-        const auto bits = std::bit_cast<uint64_t>(value);
-        for (std::size_t i = 0; i < 8; ++i)
-            bytes.at(offset + i) = static_cast<uint8_t>(bits >> (8 * i));
-    }
-
-    static std::size_t recordAt(int index) { return datafile::kHeaderSize + datafile::kRecordSize * static_cast<std::size_t>(index); }
 };
 
 // The parts of a document a refused file must leave as they were.
