@@ -7,10 +7,14 @@
 
 #include <QJsonArray>
 
-namespace {
+namespace
+{
 
 // Texts are single-byte Latin-1 in the document.
-QString text(const std::string& value) { return QString::fromLatin1(cleanText(value)); }
+QString text(const std::string& value)
+{
+    return QString::fromLatin1(cleanText(value));
+}
 
 QJsonObject optionJson(const OptionData& option)
 {

@@ -6,7 +6,8 @@
 
 // The saved state and the test for unsaved changes.
 
-namespace {
+namespace
+{
 
 bool recordDiffers(const FreData& mine, const FreData& saved)
 {
@@ -40,7 +41,8 @@ bool optionsDiffer(const OptionData& mine, const OptionData& saved)
         if (mine.*field.member != saved.*field.member)
             return true;
     }
-    if (cleanText(mine.CwId) != cleanText(saved.CwId) || cleanText(mine.Password) != cleanText(saved.Password))
+    if (cleanText(mine.CwId) != cleanText(saved.CwId)
+        || cleanText(mine.Password) != cleanText(saved.Password))
         return true;
     for (std::size_t m = 0; m < mine.DtmfMem.size(); ++m) {
         if (cleanText(mine.DtmfMem[m]) != cleanText(saved.DtmfMem[m]))
@@ -87,5 +89,6 @@ bool isDocModified(const Document& document)
     return document.radio.RegionCode != saved.DocRegion
         || document.channels.count() != document.saved.channels.count()
         || channelsDiffer(document.channels, document.saved.channels)
-        || optionsDiffer(document.head.Option, saved.Option) || bankMemberAdded(document.head.banks, saved.banks);
+        || optionsDiffer(document.head.Option, saved.Option)
+        || bankMemberAdded(document.head.banks, saved.banks);
 }

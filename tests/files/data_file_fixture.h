@@ -38,7 +38,8 @@ inline std::size_t recordAt(int index)
 
 // Shared set-up of the data file tests: a temporary folder and whole-file
 // reads and writes.
-class DataFileTest : public ::testing::Test {
+class DataFileTest : public ::testing::Test
+{
 protected:
     QTemporaryDir dir;
 
@@ -87,7 +88,8 @@ struct DocumentSnapshot {
     {
         return head == other.head && channels == other.channels && saved.head == other.saved.head
             && saved.channels == other.saved.channels && docPath == other.docPath
-            && docUntitled == other.docUntitled && modified == other.modified && regionCode == other.regionCode;
+            && docUntitled == other.docUntitled && modified == other.modified
+            && regionCode == other.regionCode;
     }
 
     DocHead head;

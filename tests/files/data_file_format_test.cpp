@@ -6,11 +6,13 @@
 
 #include <QByteArray>
 
-namespace {
+namespace
+{
 
 std::string hexAt(const std::vector<uint8_t>& bytes, std::size_t offset, std::size_t length)
 {
-    const QByteArray slice(reinterpret_cast<const char*>(bytes.data() + offset), static_cast<qsizetype>(length));
+    const QByteArray slice(
+        reinterpret_cast<const char*>(bytes.data() + offset), static_cast<qsizetype>(length));
     return slice.toHex(' ').toStdString();
 }
 
@@ -23,15 +25,19 @@ Document documentWithChannels(int count)
     return document;
 }
 
-class DataFileLayout : public DataFileTest { };
+class DataFileLayout : public DataFileTest
+{
+};
 
 TEST_F(DataFileLayout, FileIsHeaderPlusSixtyFourBytesPerRecord)
 {
-    for (const auto& [records, size] : { std::pair { 1, 4762 }, std::pair { 232, 19546 }, std::pair { 0, 4698 } }) {
+    for (const auto& [records, size] :
+        { std::pair { 1, 4762 }, std::pair { 232, 19546 }, std::pair { 0, 4698 } }) {
         Document document = documentWithChannels(records);
         document.docPath = path(QString("n%1.dat").arg(records));
         ASSERT_TRUE(saveDocFile(document).ok) << records;
-        EXPECT_EQ(readBytes(document.docPath).size(), static_cast<std::size_t>(size)) << records << " records";
+        EXPECT_EQ(readBytes(document.docPath).size(), static_cast<std::size_t>(size))
+            << records << " records";
     }
 }
 
@@ -79,19 +85,19 @@ TEST_F(DataFileLayout, HeaderAndRecordBytesSitAtTheirOffsets)
     const auto bytes = readBytes(document.docPath);
     ASSERT_EQ(bytes.size(), 4762u);
     EXPECT_EQ(hexAt(bytes, 0, 10), "4b 2d 35 31 37 20 20 20 02 00"); // identification, region
-    EXPECT_EQ(hexAt(bytes, 10, 2), "03 00");                        // Apo
-    EXPECT_EQ(hexAt(bytes, 26, 2), "fe ff");                        // CwIdOn
-    EXPECT_EQ(hexAt(bytes, 28, 6), "41 42 31 20 20 20");            // CwId
-    EXPECT_EQ(hexAt(bytes, 34, 2), "01 00");                        // DtmfMode
-    EXPECT_EQ(hexAt(bytes, 84, 2), "07 00");                        // PasswordOn
-    EXPECT_EQ(hexAt(bytes, 86, 4), "31 32 20 20");                  // Password
-    EXPECT_EQ(hexAt(bytes, 218, 3), "39 2a 20");                    // DtmfMem(8)
-    EXPECT_EQ(hexAt(bytes, 234, 2), "0f 00");                       // SqlLevel
-    EXPECT_EQ(hexAt(bytes, 260, 2), "db 00");                       // P4Channel
-    EXPECT_EQ(hexAt(bytes, 294, 2), "34 12");                       // last reserved option field
-    EXPECT_EQ(hexAt(bytes, 296, 2), "01 00");                       // FreCount
-    EXPECT_EQ(hexAt(bytes, 298 + 2 * (220 + 2), 2), "07 00");       // bank 2, slot 3
-    EXPECT_EQ(hexAt(bytes, 4696, 2), "dc 00");                      // bank 10, slot 220
+    EXPECT_EQ(hexAt(bytes, 10, 2), "03 00"); // Apo
+    EXPECT_EQ(hexAt(bytes, 26, 2), "fe ff"); // CwIdOn
+    EXPECT_EQ(hexAt(bytes, 28, 6), "41 42 31 20 20 20"); // CwId
+    EXPECT_EQ(hexAt(bytes, 34, 2), "01 00"); // DtmfMode
+    EXPECT_EQ(hexAt(bytes, 84, 2), "07 00"); // PasswordOn
+    EXPECT_EQ(hexAt(bytes, 86, 4), "31 32 20 20"); // Password
+    EXPECT_EQ(hexAt(bytes, 218, 3), "39 2a 20"); // DtmfMem(8)
+    EXPECT_EQ(hexAt(bytes, 234, 2), "0f 00"); // SqlLevel
+    EXPECT_EQ(hexAt(bytes, 260, 2), "db 00"); // P4Channel
+    EXPECT_EQ(hexAt(bytes, 294, 2), "34 12"); // last reserved option field
+    EXPECT_EQ(hexAt(bytes, 296, 2), "01 00"); // FreCount
+    EXPECT_EQ(hexAt(bytes, 298 + 2 * (220 + 2), 2), "07 00"); // bank 2, slot 3
+    EXPECT_EQ(hexAt(bytes, 4696, 2), "dc 00"); // bank 10, slot 220
     EXPECT_EQ(hexAt(bytes, 4698, 64),
         "05 00 01 00 01 00 00 00 00 00 00 30 62 40 33 33 33 33 33 33 e3 3f "
         "02 00 0d 00 32 00 01 00 68 00 01 00 00 00 01 00 09 00 06 00 "
@@ -104,7 +110,8 @@ TEST_F(DataFileLayout, VfoAChannelsTradeNumbersInTheFileOnly)
     for (const int number : { 221, 222, 223, 220 })
         document.channels.appendDefault(number, 145.0);
     const auto bytes = fileOf(document);
-    const auto storedNumber = [&](int index) { return bytes.at(recordAt(index)) | bytes.at(recordAt(index) + 1) << 8; };
+    const auto storedNumber
+        = [&](int index) { return bytes.at(recordAt(index)) | bytes.at(recordAt(index) + 1) << 8; };
     EXPECT_EQ(storedNumber(0), 222);
     EXPECT_EQ(storedNumber(1), 221);
     EXPECT_EQ(storedNumber(2), 223);

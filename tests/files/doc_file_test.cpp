@@ -4,7 +4,8 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
 Document savedRichDocument()
 {
@@ -19,7 +20,9 @@ struct ChangeCase {
     bool counts;
 };
 
-class UnsavedChanges : public ::testing::TestWithParam<ChangeCase> { };
+class UnsavedChanges : public ::testing::TestWithParam<ChangeCase>
+{
+};
 
 TEST_P(UnsavedChanges, AreDetectedAsTheUserExpects)
 {
@@ -29,7 +32,10 @@ TEST_P(UnsavedChanges, AreDetectedAsTheUserExpects)
     EXPECT_EQ(isDocModified(document), GetParam().counts);
 }
 
-FreData& channel(Document& document, int number) { return document.channels.at(*document.channels.find(number)); }
+FreData& channel(Document& document, int number)
+{
+    return document.channels.at(*document.channels.find(number));
+}
 
 INSTANTIATE_TEST_SUITE_P(DocFile, UnsavedChanges,
     ::testing::Values(
@@ -41,25 +47,30 @@ INSTANTIATE_TEST_SUITE_P(DocFile, UnsavedChanges,
         ChangeCase { "ListFieldChanged", [](Document& d) { channel(d, 232).SQLType = 3; }, true },
         ChangeCase { "ScanFlagChanged", [](Document& d) { channel(d, 12).Scan ^= 1; }, true },
         ChangeCase { "NameChanged", [](Document& d) { channel(d, 1).Name = "CQ-2    "; }, true },
-        ChangeCase { "NamePaddingOnly", [](Document& d) { channel(d, 1).Name = std::string("CQ-1\0zzz", 8); },
-            false },
+        ChangeCase { "NamePaddingOnly",
+            [](Document& d) { channel(d, 1).Name = std::string("CQ-1\0zzz", 8); }, false },
         ChangeCase { "RecordsReordered",
             [](Document& d) {
                 std::swap(d.channels.at(0), d.channels.at(5));
                 std::swap(d.channels.at(2), d.channels.at(9));
             },
             false },
-        ChangeCase { "ReservedRecordBytes", [](Document& d) { channel(d, 1).reserved[0] = 9; }, false },
+        ChangeCase {
+            "ReservedRecordBytes", [](Document& d) { channel(d, 1).reserved[0] = 9; }, false },
         ChangeCase { "OptionChanged", [](Document& d) { d.head.Option.PagerRx2 = 4; }, true },
         ChangeCase { "CwIdChanged", [](Document& d) { d.head.Option.CwId = "AB1CE "; }, true },
-        ChangeCase { "DtmfMemoryChanged", [](Document& d) { d.head.Option.DtmfMem[4] = "1"; }, true },
-        ChangeCase { "PasswordPaddingOnly", [](Document& d) { d.head.Option.Password = std::string("12\0\0", 4); },
-            false },
-        ChangeCase { "ReservedOptionField", [](Document& d) { d.head.Option.reserved[3] = 1; }, false },
+        ChangeCase {
+            "DtmfMemoryChanged", [](Document& d) { d.head.Option.DtmfMem[4] = "1"; }, true },
+        ChangeCase { "PasswordPaddingOnly",
+            [](Document& d) { d.head.Option.Password = std::string("12\0\0", 4); }, false },
+        ChangeCase {
+            "ReservedOptionField", [](Document& d) { d.head.Option.reserved[3] = 1; }, false },
         ChangeCase { "IdentificationOnly", [](Document& d) { d.head.DocId = "X-1     "; }, false },
         ChangeCase { "BankMemberAdded", [](Document& d) { d.head.banks.add(13, 1); }, true },
-        ChangeCase { "ChannelAddedToAnotherBank", [](Document& d) { d.head.banks.add(12, 2); }, true },
-        ChangeCase { "BankMemberRemoved", [](Document& d) { d.head.banks.setMembership(12, 1, false); }, false },
+        ChangeCase {
+            "ChannelAddedToAnotherBank", [](Document& d) { d.head.banks.add(12, 2); }, true },
+        ChangeCase { "BankMemberRemoved",
+            [](Document& d) { d.head.banks.setMembership(12, 1, false); }, false },
         ChangeCase { "BankMemberMoved",
             [](Document& d) {
                 d.head.banks.set(1, 1, 0);
@@ -68,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(DocFile, UnsavedChanges,
             false }),
     [](const auto& info) { return std::string(info.param.name); });
 
-class DocFileCommands : public DataFileTest { };
+class DocFileCommands : public DataFileTest
+{
+};
 
 TEST_F(DocFileCommands, FileOfAnotherRadioIsRefusedAndChangesNothing)
 {
@@ -148,10 +161,12 @@ TEST_F(DocFileCommands, FailedSaveKeepsThePreviousFileAndTheUnsavedState)
     EXPECT_TRUE(QFileInfo(dir.filePath("taken.dat")).isDir());
 
     EXPECT_EQ(readBytes(path("keep.dat")), previous);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "keep.dat" }) << "no temporary left behind";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "keep.dat" })
+        << "no temporary left behind";
 }
 
-class DefaultsFile : public DataFileTest {
+class DefaultsFile : public DataFileTest
+{
 protected:
     // A program folder whose Init/ holds `document` under `name`.
     std::string programFolderWith(const QString& name, const Document& document)
@@ -188,7 +203,8 @@ TEST_F(DefaultsFile, FileOfTheModelAndRegionReplacesTheBuiltInDefaults)
     EXPECT_EQ(document.docPath, "new.dat");
     EXPECT_FALSE(isDocModified(document));
     for (int key = 0; key < kPKeyCount; ++key) {
-        EXPECT_EQ(document.pKeyStore.at(static_cast<std::size_t>(key)).ChNo, channel::kFirstPKey + key);
+        EXPECT_EQ(
+            document.pKeyStore.at(static_cast<std::size_t>(key)).ChNo, channel::kFirstPKey + key);
         EXPECT_EQ(document.pKeyStore.at(static_cast<std::size_t>(key)).FreRx, 430.0 + key);
     }
 }

@@ -6,7 +6,8 @@
 #include <functional>
 #include <limits>
 
-namespace {
+namespace
+{
 
 using datafile::kFreCountOffset;
 using datafile::kHeaderSize;
@@ -32,7 +33,9 @@ Damage count(int value)
 }
 Damage bankSlot(int slot, int bank, int value)
 {
-    return [=](std::vector<uint8_t>& bytes) { putI16(bytes, datafile::bankSlotOffset(slot, bank), value); };
+    return [=](std::vector<uint8_t>& bytes) {
+        putI16(bytes, datafile::bankSlotOffset(slot, bank), value);
+    };
 }
 Damage recordNumber(int index, int value)
 {
@@ -45,7 +48,9 @@ Damage recordDouble(int index, std::size_t field, double value)
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-class HostileFile : public DataFileTest, public ::testing::WithParamInterface<HostileCase> { };
+class HostileFile : public DataFileTest, public ::testing::WithParamInterface<HostileCase>
+{
+};
 
 TEST_P(HostileFile, IsRefusedAndChangesNothing)
 {
