@@ -7,8 +7,7 @@
 
 #include <QJsonArray>
 
-namespace
-{
+namespace {
 
 // Texts are single-byte Latin-1 in the document.
 QString text(const std::string& value)

@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <array>
 
-namespace
-{
+namespace {
 
 constexpr std::array kCommands {
     ToolCommand { "dump", "FILE.dat", "print a data file as JSON", dumpCommand },

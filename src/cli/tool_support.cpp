@@ -4,8 +4,7 @@
 #include "model/document.h"
 #include "model/number_text.h"
 
-namespace
-{
+namespace {
 constexpr long long kHighestVariant = 255; // a byte of the radio's identification
 }
 

@@ -8,8 +8,7 @@
 
 using namespace datafile;
 
-namespace
-{
+namespace {
 
 using OptionField = NumberField<OptionData>;
 using RecordField = NumberField<FreData>;

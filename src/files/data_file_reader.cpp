@@ -9,11 +9,8 @@
 
 using namespace datafile;
 
-namespace
-{
+namespace {
 
-constexpr int kReadFailure = 10013;
-constexpr int kOtherRadio = 10007;
 constexpr double kHighestFrequencyMhz = 1000.0; // exclusive
 
 std::string number(long long value)
@@ -23,7 +20,7 @@ std::string number(long long value)
 
 FileResult damaged(const std::string& why)
 {
-    return FileResult::failure(kReadFailure, "The file is damaged: " + why);
+    return FileResult::failure(kFileFailureText, "The file is damaged: " + why);
 }
 
 std::string bankFault(const BankTable& banks)
@@ -69,7 +66,7 @@ std::optional<int> readCheckedHeader(std::span<const uint8_t> bytes,
     std::optional<std::string_view> expectedRadioId, ParsedDataFile& parsed)
 {
     if (bytes.size() < kHeaderSize) {
-        parsed.result = FileResult::failure(kReadFailure,
+        parsed.result = FileResult::failure(kFileFailureText,
             "The file is too short to be a data file ("
                 + number(static_cast<long long>(bytes.size())) + " bytes; the header alone takes "
                 + number(kHeaderSize) + ").");
@@ -77,7 +74,7 @@ std::optional<int> readCheckedHeader(std::span<const uint8_t> bytes,
     }
     const FileHeader header = readHeader(bytes);
     if (expectedRadioId && cleanText(header.head.DocId) != cleanText(*expectedRadioId)) {
-        parsed.result = FileResult::failure(kOtherRadio,
+        parsed.result = FileResult::failure(kOtherRadioFileText,
             "The file belongs to radio \"" + cleanText(header.head.DocId) + "\", not \""
                 + cleanText(*expectedRadioId) + "\".");
         return std::nullopt;
@@ -154,7 +151,7 @@ ParsedDataFile parseHeaderOnly(std::span<const uint8_t> bytes)
     ParsedDataFile parsed;
     if (bytes.size() < kHeaderSize) {
         parsed.result
-            = FileResult::failure(kReadFailure, "The file is too short to hold a header.");
+            = FileResult::failure(kFileFailureText, "The file is too short to hold a header.");
         return parsed;
     }
     const FileHeader header = readHeader(bytes);

@@ -11,10 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace
-{
+namespace {
 
-constexpr int kFileFailure = 10013;
 constexpr std::string_view kFallbackDefaultsName = "ZR-40_0.dat";
 
 QString toQt(const std::string& path)
@@ -71,7 +69,7 @@ FileResult saveDocFile(Document& document)
     stampIdentity(document.head, document);
     const auto records = document.channels.inUse();
     if (const std::string reason = unwritableReason(document.head, records); !reason.empty())
-        return FileResult::failure(kFileFailure, reason);
+        return FileResult::failure(kFileFailureText, reason);
 
     const std::vector<uint8_t> bytes = encodeDataFile(document.head, records);
     if (FileResult written = writeWholeFile(toQt(document.docPath), bytes); !written.ok)

@@ -6,8 +6,7 @@
 
 // The saved state and the test for unsaved changes.
 
-namespace
-{
+namespace {
 
 bool recordDiffers(const FreData& mine, const FreData& saved)
 {

@@ -6,8 +6,7 @@
 
 #include <QByteArray>
 
-namespace
-{
+namespace {
 
 std::string hexAt(const std::vector<uint8_t>& bytes, std::size_t offset, std::size_t length)
 {

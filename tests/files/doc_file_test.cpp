@@ -4,8 +4,7 @@
 
 #include <functional>
 
-namespace
-{
+namespace {
 
 Document savedRichDocument()
 {

@@ -6,8 +6,7 @@
 #include <functional>
 #include <limits>
 
-namespace
-{
+namespace {
 
 using datafile::kFreCountOffset;
 using datafile::kHeaderSize;

@@ -14,8 +14,7 @@
 #include <functional>
 #include <sstream>
 
-namespace
-{
+namespace {
 
 struct ToolRun {
     int exitCode;
