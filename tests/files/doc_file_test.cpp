@@ -19,6 +19,8 @@ struct ChangeCase {
     bool counts;
 };
 
+void PrintTo(const ChangeCase& change, std::ostream* out) { *out << change.name; }
+
 class UnsavedChanges : public ::testing::TestWithParam<ChangeCase>
 {
 };

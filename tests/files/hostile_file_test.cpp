@@ -22,6 +22,8 @@ struct HostileCase {
     Damage damage;
 };
 
+void PrintTo(const HostileCase& hostile, std::ostream* out) { *out << hostile.name; }
+
 Damage truncateTo(std::size_t size)
 {
     return [size](std::vector<uint8_t>& bytes) { bytes.resize(size); };
