@@ -38,14 +38,13 @@ std::string bankFault(const BankTable& banks)
 
 std::string recordFault(const FreData& record)
 {
-    const std::string channel = "channel " + number(record.ChNo);
+    const std::string which = "channel " + number(record.ChNo);
     if (record.ChNo < channel::kFirst || record.ChNo > channel::kLast)
         return "a record has channel number " + number(record.ChNo) + " (1-232 expected).";
     if (!std::isfinite(record.FreRx) || record.FreRx <= 0.0 || record.FreRx >= kHighestFrequencyMhz)
-        return channel
-            + " has a receive frequency that is not a number above 0 and below 1000 MHz.";
+        return which + " has a receive frequency that is not a number above 0 and below 1000 MHz.";
     if (!std::isfinite(record.Shift) || record.Shift < 0.0)
-        return channel + " has an offset that is not a number of 0 MHz or more.";
+        return which + " has an offset that is not a number of 0 MHz or more.";
     return {};
 }
 
@@ -69,7 +68,7 @@ std::optional<int> readCheckedHeader(std::span<const uint8_t> bytes,
         parsed.result = FileResult::failure(kFileFailureText,
             "The file is too short to be a data file ("
                 + number(static_cast<long long>(bytes.size())) + " bytes; the header alone takes "
-                + number(kHeaderSize) + ").");
+                + number(kHeaderSize) + " bytes).");
         return std::nullopt;
     }
     const FileHeader header = readHeader(bytes);
