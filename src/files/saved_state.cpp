@@ -4,6 +4,8 @@
 #include "model/document.h"
 #include "model/fixed_text.h"
 
+#include <bitset>
+
 // The saved state and the test for unsaved changes.
 
 namespace {
@@ -54,9 +56,17 @@ bool optionsDiffer(const OptionData& mine, const OptionData& saved)
 bool bankMemberAdded(const BankTable& mine, const BankTable& saved)
 {
     for (int bank = 1; bank <= BankTable::kBankCount; ++bank) {
+        std::bitset<BankTable::kLastMemberChannel + 1> savedMembers;
+        for (int slot = 1; slot <= BankTable::kSlotCount; ++slot) {
+            const int member = saved.at(slot, bank);
+            if (member > 0 && member <= BankTable::kLastMemberChannel)
+                savedMembers.set(static_cast<std::size_t>(member));
+        }
         for (int slot = 1; slot <= BankTable::kSlotCount; ++slot) {
             const int member = mine.at(slot, bank);
-            if (member > 0 && !saved.contains(member, bank))
+            if (member > 0
+                && (member > BankTable::kLastMemberChannel
+                    || !savedMembers.test(static_cast<std::size_t>(member))))
                 return true;
         }
     }
