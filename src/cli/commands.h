@@ -8,3 +8,5 @@ int dumpCommand(const ToolArguments& args, ToolContext& tool);
 int exportImageCommand(const ToolArguments& args, ToolContext& tool);
 int importImageCommand(const ToolArguments& args, ToolContext& tool);
 int makeDefaultsCommand(const ToolArguments& args, ToolContext& tool);
+int readCommand(const ToolArguments& args, ToolContext& tool);
+int writeCommand(const ToolArguments& args, ToolContext& tool);

@@ -16,6 +16,10 @@ constexpr std::array kCommands {
         "decode a memory image as a read would and save it as a data file", importImageCommand },
     ToolCommand { "make-defaults", "OUT.dat",
         "write the factory defaults file from the built-in defaults", makeDefaultsCommand },
+    ToolCommand { "read", "--port PORT --out FILE.dat [--image RAW.bin]",
+        "read the radio on PORT (a device path or \"demo\") into a data file", readCommand },
+    ToolCommand { "write", "--port PORT FILE.dat",
+        "write a data file to the radio on PORT (a device path or \"demo\")", writeCommand },
 };
 
 bool isHelp(std::string_view arg)
