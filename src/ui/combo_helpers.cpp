@@ -18,7 +18,6 @@ QComboBox* makeDropDownList(const ItemList& items, QWidget* parent)
         combo->addItem(QString::fromStdString(item));
     // Long lists (220 channels, 57 menu items) open as a scrolling list.
     combo->setMaxVisibleItems(20);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return combo;
 }
 

@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace
@@ -35,6 +35,25 @@ QLabel* makeLabel(const QString& text, const char* name)
     return label;
 }
 
+// A plain badge for builds that carry no program icon.
+QPixmap drawnIcon()
+{
+    QPixmap pixmap(kIconSize, kIconSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x2e, 0x5c, 0x8a));
+    painter.drawRoundedRect(QRectF(2, 2, kIconSize - 4, kIconSize - 4), 8, 8);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(kIconSize * 2 / 5);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("ZR"));
+    return pixmap;
+}
+
 } // namespace
 
 FrmAbout::FrmAbout(const LanguageTexts& texts, QWidget* parent)
@@ -45,10 +64,9 @@ FrmAbout::FrmAbout(const LanguageTexts& texts, QWidget* parent)
 
     auto* icon = new QLabel;
     icon->setObjectName(QStringLiteral("picIcon"));
-    const QIcon programIcon = QApplication::windowIcon().isNull()
-        ? style()->standardIcon(QStyle::SP_ComputerIcon)
-        : QApplication::windowIcon();
-    icon->setPixmap(programIcon.pixmap(kIconSize, kIconSize));
+    icon->setPixmap(QApplication::windowIcon().isNull()
+            ? drawnIcon()
+            : QApplication::windowIcon().pixmap(kIconSize, kIconSize));
     icon->setAlignment(Qt::AlignTop);
 
     QLabel* title = makeLabel(QString::fromLatin1(kProductTitle), "lblTitle");

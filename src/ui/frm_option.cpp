@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -102,7 +104,23 @@ FrmOption::FrmOption(Document& document, const LanguageTexts& texts, QWidget* pa
     columns->addSpacing(8);
     columns->addLayout(keyColumn);
 
+    alignColumnWidths();
     loadValues();
+}
+
+void FrmOption::alignColumnWidths()
+{
+    // The two columns of lists line up when every list is as wide as the widest.
+    std::vector<QComboBox*> lists { vfoScan_ };
+    for (const BoundList& list : positionLists_) {
+        if (list.combo->parentWidget() == this)
+            lists.push_back(list.combo);
+    }
+    int width = 0;
+    for (const QComboBox* combo : lists)
+        width = std::max(width, combo->sizeHint().width());
+    for (QComboBox* combo : lists)
+        combo->setMinimumWidth(width);
 }
 
 QComboBox* FrmOption::makeCombo(int number, const ItemList& items)

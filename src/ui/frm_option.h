@@ -52,6 +52,7 @@ private:
     QGroupBox* makePKeyFrame();
     QWidget* makeVfoScan(QVBoxLayout* column);
 
+    void alignColumnWidths();
     void loadValues();
     void pagerPicked(QComboBox* combo, OptionField own, OptionField partner, int position);
     void pKeyModePicked(const PKeyWidgets& key, OptionField field, int position);

@@ -52,8 +52,8 @@ SystemInfoDialog::SystemInfoDialog(const LanguageTexts& texts, QWidget* parent)
     auto* view = new QPlainTextEdit(systemInfoText(texts, systemPorts()));
     view->setObjectName(QStringLiteral("systemInfo"));
     view->setReadOnly(true);
-    view->setLineWrapMode(QPlainTextEdit::NoWrap);
-    view->setMinimumSize(460, 180);
+    view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    view->setMinimumSize(520, 160);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     buttons->button(QDialogButtonBox::Ok)->setText(langText(texts, kOkId));
