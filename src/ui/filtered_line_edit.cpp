@@ -24,6 +24,21 @@ bool isClipboardKey(const QKeyEvent* event)
         || event->matches(QKeySequence::Paste);
 }
 
+// Tab order within the window. QWidget::focusNextChild would let a parent
+// item view turn the move into a change of its current cell.
+void moveFocusOn(QWidget* from)
+{
+    QWidget* window = from->window();
+    for (QWidget* next = from->nextInFocusChain(); next && next != from;
+         next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->window() == window
+            && next->isVisibleTo(window) && next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 std::optional<char> passwordChar(char typed)
@@ -71,7 +86,7 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent* event)
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
-        focusNextChild();
+        moveFocusOn(this);
         return;
     }
     const QString text = event->text();
