@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -108,6 +109,17 @@ FrmOption::FrmOption(Document& document, const LanguageTexts& texts, QWidget* pa
     loadValues();
 }
 
+void FrmOption::onPick(QComboBox* combo, const std::function<void(int)>& handler)
+{
+    connect(combo, &QComboBox::currentIndexChanged, this, handler);
+    // Picking the item already shown matters when it stands for a stored
+    // value outside the list: the pick replaces that value.
+    connect(combo, &QComboBox::activated, this, [combo, handler](int position) {
+        if (combo->currentIndex() == position)
+            handler(position);
+    });
+}
+
 void FrmOption::alignColumnWidths()
 {
     // The two columns of lists line up when every list is as wide as the widest.
@@ -137,7 +149,7 @@ QComboBox* FrmOption::addList(QVBoxLayout* column, const OptionListControl& cont
     addLabelled(column, control.label, combo);
     positionLists_.push_back({ combo, control.field });
     const OptionField field = control.field;
-    connect(combo, &QComboBox::currentIndexChanged, this, [this, field](int position) {
+    onPick(combo, [this, field](int position) {
         if (loaded_ && position >= 0)
             optionEdit_.*field = static_cast<int16_t>(position);
     });
@@ -209,9 +221,9 @@ QGroupBox* FrmOption::makePagerFrame()
             pagerLists_.push_back({ combo, field });
             const OptionField own = field;
             const OptionField partner = (field == pair.first) ? pair.second : pair.first;
-            connect(combo, &QComboBox::currentIndexChanged, this,
-                [this, combo, own, partner](
-                    int position) { pagerPicked(combo, own, partner, position); });
+            onPick(combo, [this, combo, own, partner](int position) {
+                pagerPicked(combo, own, partner, position);
+            });
         }
     }
     addCheck(column, pagerAckCheck());
@@ -222,7 +234,7 @@ QWidget* FrmOption::makeVfoScan(QVBoxLayout* column)
 {
     vfoScan_ = makeCombo(option_ui::kVfoScanNumber, vfoScanItems(document_.channels));
     addLabelled(column, "VFO Scan", vfoScan_);
-    connect(vfoScan_, &QComboBox::currentIndexChanged, this, [this](int position) {
+    onPick(vfoScan_, [this](int position) {
         if (!loaded_ || position < 0)
             return;
         // The stored value is the position in the full list, whichever pairs exist.
@@ -258,19 +270,17 @@ QGroupBox* FrmOption::makePKeyFrame()
         const OptionField modeField = control.mode;
         const OptionField menuField = control.menu;
         const OptionField channelField = control.channel;
-        connect(key.mode, &QComboBox::currentIndexChanged, this,
+        onPick(key.mode,
             [this, k, modeField](int position) { pKeyModePicked(pKeys_[k], modeField, position); });
-        connect(
-            key.menu, &QComboBox::currentIndexChanged, this, [this, k, menuField](int position) {
-                if (loaded_ && position >= 0)
-                    optionEdit_.*menuField = static_cast<int16_t>(
-                        getKeyCode(toModelText(pKeys_[k].menu->currentText())));
-            });
-        connect(
-            key.channel, &QComboBox::currentIndexChanged, this, [this, channelField](int position) {
-                if (loaded_ && position >= 0)
-                    optionEdit_.*channelField = static_cast<int16_t>(position);
-            });
+        onPick(key.menu, [this, k, menuField](int position) {
+            if (loaded_ && position >= 0)
+                optionEdit_.*menuField
+                    = static_cast<int16_t>(getKeyCode(toModelText(pKeys_[k].menu->currentText())));
+        });
+        onPick(key.channel, [this, channelField](int position) {
+            if (loaded_ && position >= 0)
+                optionEdit_.*channelField = static_cast<int16_t>(position);
+        });
     }
     return frame;
 }
@@ -308,7 +318,7 @@ void FrmOption::loadValues()
 
 void FrmOption::pagerPicked(QComboBox* combo, OptionField own, OptionField partner, int position)
 {
-    if (!loaded_ || position < 0)
+    if (!loaded_ || position < 0 || position == optionEdit_.*own)
         return;
     if (position != optionEdit_.*partner) {
         optionEdit_.*own = static_cast<int16_t>(position);

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class Document;
@@ -52,6 +53,7 @@ private:
     QGroupBox* makePKeyFrame();
     QWidget* makeVfoScan(QVBoxLayout* column);
 
+    void onPick(QComboBox* combo, const std::function<void(int)>& handler);
     void alignColumnWidths();
     void loadValues();
     void pagerPicked(QComboBox* combo, OptionField own, OptionField partner, int position);

@@ -15,14 +15,16 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 LanguageTexts aboutTexts()
 {
     LanguageTexts texts;
-    texts.loadFromText("[OTHER]\n20=DejaVu Sans\n21=11\n101=OK\n1052=&About\n2101=Edits the radio.\n"
-                       "2200=Version\n2201=&System Info...\n2202=System Information\n2203=Operating system\n"
-                       "2204=Qt version\n2205=Serial ports\n2206=none found\n");
+    texts.loadFromText(
+        "[OTHER]\n20=DejaVu Sans\n21=11\n101=OK\n1052=&About\n2101=Edits the radio.\n"
+        "2200=Version\n2201=&System Info...\n2202=System Information\n2203=Operating system\n"
+        "2204=Qt version\n2205=Serial ports\n2206=none found\n");
     return texts;
 }
 
@@ -63,7 +65,8 @@ TEST(FrmAbout, SystemInfoButtonShowsTheProgramsOwnWindowAndTheBoxStaysOpen)
     });
     about.findChild<QPushButton*>("cmdSysInfo")->click();
     ASSERT_TRUE(answer.answered());
-    EXPECT_TRUE(shown.contains(QStringLiteral("Operating system: ") + QSysInfo::prettyProductName()));
+    EXPECT_TRUE(
+        shown.contains(QStringLiteral("Operating system: ") + QSysInfo::prettyProductName()));
     EXPECT_TRUE(shown.contains(QStringLiteral("Qt version: ") + QString::fromLatin1(qVersion())));
     EXPECT_TRUE(about.isVisible());
 }

@@ -14,7 +14,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 QStringList itemsOf(const QListWidget* list)
 {
@@ -31,7 +32,8 @@ void select(QListWidget* list, const QString& text)
     list->setCurrentItem(found.front());
 }
 
-class FrmBankTest : public ::testing::Test {
+class FrmBankTest : public ::testing::Test
+{
 protected:
     FrmBankTest()
     {
@@ -75,7 +77,8 @@ TEST_F(FrmBankTest, ChoosingABankListsItsMembersAndTheOtherMemoryChannelsSorted)
 {
     FrmBank dialog(document, texts);
     dialog.bankList()->setCurrentRow(0);
-    EXPECT_EQ(itemsOf(dialog.membersList()), QStringList({ "Channel 1", "Channel 12", "Channel U10" }));
+    EXPECT_EQ(
+        itemsOf(dialog.membersList()), QStringList({ "Channel 1", "Channel 12", "Channel U10" }));
     EXPECT_EQ(itemsOf(dialog.othersList()),
         QStringList({ "Channel 5", "Channel 99", "Channel 200", "Channel U1", "Channel L2" }))
         << "no VFO, home or P records, PMS after 200";
@@ -92,7 +95,8 @@ TEST_F(FrmBankTest, MovesKeepTheListsSortedAndFillTheFirstFreeSlot)
 
     select(dialog.othersList(), "Channel L2");
     press(dialog, "CommandL");
-    EXPECT_EQ(itemsOf(dialog.membersList()), QStringList({ "Channel 1", "Channel 12", "Channel L2", "Channel U10" }));
+    EXPECT_EQ(itemsOf(dialog.membersList()),
+        QStringList({ "Channel 1", "Channel 12", "Channel L2", "Channel U10" }));
     EXPECT_EQ(dialog.bankEdit().at(4, 1), 203);
 
     select(dialog.membersList(), "Channel 12");

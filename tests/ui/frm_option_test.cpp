@@ -155,6 +155,7 @@ TEST_F(FrmOptionTest, EqualPagerCodesOfANewDocumentLoadAndRevertWithoutAMessage)
     ModalAnswer answer(ModalAnswer::pressOk);
     FrmOption dialog(document, texts);
     dialog.show();
+    emit list(dialog, 19)->activated(0); // picking the code already shown is no change
     list(dialog, 20)->setCurrentIndex(5);
     child<QPushButton>(dialog, "CommandCancel")->click();
     QCoreApplication::processEvents();
@@ -344,9 +345,11 @@ TEST_F(FrmOptionTest, OutOfRangeValuesShowTheFirstItemAndStayStored)
     EXPECT_EQ(list(dialog, 0)->currentText(), "Off");
     EXPECT_EQ(list(dialog, 9)->currentText(), "5 Seconds");
     EXPECT_FALSE(child<QCheckBox>(dialog, "Check1_9")->isChecked());
+    // The user picks the item already shown: now it is the stored value.
+    emit list(dialog, 9)->activated(0);
     child<QPushButton>(dialog, "CommandOK")->click();
     EXPECT_EQ(document.head.Option.Apo, 99);
-    EXPECT_EQ(document.head.Option.Lamp, -3);
+    EXPECT_EQ(document.head.Option.Lamp, 0);
     EXPECT_EQ(document.head.Option.Vox, 2);
 }
 
