@@ -121,6 +121,13 @@ FrmDtmf2::FrmDtmf2(OptionData& optionEdit, const LanguageTexts& texts, QWidget* 
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+FrmDtmf2::~FrmDtmf2()
+{
+    // The editor may lose the focus while the children are torn down; this
+    // object is gone by then.
+    disconnect(editor_, nullptr, this, nullptr);
+}
+
 void FrmDtmf2::openEditor(int row)
 {
     if (row < 0 || row >= option::kDtmfMemoryCount)

@@ -18,6 +18,7 @@ class FrmDtmf2 final : public QDialog
     Q_OBJECT
 public:
     FrmDtmf2(OptionData& optionEdit, const LanguageTexts& texts, QWidget* parent = nullptr);
+    ~FrmDtmf2() override;
 
     // The memory editor laid over the cell being edited; hidden otherwise.
     FilteredLineEdit* cellEditor() const { return editor_; }

@@ -109,6 +109,13 @@ FrmOption::FrmOption(Document& document, const LanguageTexts& texts, QWidget* pa
     loadValues();
 }
 
+FrmOption::~FrmOption()
+{
+    // The password box may lose the focus while the children are torn down;
+    // this object is gone by then.
+    disconnect(password_, nullptr, this, nullptr);
+}
+
 void FrmOption::onPick(QComboBox* combo, const std::function<void(int)>& handler)
 {
     connect(combo, &QComboBox::currentIndexChanged, this, handler);
@@ -230,7 +237,7 @@ QGroupBox* FrmOption::makePagerFrame()
     return frame;
 }
 
-QWidget* FrmOption::makeVfoScan(QVBoxLayout* column)
+void FrmOption::makeVfoScan(QVBoxLayout* column)
 {
     vfoScan_ = makeCombo(option_ui::kVfoScanNumber, vfoScanItems(document_.channels));
     addLabelled(column, "VFO Scan", vfoScan_);
@@ -242,7 +249,6 @@ QWidget* FrmOption::makeVfoScan(QVBoxLayout* column)
         if (full >= 0)
             optionEdit_.ScanRange = static_cast<int16_t>(full);
     });
-    return vfoScan_;
 }
 
 QGroupBox* FrmOption::makePKeyFrame()

@@ -27,6 +27,7 @@ class FrmOption final : public QDialog
     Q_OBJECT
 public:
     FrmOption(Document& document, const LanguageTexts& texts, QWidget* parent = nullptr);
+    ~FrmOption() override;
 
     const OptionData& optionEdit() const { return optionEdit_; }
 
@@ -51,7 +52,7 @@ private:
     QGroupBox* makePasswordFrame();
     QGroupBox* makePagerFrame();
     QGroupBox* makePKeyFrame();
-    QWidget* makeVfoScan(QVBoxLayout* column);
+    void makeVfoScan(QVBoxLayout* column);
 
     void onPick(QComboBox* combo, const std::function<void(int)>& handler);
     void alignColumnWidths();

@@ -157,6 +157,22 @@ TEST_F(FrmDtmfTest, CancelAndTheCloseBoxLeaveTheWorkingCopyAlone)
     }
 }
 
+TEST_F(FrmDtmfTest, EscapeWithTheEditorOpenClosesWithoutWriting)
+{
+    const OptionData before = optionEdit;
+    {
+        FrmDtmf2 dialog(optionEdit, texts);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        FilteredLineEdit* editor = doubleClickMemory(dialog, 4);
+        QTest::keyClicks(editor, "12");
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        editor->setFocus(); // torn down with the focus in the editor
+    }
+    EXPECT_EQ(optionEdit, before);
+}
+
 TEST_F(FrmDtmfTest, StoredListValuesOutsideTheirItemsShowTheFirstAndOkStoresIt)
 {
     optionEdit.DtmfDelay = 7;
