@@ -4,7 +4,7 @@
 #include "model/channel_label.h"
 #include "model/document.h"
 #include "ui/caption_loader.h"
-#include "ui/combo_helpers.h"
+#include "ui/dialog_helpers.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

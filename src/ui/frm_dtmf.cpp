@@ -3,7 +3,7 @@
 
 #include "model/fixed_text.h"
 #include "ui/caption_loader.h"
-#include "ui/combo_helpers.h"
+#include "ui/dialog_helpers.h"
 #include "ui/filtered_line_edit.h"
 
 #include <QComboBox>

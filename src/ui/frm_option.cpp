@@ -5,7 +5,7 @@
 #include "model/document.h"
 #include "model/key_codes.h"
 #include "ui/caption_loader.h"
-#include "ui/combo_helpers.h"
+#include "ui/dialog_helpers.h"
 #include "ui/filtered_line_edit.h"
 #include "ui/frm_dtmf.h"
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+// Small helpers the dialogs share: drop-down lists, model texts, twips.
+
 #include "model/fixed_text.h"
 
 #include <QString>

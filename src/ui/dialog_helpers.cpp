@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/combo_helpers.h"
+#include "ui/dialog_helpers.h"
 
 #include <QComboBox>
 #include <QWidget>
