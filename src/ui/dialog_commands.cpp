@@ -1,9 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialog_commands.h"
 
-// Placeholders until the dialogs land.
-void showSetModeDialog(QWidget*, ProgramContext&) { }
+#include "files/program_context.h"
+#include "ui/frm_about.h"
+#include "ui/frm_bank.h"
+#include "ui/frm_option.h"
 
-void showBankDialog(QWidget*, ProgramContext&) { }
+void showSetModeDialog(QWidget* parent, ProgramContext& context)
+{
+    FrmOption dialog(context.document, context.texts, parent);
+    dialog.exec();
+}
 
-void showAboutBox(QWidget*, ProgramContext&) { }
+void showBankDialog(QWidget* parent, ProgramContext& context)
+{
+    FrmBank dialog(context.document, context.texts, parent);
+    dialog.exec();
+}
+
+void showAboutBox(QWidget* parent, ProgramContext& context)
+{
+    FrmAbout dialog(context.texts, parent);
+    dialog.exec();
+}

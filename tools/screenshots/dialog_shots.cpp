@@ -1,4 +1,58 @@
 // SPDX-License-Identifier: MIT
 #include "shots.h"
 
-void renderDialogShots(ProgramContext&, const QString&) { }
+#include "files/program_context.h"
+#include "support/rich_document.h"
+#include "ui/frm_about.h"
+#include "ui/frm_bank.h"
+#include "ui/frm_dtmf.h"
+#include "ui/frm_option.h"
+#include "ui/system_info_dialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLayout>
+#include <QListWidget>
+
+#include <cstdio>
+
+namespace
+{
+
+void save(QWidget& dialog, const QString& folder, const char* fileName)
+{
+    dialog.show();
+    // Lists size themselves to their items on first show; let the layout settle.
+    QApplication::processEvents();
+    dialog.layout()->activate();
+    QApplication::processEvents();
+    const QString path = QDir(folder).filePath(QString::fromLatin1(fileName));
+    if (!dialog.grab().save(path))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    dialog.hide();
+}
+
+} // namespace
+
+void renderDialogShots(ProgramContext& context, const QString& folder)
+{
+    Document document = makeRichDocument();
+
+    FrmOption setMode(document, context.texts);
+    save(setMode, folder, "set-mode.png");
+
+    OptionData optionEdit = document.head.Option;
+    FrmDtmf2 dtmf(optionEdit, context.texts);
+    save(dtmf, folder, "dtmf.png");
+
+    FrmBank banks(document, context.texts);
+    banks.bankList()->setCurrentRow(0);
+    banks.othersList()->setCurrentRow(0);
+    save(banks, folder, "banks.png");
+
+    FrmAbout about(context.texts);
+    save(about, folder, "about.png");
+
+    SystemInfoDialog systemInfo(context.texts);
+    save(systemInfo, folder, "system-info.png");
+}

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: MIT
+#include "files/doc_file.h"
+#include "files/language_texts.h"
+#include "files/program_context.h"
+#include "model/document.h"
+#include "support/modal_answer.h"
+#include "support/qstring_print.h"
+#include "ui/dialog_commands.h"
+#include "ui/frm_bank.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QStringList itemsOf(const QListWidget* list)
+{
+    QStringList items;
+    for (int row = 0; row < list->count(); ++row)
+        items << list->item(row)->text();
+    return items;
+}
+
+void select(QListWidget* list, const QString& text)
+{
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    list->setCurrentItem(found.front());
+}
+
+class FrmBankTest : public ::testing::Test
+{
+protected:
+    FrmBankTest()
+    {
+        texts.loadFromText("[OTHER]\n101=OK\n102=Cancel\n");
+        document.resetToBuiltInDefaults();
+        ChannelTable& channels = document.channels;
+        channels.clear();
+        // Out of order on purpose, with PMS, VFO, home and P records.
+        for (int number : { 220, 12, 203, 1, 221, 200, 99, 226, 202, 230, 5 })
+            channels.appendDefault(number, 145.0);
+        document.head.banks.clear();
+        for (int number : { 12, 220, 1 })
+            document.head.banks.add(number, 1);
+        takeSavedDoc(document);
+    }
+    void press(FrmBank& dialog, const char* name)
+    {
+        dialog.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    }
+
+    LanguageTexts texts;
+    Document document;
+};
+
+TEST_F(FrmBankTest, OpensWithTheTenBanksAndNoBankChosen)
+{
+    FrmBank dialog(document, texts);
+    EXPECT_EQ(dialog.windowTitle(), "Bank Channel");
+    EXPECT_EQ(dialog.bankList()->count(), 10);
+    EXPECT_EQ(dialog.bankList()->item(9)->text(), "Bank 10");
+    EXPECT_EQ(dialog.membersList()->count(), 0);
+    EXPECT_EQ(dialog.othersList()->count(), 0);
+
+    dialog.othersList()->addItem("Channel 5"); // nothing to move without a bank
+    dialog.othersList()->setCurrentRow(0);
+    press(dialog, "CommandL");
+    EXPECT_EQ(dialog.bankEdit(), document.head.banks);
+}
+
+TEST_F(FrmBankTest, ChoosingABankListsItsMembersAndTheOtherMemoryChannelsSorted)
+{
+    FrmBank dialog(document, texts);
+    dialog.bankList()->setCurrentRow(0);
+    EXPECT_EQ(
+        itemsOf(dialog.membersList()), QStringList({ "Channel 1", "Channel 12", "Channel U10" }));
+    EXPECT_EQ(itemsOf(dialog.othersList()),
+        QStringList({ "Channel 5", "Channel 99", "Channel 200", "Channel U1", "Channel L2" }))
+        << "no VFO, home or P records, PMS after 200";
+
+    dialog.bankList()->setCurrentRow(4);
+    EXPECT_EQ(dialog.membersList()->count(), 0);
+    EXPECT_EQ(dialog.othersList()->count(), 8);
+}
+
+TEST_F(FrmBankTest, MovesKeepTheListsSortedAndFillTheFirstFreeSlot)
+{
+    FrmBank dialog(document, texts);
+    dialog.bankList()->setCurrentRow(0);
+
+    select(dialog.othersList(), "Channel L2");
+    press(dialog, "CommandL");
+    EXPECT_EQ(itemsOf(dialog.membersList()),
+        QStringList({ "Channel 1", "Channel 12", "Channel L2", "Channel U10" }));
+    EXPECT_EQ(dialog.bankEdit().at(4, 1), 203);
+
+    select(dialog.membersList(), "Channel 12");
+    press(dialog, "CommandR");
+    EXPECT_EQ(dialog.bankEdit().at(1, 1), 0) << "the member's slot is freed";
+    EXPECT_EQ(itemsOf(dialog.othersList()),
+        QStringList({ "Channel 5", "Channel 12", "Channel 99", "Channel 200", "Channel U1" }));
+
+    select(dialog.othersList(), "Channel 200");
+    press(dialog, "CommandL");
+    EXPECT_EQ(dialog.bankEdit().at(1, 1), 200) << "the freed slot is filled first";
+    EXPECT_EQ(document.head.banks.at(1, 1), 12) << "the document waits for OK";
+}
+
+TEST_F(FrmBankTest, DoubleClickMovesAChannelToo)
+{
+    FrmBank dialog(document, texts);
+    dialog.show();
+    dialog.bankList()->setCurrentRow(2);
+    QListWidget* others = dialog.othersList();
+    const QPoint centre = others->visualItemRect(others->item(0)).center();
+    QTest::mouseClick(others->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(others->viewport(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(itemsOf(dialog.membersList()), QStringList({ "Channel 1" }));
+    EXPECT_TRUE(dialog.bankEdit().contains(1, 3));
+}
+
+TEST_F(FrmBankTest, CancelLeavesTheBanksAndOkTakesTheEdits)
+{
+    const BankTable before = document.head.banks;
+    {
+        FrmBank dialog(document, texts);
+        dialog.bankList()->setCurrentRow(0);
+        select(dialog.membersList(), "Channel 1");
+        press(dialog, "CommandR");
+        dialog.bankList()->setCurrentRow(6);
+        select(dialog.othersList(), "Channel 99");
+        press(dialog, "CommandL");
+        press(dialog, "CommandCancel");
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_EQ(document.head.banks, before);
+        EXPECT_FALSE(isDocModified(document));
+    }
+    FrmBank dialog(document, texts);
+    dialog.bankList()->setCurrentRow(6);
+    select(dialog.othersList(), "Channel 99");
+    press(dialog, "CommandL");
+    press(dialog, "CommandOK");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(document.head.banks.contains(99, 7));
+    EXPECT_EQ(document.head.banks.bankListText(99), "7");
+    EXPECT_TRUE(isDocModified(document));
+}
+
+TEST(BankItems, ChannelNumberComesFromTheLabelAfterTheFirstBlank)
+{
+    const struct {
+        const char* item;
+        int number;
+    } cases[] = {
+        { "Channel 12", 12 },
+        { "Channel 200", 200 },
+        { "Channel L1", 201 },
+        { "Channel L3", 205 },
+        { "Channel U10", 220 },
+        { "Channel", 0 },
+        { "Channel X", 1 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(channelNumberOfItem(QString::fromLatin1(c.item)), c.number) << c.item;
+}
+
+TEST(BankCommand, OpensModallyAndReturnsAfterTheDialogCloses)
+{
+    ProgramContext context(".", ".");
+    context.document.resetToBuiltInDefaults();
+    takeSavedDoc(context.document);
+    QWidget mainWindow;
+    mainWindow.show();
+    ModalAnswer answer([&](QWidget* modal) {
+        EXPECT_EQ(modal->parentWidget(), &mainWindow);
+        auto* dialog = qobject_cast<FrmBank*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->bankList()->setCurrentRow(1);
+        dialog->othersList()->setCurrentRow(0);
+        dialog->findChild<QPushButton*>("CommandL")->click();
+        dialog->findChild<QPushButton*>("CommandOK")->click();
+    });
+    showBankDialog(&mainWindow, context);
+    ASSERT_TRUE(answer.answered());
+    EXPECT_EQ(context.document.head.banks.memberCount(2), 1);
+    EXPECT_TRUE(isDocModified(context.document));
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: MIT
+#include "files/language_texts.h"
+#include "model/option_data.h"
+#include "support/qstring_print.h"
+#include "ui/filtered_line_edit.h"
+#include "ui/frm_dtmf.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class FrmDtmfTest : public ::testing::Test
+{
+protected:
+    FrmDtmfTest() { texts.loadFromText("[OTHER]\n101=OK\n102=Cancel\n"); }
+
+    // Opens memory `row` by double clicking its cell, as the user does.
+    static FilteredLineEdit* doubleClickMemory(FrmDtmf2& dialog, int row)
+    {
+        QTableWidget* grid = dialog.grid();
+        const QPoint centre = grid->visualItemRect(grid->item(row, 0)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+        return dialog.cellEditor();
+    }
+    static void press(FrmDtmf2& dialog, const char* button)
+    {
+        dialog.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    }
+    static QComboBox* list(FrmDtmf2& dialog, const char* name)
+    {
+        return dialog.findChild<QComboBox*>(QString::fromLatin1(name));
+    }
+
+    LanguageTexts texts;
+    OptionData optionEdit;
+};
+
+TEST_F(FrmDtmfTest, ShowsTheMemoriesWithoutTheirPadding)
+{
+    optionEdit.DtmfMem[0] = "12*#            ";
+    optionEdit.DtmfMem[4] = std::string("555\0"
+                                        "99  ",
+                                8)
+        + std::string(8, ' ');
+    optionEdit.DtmfMem[8] = "0123456789ABCD*#";
+    FrmDtmf2 dialog(optionEdit, texts);
+    QTableWidget* grid = dialog.grid();
+    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "DTMF");
+    EXPECT_EQ(grid->verticalHeaderItem(8)->text(), "9");
+    EXPECT_EQ(grid->item(0, 0)->text(), "12*#");
+    EXPECT_EQ(grid->item(4, 0)->text(), "555");
+    EXPECT_EQ(grid->item(8, 0)->text(), "0123456789ABCD*#");
+    EXPECT_EQ(grid->item(1, 0)->text(), "");
+    EXPECT_TRUE(dialog.cellEditor()->isHidden());
+}
+
+TEST_F(FrmDtmfTest, EditorAdmitsOnlyDtmfCharactersUpToSixteen)
+{
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        { "1a#bxd-", "1A#BD-" },
+        { "*0c9 e!f", "*0C9" },
+        { "0123456789ABCD*#5", "0123456789ABCD*#" },
+    };
+    for (const auto& c : cases) {
+        FrmDtmf2 dialog(optionEdit, texts);
+        dialog.show();
+        FilteredLineEdit* editor = doubleClickMemory(dialog, 0);
+        ASSERT_FALSE(editor->isHidden());
+        QTest::keyClicks(editor, c.typed);
+        EXPECT_EQ(editor->text(), c.shown) << c.typed;
+    }
+}
+
+TEST_F(FrmDtmfTest, FullMemoryTakesNoFurtherCharacterAndPasteIsRefused)
+{
+    optionEdit.DtmfMem[3] = "0123456789ABCD*#";
+    FrmDtmf2 dialog(optionEdit, texts);
+    dialog.show();
+    FilteredLineEdit* editor = doubleClickMemory(dialog, 3);
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, "1");
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), "0123456789ABCD*#");
+}
+
+TEST_F(FrmDtmfTest, LeavingTheCellStoresThePaddedMemory)
+{
+    optionEdit.DtmfMem[1] = "911             ";
+    FrmDtmf2 dialog(optionEdit, texts);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    FilteredLineEdit* editor = doubleClickMemory(dialog, 1);
+    EXPECT_EQ(editor->selectedText(), "911") << "the whole text is selected for typing over";
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClick(editor, Qt::Key_Return); // Enter moves the focus on and closes the editor
+    EXPECT_TRUE(editor->isHidden());
+    EXPECT_EQ(dialog.grid()->item(1, 0)->text(), "");
+
+    editor = doubleClickMemory(dialog, 5);
+    QTest::keyClicks(editor, "#7");
+    dialog.grid()->setFocus();
+    EXPECT_TRUE(editor->isHidden());
+    EXPECT_EQ(dialog.grid()->item(5, 0)->text(), "#7");
+
+    press(dialog, "CommandOK");
+    EXPECT_EQ(optionEdit.DtmfMem[1], std::string(16, ' '));
+    EXPECT_EQ(optionEdit.DtmfMem[5], "#7              ");
+}
+
+TEST_F(FrmDtmfTest, OkWithTheEditorOpenStoresTheTypingAndTheLists)
+{
+    FrmDtmf2 dialog(optionEdit, texts);
+    dialog.show();
+    FilteredLineEdit* editor = doubleClickMemory(dialog, 2);
+    QTest::keyClicks(editor, "123");
+    list(dialog, "Combo1_2")->setCurrentIndex(1);
+    list(dialog, "Combo1_0")->setCurrentIndex(4);
+    list(dialog, "Combo1_1")->setCurrentIndex(1);
+    editor->setFocus();
+    ASSERT_FALSE(editor->isHidden());
+
+    press(dialog, "CommandOK");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(optionEdit.DtmfMem[2], "123             ");
+    EXPECT_EQ(optionEdit.DtmfMode, 1);
+    EXPECT_EQ(optionEdit.DtmfDelay, 4);
+    EXPECT_EQ(optionEdit.DtmfSpeed, 1);
+}
+
+TEST_F(FrmDtmfTest, CancelAndTheCloseBoxLeaveTheWorkingCopyAlone)
+{
+    for (const bool closeBox : { false, true }) {
+        optionEdit = OptionData {};
+        const OptionData before = optionEdit;
+        FrmDtmf2 dialog(optionEdit, texts);
+        dialog.show();
+        QTest::keyClicks(doubleClickMemory(dialog, 2), "555");
+        dialog.grid()->setFocus();
+        list(dialog, "Combo1_0")->setCurrentIndex(2);
+        if (closeBox)
+            dialog.close();
+        else
+            press(dialog, "CommandCancel");
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_EQ(optionEdit, before) << (closeBox ? "close box" : "Cancel");
+    }
+}
+
+TEST_F(FrmDtmfTest, EscapeWithTheEditorOpenClosesWithoutWriting)
+{
+    const OptionData before = optionEdit;
+    {
+        FrmDtmf2 dialog(optionEdit, texts);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        FilteredLineEdit* editor = doubleClickMemory(dialog, 4);
+        QTest::keyClicks(editor, "12");
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        editor->setFocus(); // torn down with the focus in the editor
+    }
+    EXPECT_EQ(optionEdit, before);
+}
+
+TEST_F(FrmDtmfTest, StoredListValuesOutsideTheirItemsShowTheFirstAndOkStoresIt)
+{
+    optionEdit.DtmfDelay = 7;
+    optionEdit.DtmfSpeed = -1;
+    optionEdit.DtmfMode = 1;
+    FrmDtmf2 dialog(optionEdit, texts);
+    EXPECT_EQ(list(dialog, "Combo1_0")->currentText(), "50 ms");
+    EXPECT_EQ(list(dialog, "Combo1_1")->currentText(), "50 ms");
+    EXPECT_EQ(list(dialog, "Combo1_2")->currentText(), "Auto");
+    press(dialog, "CommandOK");
+    EXPECT_EQ(optionEdit.DtmfDelay, 0);
+    EXPECT_EQ(optionEdit.DtmfSpeed, 0);
+    EXPECT_EQ(optionEdit.DtmfMode, 1);
+}
+
+TEST_F(FrmDtmfTest, F2OpensTheCurrentMemoryFromTheKeyboard)
+{
+    FrmDtmf2 dialog(optionEdit, texts);
+    dialog.show();
+    dialog.grid()->setCurrentCell(6, 0);
+    QTest::keyClick(dialog.grid(), Qt::Key_F2);
+    EXPECT_FALSE(dialog.cellEditor()->isHidden());
+    QTest::keyClicks(dialog.cellEditor(), "9");
+    press(dialog, "CommandOK");
+    EXPECT_EQ(optionEdit.DtmfMem[6], "9               ");
+}
+
+} // namespace

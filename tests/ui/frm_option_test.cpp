@@ -1,0 +1,405 @@
+// SPDX-License-Identifier: MIT
+#include "files/doc_file.h"
+#include "files/language_texts.h"
+#include "files/program_context.h"
+#include "model/document.h"
+#include "support/modal_answer.h"
+#include "support/qstring_print.h"
+#include "ui/dialog_commands.h"
+#include "ui/filtered_line_edit.h"
+#include "ui/frm_dtmf.h"
+#include "ui/frm_option.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class FrmOptionTest : public ::testing::Test
+{
+protected:
+    FrmOptionTest()
+    {
+        texts.loadFromText("[OTHER]\n101=OK\n102=Cancel\n1701=Set Mode\n8900=Programmer\n");
+        document.resetToBuiltInDefaults();
+        takeSavedDoc(document);
+    }
+
+    template <typename T> T* child(QWidget& dialog, const QString& name)
+    {
+        T* widget = dialog.findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+    QComboBox* list(QWidget& dialog, int number)
+    {
+        return child<QComboBox>(dialog, QStringLiteral("Combo1_%1").arg(number));
+    }
+    static QStringList itemsOf(const QComboBox* combo)
+    {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items;
+    }
+    static void pick(QComboBox* combo, const QString& text)
+    {
+        const int index = combo->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        combo->setCurrentIndex(index);
+    }
+
+    LanguageTexts texts;
+    Document document;
+};
+
+void keepOnly(ChannelTable& channels, std::initializer_list<int> numbers)
+{
+    channels.clear();
+    for (int number : numbers)
+        channels.appendDefault(number, 145.0);
+}
+
+TEST_F(FrmOptionTest, VfoScanOffersOnlyThePmsPairsWhoseLimitsBothExist)
+{
+    keepOnly(document.channels, { 1, 203, 204, 209 }); // L2, U2, L5
+    document.head.Option.ScanRange = 9; // "PMS -5": U5 is missing
+    FrmOption dialog(document, texts);
+    QComboBox* scan = list(dialog, 23);
+
+    EXPECT_EQ(
+        itemsOf(scan), QStringList({ "Band", "+-1MHz", "+-2MHz", "+-5MHz", "ALL", "PMS -2" }));
+    EXPECT_EQ(scan->currentText(), "Band");
+    EXPECT_EQ(dialog.optionEdit().ScanRange, 9) << "showing must not change the stored value";
+
+    pick(scan, "PMS -2");
+    EXPECT_EQ(dialog.optionEdit().ScanRange, 6) << "the position in the full list is stored";
+    pick(scan, "ALL");
+    EXPECT_EQ(dialog.optionEdit().ScanRange, 4);
+}
+
+TEST_F(FrmOptionTest, VfoScanShowsTheStoredRangeByItsText)
+{
+    keepOnly(document.channels, { 203, 204, 219, 220 });
+    const struct {
+        int16_t stored;
+        const char* shown;
+    } cases[] = { { 2, "+-2MHz" }, { 6, "PMS -2" }, { 14, "PMS -10" }, { 5, "Band" },
+        { -1, "Band" }, { 15, "Band" } };
+    for (const auto& c : cases) {
+        document.head.Option.ScanRange = c.stored;
+        FrmOption dialog(document, texts);
+        EXPECT_EQ(list(dialog, 23)->currentText(), c.shown) << c.stored;
+    }
+}
+
+TEST_F(FrmOptionTest, PagerPairRefusesACodeTheOtherListOfItsPairHolds)
+{
+    OptionData& option = document.head.Option;
+    option.PagerRx1 = 3;
+    option.PagerRx2 = 7;
+    option.PagerTx1 = 10;
+    option.PagerTx2 = 12;
+    const struct {
+        int number;
+        int16_t taken; // the partner's code
+        int16_t OptionData::*field;
+        int16_t before;
+    } cases[] = {
+        { 18, 7, &OptionData::PagerRx1, 3 },
+        { 19, 3, &OptionData::PagerRx2, 7 },
+        { 20, 12, &OptionData::PagerTx1, 10 },
+        { 21, 10, &OptionData::PagerTx2, 12 },
+    };
+    for (const auto& c : cases) {
+        FrmOption dialog(document, texts);
+        dialog.show();
+        QComboBox* combo = list(dialog, c.number);
+        ModalAnswer answer(ModalAnswer::pressOk);
+        combo->setCurrentIndex(c.taken);
+        EXPECT_TRUE(answer.answered()) << c.number;
+        EXPECT_EQ(answer.messageText(), "Cannot be the same, the operation is incorrect!");
+        EXPECT_EQ(combo->currentIndex(), c.before) << "the list goes back to its code";
+        EXPECT_EQ(dialog.optionEdit().*c.field, c.before);
+        EXPECT_EQ(dialog.optionEdit(), option) << "nothing is stored";
+    }
+}
+
+TEST_F(FrmOptionTest, PagerReceiveAndTransmitPairsAreIndependent)
+{
+    document.head.Option.PagerRx1 = 3;
+    document.head.Option.PagerRx2 = 7;
+    document.head.Option.PagerTx1 = 10;
+    FrmOption dialog(document, texts);
+    dialog.show();
+    ModalAnswer answer(ModalAnswer::pressOk);
+    list(dialog, 18)->setCurrentIndex(10); // the transmit code, not the other receive code
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(answer.answered());
+    EXPECT_EQ(dialog.optionEdit().PagerRx1, 10);
+    EXPECT_EQ(list(dialog, 18)->currentText(), "11 - 94.8 Hz");
+}
+
+TEST_F(FrmOptionTest, EqualPagerCodesOfANewDocumentLoadAndRevertWithoutAMessage)
+{
+    ASSERT_EQ(document.head.Option.PagerRx1, document.head.Option.PagerRx2);
+    ModalAnswer answer(ModalAnswer::pressOk);
+    FrmOption dialog(document, texts);
+    dialog.show();
+    emit list(dialog, 19)->activated(0); // picking the code already shown is no change
+    list(dialog, 20)->setCurrentIndex(5);
+    child<QPushButton>(dialog, "CommandCancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(answer.answered());
+    EXPECT_EQ(list(dialog, 20)->currentIndex(), 0);
+    EXPECT_EQ(list(dialog, 18)->itemText(49), "50 - 254.1 Hz");
+}
+
+TEST_F(FrmOptionTest, KeyModeShowsTheChannelListOnlyForChannel)
+{
+    document.head.Option.P1Mode = 2;
+    document.head.Option.P2Channel = 204; // L3
+    FrmOption dialog(document, texts);
+    EXPECT_FALSE(list(dialog, 32)->isHidden());
+    for (int number : { 33, 34, 35 })
+        EXPECT_TRUE(list(dialog, number)->isHidden()) << number;
+
+    pick(list(dialog, 26), "Channel");
+    EXPECT_FALSE(list(dialog, 33)->isHidden());
+    EXPECT_EQ(list(dialog, 33)->currentText(), "L3");
+    EXPECT_EQ(dialog.optionEdit().P2Mode, 2);
+    pick(list(dialog, 26), "Menu");
+    EXPECT_TRUE(list(dialog, 33)->isHidden());
+    EXPECT_EQ(dialog.optionEdit().P2Mode, 0);
+    EXPECT_EQ(dialog.optionEdit().P2Channel, 204);
+
+    pick(list(dialog, 32), "U10");
+    EXPECT_EQ(dialog.optionEdit().P1Channel, 219);
+}
+
+TEST_F(FrmOptionTest, KeyMenuStoresTheItemCodeNotThePosition)
+{
+    document.head.Option.P3Menu = 40; // no item has this code
+    FrmOption dialog(document, texts);
+    QComboBox* p4Menu = list(dialog, 31);
+    ASSERT_EQ(p4Menu->count(), 57);
+    pick(p4Menu, "SCRAMBLE");
+    EXPECT_EQ(dialog.optionEdit().P4Menu, 39);
+    pick(p4Menu, "PAGER--ACK");
+    EXPECT_EQ(dialog.optionEdit().P4Menu, 213);
+
+    EXPECT_EQ(list(dialog, 29)->currentText(), "None");
+    EXPECT_EQ(dialog.optionEdit().P3Menu, 40) << "kept until the user picks an item";
+    EXPECT_EQ(list(dialog, 25)->currentText(), "PAGER"); // default code 21
+}
+
+TEST_F(FrmOptionTest, CwIdAndPasswordBoxesAdmitOnlyTheirCharacters)
+{
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        { "Text4", "ab1", "AB1" },
+        { "Text4", "a-b c!9", "ABC9" },
+        { "Text4", "abcdefgh", "ABCDEF" },
+        { "Text2", "12a4", "124" },
+        { "Text2", "12345", "1234" },
+        { "Text2", "1 2", "12" },
+    };
+    for (const auto& c : cases) {
+        FrmOption dialog(document, texts);
+        dialog.show();
+        auto* box = child<QLineEdit>(dialog, c.box);
+        box->clear();
+        QTest::keyClicks(box, c.typed);
+        EXPECT_EQ(box->text(), c.shown) << c.box << " " << c.typed;
+    }
+}
+
+TEST_F(FrmOptionTest, PasteAndTextsAboveAsciiNeverReachThePassword)
+{
+    FrmOption dialog(document, texts);
+    dialog.show();
+    auto* box = child<QLineEdit>(dialog, "Text2");
+    QApplication::clipboard()->setText(QStringLiteral("99"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    for (const QString& typed :
+        { QStringLiteral("\u00e9"), QStringLiteral("\u20ac"), QStringLiteral("7") }) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+        QApplication::sendEvent(box, &press);
+    }
+    EXPECT_EQ(box->text(), "7");
+}
+
+TEST_F(FrmOptionTest, OkStoresPaddedTextsAndMarksTheDocumentModified)
+{
+    FrmOption dialog(document, texts);
+    dialog.show();
+    auto* cwId = child<QLineEdit>(dialog, "Text4");
+    auto* password = child<QLineEdit>(dialog, "Text2");
+    QTest::keyClicks(cwId, "ab1");
+    QTest::keyClicks(password, "124");
+    pick(list(dialog, 0), "1.5 hrs");
+    child<QCheckBox>(dialog, "Check1_4")->click();
+    EXPECT_FALSE(isDocModified(document)) << "the document changes only at OK";
+
+    child<QPushButton>(dialog, "CommandOK")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const OptionData& option = document.head.Option;
+    EXPECT_EQ(option.CwId, "AB1   ");
+    EXPECT_EQ(option.Password, "124 ");
+    EXPECT_EQ(option.Apo, 3);
+    EXPECT_EQ(option.PriRvt, 1);
+    EXPECT_TRUE(isDocModified(document));
+}
+
+TEST_F(FrmOptionTest, OkWithoutChangesLeavesTheDocumentUnmodified)
+{
+    document.head.Option.CwId = "AB1CD ";
+    document.head.Option.Password = "12  ";
+    takeSavedDoc(document);
+    FrmOption dialog(document, texts);
+    child<QPushButton>(dialog, "CommandOK")->click();
+    EXPECT_FALSE(isDocModified(document));
+}
+
+// Everything a control shows, to compare before and after.
+QStringList shownValues(QWidget& dialog)
+{
+    QStringList values;
+    for (auto* combo : dialog.findChildren<QComboBox*>())
+        values << combo->objectName() + "=" + combo->currentText()
+                + (combo->isHidden() ? " hidden" : "");
+    for (auto* check : dialog.findChildren<QCheckBox*>())
+        values << check->objectName() + "=" + (check->isChecked() ? "1" : "0");
+    for (auto* box : dialog.findChildren<QLineEdit*>())
+        values << box->objectName() + "=" + box->text();
+    return values;
+}
+
+TEST_F(FrmOptionTest, CancelRestoresEveryControlAndTheDtmfMemoriesAndStaysOpen)
+{
+    document.head.Option.CwId = "K1ABC ";
+    document.head.Option.P4Mode = 2;
+    takeSavedDoc(document);
+    FrmOption dialog(document, texts);
+    dialog.show();
+    const QStringList before = shownValues(dialog);
+
+    pick(list(dialog, 9), "Off");
+    pick(list(dialog, 17), "12 min");
+    pick(list(dialog, 30), "Menu");
+    pick(list(dialog, 27), "VOX");
+    list(dialog, 21)->setCurrentIndex(8);
+    child<QCheckBox>(dialog, "Check1_9")->click();
+    child<QCheckBox>(dialog, "Check2")->click();
+    child<QLineEdit>(dialog, "Text4")->setText("XYZ");
+    {
+        ModalAnswer dtmf([](QWidget* modal) {
+            auto* frm = qobject_cast<FrmDtmf2*>(modal);
+            ASSERT_NE(frm, nullptr);
+            frm->openEditor(2);
+            QTest::keyClicks(frm->cellEditor(), "123");
+            frm->findChild<QPushButton*>("CommandOK")->click();
+        });
+        child<QPushButton>(dialog, "Command_DTMF")->click();
+        ASSERT_TRUE(dtmf.answered());
+    }
+    ASSERT_EQ(dialog.optionEdit().DtmfMem[2], "123             ");
+    ASSERT_NE(shownValues(dialog), before);
+
+    child<QPushButton>(dialog, "CommandCancel")->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(shownValues(dialog), before);
+    EXPECT_EQ(dialog.optionEdit(), document.head.Option);
+    EXPECT_FALSE(isDocModified(document));
+}
+
+TEST_F(FrmOptionTest, CloseBoxDropsTheChanges)
+{
+    FrmOption dialog(document, texts);
+    dialog.show();
+    pick(list(dialog, 5), "Off");
+    dialog.close();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(isDocModified(document));
+}
+
+TEST_F(FrmOptionTest, OutOfRangeValuesShowTheFirstItemAndStayStored)
+{
+    document.head.Option.Apo = 99;
+    document.head.Option.Lamp = -3;
+    document.head.Option.Vox = 2;
+    FrmOption dialog(document, texts);
+    EXPECT_EQ(list(dialog, 0)->currentText(), "Off");
+    EXPECT_EQ(list(dialog, 9)->currentText(), "5 Seconds");
+    EXPECT_FALSE(child<QCheckBox>(dialog, "Check1_9")->isChecked());
+    // The user picks the item already shown: now it is the stored value.
+    emit list(dialog, 9)->activated(0);
+    child<QPushButton>(dialog, "CommandOK")->click();
+    EXPECT_EQ(document.head.Option.Apo, 99);
+    EXPECT_EQ(document.head.Option.Lamp, 0);
+    EXPECT_EQ(document.head.Option.Vox, 2);
+}
+
+TEST_F(FrmOptionTest, EnterMovesToTheNextControlInsteadOfPressingOk)
+{
+    FrmOption dialog(document, texts);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QComboBox* first = list(dialog, 0);
+    first->setFocus();
+    ASSERT_TRUE(first->hasFocus());
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(first->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(isDocModified(document));
+}
+
+TEST_F(FrmOptionTest, CaptionsComeFromTheLanguageTextsAndFixedTexts)
+{
+    FrmOption dialog(document, texts);
+    EXPECT_EQ(dialog.windowTitle(), "Set Mode");
+    EXPECT_EQ(child<QPushButton>(dialog, "CommandOK")->text(), "OK");
+    EXPECT_EQ(child<QPushButton>(dialog, "CommandCancel")->text(), "Cancel");
+    EXPECT_EQ(child<QCheckBox>(dialog, "Check1_4")->text(), "Priority Revert ");
+    EXPECT_EQ(child<QCheckBox>(dialog, "Check1_10")->text(), "Weather Alert ");
+    EXPECT_EQ(list(dialog, 0)->count(), 25);
+    EXPECT_EQ(list(dialog, 0)->itemText(24), "12.0 hrs");
+    EXPECT_EQ(list(dialog, 17)->count(), 31);
+    EXPECT_EQ(list(dialog, 12)->itemText(7), "S-8");
+}
+
+TEST(SetModeCommand, OpensModallyOverItsParentAndCommitsOnOk)
+{
+    ProgramContext context(".", ".");
+    context.document.resetToBuiltInDefaults();
+    takeSavedDoc(context.document);
+    QWidget mainWindow;
+    mainWindow.show();
+    ModalAnswer answer([&](QWidget* modal) {
+        EXPECT_EQ(modal->parentWidget(), &mainWindow);
+        modal->findChild<QComboBox*>("Combo1_15")->setCurrentIndex(0);
+        modal->findChild<QPushButton*>("CommandOK")->click();
+    });
+    showSetModeDialog(&mainWindow, context);
+    EXPECT_TRUE(answer.answered());
+    EXPECT_EQ(context.document.head.Option.WfmRcv, 0);
+    EXPECT_TRUE(isDocModified(context.document));
+}
+
+} // namespace
