@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include <cstdio>
-#include <cstring>
+#include "cli/tool_command.h"
 
-// Command-line tool for scripting and backups; its commands join as the
-// data file and the radio link land.
+#include <QCoreApplication>
+
+#include <iostream>
+
+// Command-line tool for scripting and backups: see `zrtool --help`.
 int main(int argc, char** argv)
 {
-    if (argc >= 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::puts("usage: zrtool COMMAND [ARGS]");
-        return 0;
-    }
-    std::fputs("usage: zrtool COMMAND [ARGS]\n", stderr);
-    return 2;
+    QCoreApplication app(argc, argv);
+    ToolContext tool { std::cout, std::cerr, QCoreApplication::applicationDirPath().toStdString() };
+    const ToolArguments args(argv + 1, argv + argc);
+    return runTool(args, tool);
 }

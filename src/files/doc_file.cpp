@@ -1,30 +1,138 @@
 // SPDX-License-Identifier: MIT
 #include "files/doc_file.h"
 
+#include "files/data_file_format.h"
+#include "files/data_file_reader.h"
+#include "files/whole_file.h"
 #include "model/document.h"
+#include "model/fixed_text.h"
+#include "model/key_codes.h"
 
-// Placeholder until the data file format lands: a new document holds the
-// built-in defaults and counts as saved.
-void takeSavedDoc(Document& document)
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kFileFailure = 10013;
+constexpr std::string_view kFallbackDefaultsName = "ZR-40_0.dat";
+
+QString toQt(const std::string& path) { return QString::fromStdString(path); }
+
+// The older form keeps its records beside the header: name.dat -> name.fre.
+QString companionPath(const QString& path) { return path.chopped(std::min<qsizetype>(3, path.size())) + "fre"; }
+
+void stampIdentity(DocHead& head, const Document& document)
 {
-    document.saved.head = document.head;
-    document.saved.channels = document.channels;
+    head.DocRegion = document.radio.RegionCode;
+    head.DocId = padded(cleanText(document.radio.RadioId), kRadioIdLength);
 }
 
-bool isDocModified(const Document& document)
+void fillPKeyStore(Document& document, const ChannelTable& channels)
 {
-    return !(document.saved.head == document.head && document.saved.channels == document.channels);
+    for (const FreData& record : channels.inUse()) {
+        const int key = record.ChNo - channel::kFirstPKey;
+        if (key >= 0 && key < kPKeyCount)
+            document.pKeyStore.at(static_cast<std::size_t>(key)) = record;
+    }
 }
 
-FileResult saveDocFile(Document&) { return FileResult::failure(10013, "not available yet"); }
-
-FileResult openDocFile(Document&, const std::string&, const std::string&)
+FileResult loadFallbackHeader(Document& document, const std::string& programFolder)
 {
-    return FileResult::failure(10013, "not available yet");
+    const QString path = QDir(toQt(programFolder)).filePath("Init/" + QString::fromUtf8(kFallbackDefaultsName));
+    const FileBytes file = readFileStart(path, static_cast<qint64>(datafile::kHeaderSize));
+    ParsedDataFile parsed;
+    parsed.result = file.result;
+    if (file.result.ok)
+        parsed = parseHeaderOnly(file.span());
+    if (!parsed.result.ok) {
+        takeSavedDoc(document);
+        return parsed.result;
+    }
+    stampIdentity(parsed.doc.head, document);
+    document.saved = parsed.doc;
+    applySavedDoc(document);
+    document.channels.appendDefaultChannels();
+    takeSavedDoc(document);
+    return FileResult::success();
 }
 
-void newDocument(Document& document, const std::string&)
+} // namespace
+
+FileResult saveDocFile(Document& document)
+{
+    stampIdentity(document.head, document);
+    const auto records = document.channels.inUse();
+    if (const std::string reason = unwritableReason(document.head, records); !reason.empty())
+        return FileResult::failure(kFileFailure, reason);
+
+    const std::vector<uint8_t> bytes = encodeDataFile(document.head, records);
+    if (FileResult written = writeWholeFile(toQt(document.docPath), bytes); !written.ok)
+        return written;
+    takeSavedDoc(document);
+    document.docUntitled = false;
+    return FileResult::success();
+}
+
+FileResult openDocFile(Document& document, const std::string& path, const std::string& expectedRadioId)
+{
+    const QString filePath = toQt(path);
+    const FileBytes file = readFileStart(filePath, static_cast<qint64>(datafile::kMaxFileSize));
+    if (!file.result.ok)
+        return file.result;
+
+    ParsedDataFile parsed;
+    if (file.bytes.size() == static_cast<qsizetype>(datafile::kHeaderSize)) {
+        // Records of the older form lie in the companion file; when that is
+        // missing or unreadable the document simply has no channels.
+        const FileBytes companion
+            = readFileStart(companionPath(filePath), static_cast<qint64>(datafile::kMaxFileSize));
+        parsed = parseOlderDataFile(file.span(),
+            companion.result.ok ? std::optional(companion.span()) : std::nullopt, expectedRadioId);
+    } else {
+        parsed = parseDataFile(file.span(), expectedRadioId);
+    }
+    if (!parsed.result.ok)
+        return parsed.result;
+
+    document.saved = std::move(parsed.doc);
+    applySavedDoc(document);
+    document.radio.ModelName = getModelName(document.radio.RadioId);
+    document.docPath = path;
+    document.docUntitled = false;
+    return FileResult::success();
+}
+
+std::string defaultFilePath(const Document& document, const std::string& programFolder)
+{
+    const std::string name
+        = document.radio.ModelName + "_" + std::to_string(document.radio.RegionCode) + ".dat";
+    return QDir(toQt(programFolder)).filePath("Init/" + toQt(name)).toStdString();
+}
+
+FileResult loadDefaultFile(Document& document, const std::string& programFolder)
+{
+    const QString path = toQt(defaultFilePath(document, programFolder));
+    if (!QFileInfo::exists(path))
+        return loadFallbackHeader(document, programFolder);
+
+    const FileBytes file = readFileStart(path, static_cast<qint64>(datafile::kMaxFileSize));
+    ParsedDataFile parsed;
+    parsed.result = file.result;
+    if (file.result.ok)
+        parsed = parseDataFile(file.span(), std::nullopt);
+    if (!parsed.result.ok) {
+        takeSavedDoc(document);
+        return parsed.result;
+    }
+    stampIdentity(parsed.doc.head, document);
+    fillPKeyStore(document, parsed.doc.channels);
+    document.saved = std::move(parsed.doc);
+    applySavedDoc(document);
+    return FileResult::success();
+}
+
+void newDocument(Document& document, const std::string& programFolder)
 {
     document.resetToBuiltInDefaults();
-    takeSavedDoc(document);
+    loadDefaultFile(document, programFolder);
 }

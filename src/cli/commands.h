@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "cli/tool_command.h"
+
+// One function per command, each in its own file; tool_command.cpp lists them.
+int dumpCommand(const ToolArguments& args, ToolContext& tool);
+int exportImageCommand(const ToolArguments& args, ToolContext& tool);
+int importImageCommand(const ToolArguments& args, ToolContext& tool);
+int makeDefaultsCommand(const ToolArguments& args, ToolContext& tool);

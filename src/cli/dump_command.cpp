@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "cli/commands.h"
+#include "cli/document_json.h"
+#include "cli/tool_support.h"
+#include "model/document.h"
+
+#include <QJsonDocument>
+
+int dumpCommand(const ToolArguments& args, ToolContext& tool)
+{
+    const auto parsed = parseArguments(args, 1, false, "dump", tool);
+    if (!parsed)
+        return kExitUsage;
+    Document document;
+    prepareNewDocument(document, tool);
+    if (!openDataFile(document, parsed->positional[0], tool))
+        return kExitFailed;
+    tool.out << QJsonDocument(documentToJson(document)).toJson(QJsonDocument::Indented).toStdString();
+    return kExitOk;
+}

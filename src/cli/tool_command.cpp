@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#include "cli/tool_command.h"
+
+#include "cli/commands.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array kCommands {
+    ToolCommand { "dump", "FILE.dat", "print a data file as JSON", dumpCommand },
+    ToolCommand { "export-image", "FILE.dat OUT.bin [--variant N]",
+        "write the memory image a write to the radio would send", exportImageCommand },
+    ToolCommand { "import-image", "IN.bin OUT.dat [--variant N]",
+        "decode a memory image as a read would and save it as a data file", importImageCommand },
+    ToolCommand { "make-defaults", "OUT.dat", "write the factory defaults file from the built-in defaults",
+        makeDefaultsCommand },
+};
+
+bool isHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+
+void printOverview(std::ostream& stream)
+{
+    stream << "usage: zrtool COMMAND [ARGS]   (zrtool COMMAND --help for details)\n\ncommands:\n";
+    for (const ToolCommand& command : kCommands)
+        stream << "  " << command.name << ' ' << command.usage << "\n      " << command.summary << '\n';
+}
+
+} // namespace
+
+std::span<const ToolCommand> toolCommands() { return kCommands; }
+
+int runTool(const ToolArguments& args, ToolContext& tool)
+{
+    if (args.empty()) {
+        printOverview(tool.err);
+        return kExitUsage;
+    }
+    if (isHelp(args.front())) {
+        printOverview(tool.out);
+        return kExitOk;
+    }
+    const auto command = std::find_if(kCommands.begin(), kCommands.end(),
+        [&](const ToolCommand& candidate) { return candidate.name == args.front(); });
+    if (command == kCommands.end()) {
+        tool.err << "zrtool: unknown command \"" << args.front() << "\"\n";
+        printOverview(tool.err);
+        return kExitUsage;
+    }
+    const ToolArguments rest(args.begin() + 1, args.end());
+    if (std::any_of(rest.begin(), rest.end(), isHelp)) {
+        tool.out << "usage: zrtool " << command->name << ' ' << command->usage << "\n  " << command->summary
+                 << '\n';
+        return kExitOk;
+    }
+    return command->run(rest, tool);
+}

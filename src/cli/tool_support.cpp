@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#include "cli/tool_support.h"
+
+#include "model/document.h"
+#include "model/number_text.h"
+
+namespace {
+constexpr long long kHighestVariant = 255; // a byte of the radio's identification
+}
+
+std::optional<ParsedArguments> parseArguments(const ToolArguments& args, std::size_t positionalCount,
+    bool variantAllowed, std::string_view commandName, ToolContext& tool)
+{
+    ParsedArguments parsed;
+    const auto usageError = [&](const std::string& what) {
+        tool.err << "zrtool " << commandName << ": " << what << " (see zrtool " << commandName << " --help)\n";
+        return std::nullopt;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (variantAllowed && arg == "--variant") {
+            if (i + 1 == args.size())
+                return usageError("--variant needs a number");
+            const auto value = parseInteger(args[++i]);
+            if (!value || *value < 0 || *value > kHighestVariant)
+                return usageError("--variant takes a number from 0 to 255, not \"" + args[i] + "\"");
+            parsed.variant = static_cast<int>(*value);
+        } else if (arg.size() > 1 && arg.front() == '-') {
+            return usageError("unknown option \"" + arg + "\"");
+        } else {
+            parsed.positional.push_back(arg);
+        }
+    }
+    if (parsed.positional.size() != positionalCount)
+        return usageError("expects " + std::to_string(positionalCount) + " file name"
+            + (positionalCount == 1 ? "" : "s") + ", got " + std::to_string(parsed.positional.size()));
+    return parsed;
+}
+
+void prepareNewDocument(Document& document, const ToolContext& tool)
+{
+    newDocument(document, tool.programFolder);
+}
+
+bool openDataFile(Document& document, const std::string& path, ToolContext& tool)
+{
+    const FileResult opened = openDocFile(document, path, std::string(kDefaultRadioId));
+    if (!opened.ok)
+        reportFailure(opened, tool);
+    return opened.ok;
+}
+
+int reportFailure(const FileResult& result, ToolContext& tool)
+{
+    tool.err << "zrtool: "
+             << (result.detail.empty() ? "failed (message " + std::to_string(result.textId) + ")" : result.detail)
+             << '\n';
+    return kExitFailed;
+}

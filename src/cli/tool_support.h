@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "cli/tool_command.h"
+#include "files/doc_file.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class Document;
+
+struct ParsedArguments {
+    std::vector<std::string> positional;
+    int variant = 0; // the radio variant the codec follows (0-255)
+};
+
+// Exactly `positionalCount` plain arguments and, where allowed, "--variant N".
+// Anything else is reported on tool.err and gives nothing.
+std::optional<ParsedArguments> parseArguments(const ToolArguments& args, std::size_t positionalCount,
+    bool variantAllowed, std::string_view commandName, ToolContext& tool);
+
+// A new document as the program starts with it: built-in defaults and the
+// factory defaults file beside the tool.
+void prepareNewDocument(Document& document, const ToolContext& tool);
+
+// Opens a data file of this radio into the document; false (reported) when refused.
+bool openDataFile(Document& document, const std::string& path, ToolContext& tool);
+
+// Prints the failure and gives the exit code for it.
+int reportFailure(const FileResult& result, ToolContext& tool);
