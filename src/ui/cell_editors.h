@@ -11,6 +11,7 @@
 class ChannelGrid;
 class Document;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
