@@ -280,10 +280,11 @@ void CellEditors::hideEditor(QWidget* widget)
 {
     if (widget->isHidden())
         return;
-    const bool hadFocus = widget->hasFocus() || grid_.window()->focusWidget() == widget;
-    widget->hide();
-    if (hadFocus)
+    // The grid takes the focus first: a focused child that hides passes the
+    // focus on as Tab would, and in the grid Tab moves the current cell.
+    if (widget->hasFocus() || grid_.window()->focusWidget() == widget)
         grid_.setFocus(Qt::OtherFocusReason);
+    widget->hide();
 }
 
 void CellEditors::report(const EditNotices& notices)

@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-class RowTextTest : public ::testing::Test {
+class RowTextTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
-        texts_.loadFromText("[OTHER]\n1755=On\n1756=Off\n1205=Low\n1221=Mid\n1204=High\n1218=Skip\n1219=Scan\n");
+        texts_.loadFromText(
+            "[OTHER]\n1755=On\n1756=Off\n1205=Low\n1221=Mid\n1204=High\n1218=Skip\n1219=Scan\n");
         lists_ = ChannelItemLists::fromTexts(texts_);
         document_.channels.clear();
     }
@@ -53,8 +56,8 @@ TEST_F(RowTextTest, ShowsEveryFieldInItsColumnFormat)
     record.Step = 2;
     record.SQLType = 6;
     const RowTexts row = channelRowTexts(document_, 7, lists_);
-    const RowTexts expected = { "88.00000", "7.600", "Off", "Minus", "100.0", "254.1", "023", "754", "RPT A",
-        "Mid", "Scan", "Narrow", "6.25 KHz", "PAGER", "" };
+    const RowTexts expected = { "88.00000", "7.600", "Off", "Minus", "100.0", "254.1", "023", "754",
+        "RPT A", "Mid", "Scan", "Narrow", "6.25 KHz", "PAGER", "" };
     EXPECT_EQ(row, expected);
 }
 
@@ -82,8 +85,8 @@ TEST_F(RowTextTest, NamesLoseTrailingBlanksAndWhatFollowsANul)
         std::string stored;
         std::string shown;
     };
-    for (const Case& c : { Case { "AB      ", "AB" }, Case { "        ", "" }, Case { "  LEAD  ", "  LEAD" },
-             Case { std::string("AB\0CDEFG", 8), "AB" } }) {
+    for (const Case& c : { Case { "AB      ", "AB" }, Case { "        ", "" },
+             Case { "  LEAD  ", "  LEAD" }, Case { std::string("AB\0CDEFG", 8), "AB" } }) {
         add(9).Name = c.stored;
         EXPECT_EQ(text(9, ChannelField::Name), c.shown) << c.shown;
         document_.channels.clear();

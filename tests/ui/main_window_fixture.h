@@ -30,7 +30,8 @@ struct SeenMessage {
 
 // Answers the message boxes a command opens, in order, from a queue of
 // buttons. Whatever boxes come are recorded.
-class MessageBoxAnswerer final : public QObject {
+class MessageBoxAnswerer final : public QObject
+{
 public:
     MessageBoxAnswerer()
     {
@@ -75,14 +76,16 @@ private:
 
 // A shown main window over a fresh document, the user's settings kept in a
 // private folder.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(settingsFolder_.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
-        context_ = std::make_unique<ProgramContext>(
-            QCoreApplication::applicationDirPath().toStdString(), settingsFolder_.path().toStdString());
+        context_
+            = std::make_unique<ProgramContext>(QCoreApplication::applicationDirPath().toStdString(),
+                settingsFolder_.path().toStdString());
         context_->texts.load(LanguageTexts::pathIn(context_->programFolder));
         newDocument(document(), context_->programFolder);
     }
@@ -91,6 +94,7 @@ protected:
     {
         if (window_) {
             // Nothing is asked when the test is over.
+            editors().setEditOver();
             takeSavedDoc(document());
             window_->close();
         }
@@ -166,8 +170,14 @@ protected:
         QTest::keyClick(editor, Qt::Key_Return);
     }
 
-    QLineEdit* textEditor(ChannelField field) { return qobject_cast<QLineEdit*>(editors().editor(field)); }
-    QString cell(int row, ChannelField field) { return grid().cellText(row, static_cast<int>(field)); }
+    QLineEdit* textEditor(ChannelField field)
+    {
+        return qobject_cast<QLineEdit*>(editors().editor(field));
+    }
+    QString cell(int row, ChannelField field)
+    {
+        return grid().cellText(row, static_cast<int>(field));
+    }
 
     std::unique_ptr<ProgramContext> context_;
     std::unique_ptr<FrmMain> window_;

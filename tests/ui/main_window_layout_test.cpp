@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(MainWindowLayout, RowCapacityCountsWholeRowsBelowTheHeader)
 {
@@ -24,16 +25,20 @@ struct FillerCase {
     double expected;
 };
 
-class FillerWidth : public ::testing::TestWithParam<FillerCase> { };
+class FillerWidth : public ::testing::TestWithParam<FillerCase>
+{
+};
 
 TEST_P(FillerWidth, LeavesRoomForTheScrollBarOnlyWhenRowsOverflow)
 {
     const FillerCase& c = GetParam();
-    EXPECT_DOUBLE_EQ(layout::fillerColumnWidth(c.gridWidth, c.columns, c.shownRows, c.capacity), c.expected);
+    EXPECT_DOUBLE_EQ(
+        layout::fillerColumnWidth(c.gridWidth, c.columns, c.shownRows, c.capacity), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindowLayout, FillerWidth,
-    ::testing::Values(FillerCase { "normal_view_overflows", 30000, 21000, 200, 20, 30000 - 21000 - 360 },
+    ::testing::Values(
+        FillerCase { "normal_view_overflows", 30000, 21000, 200, 20, 30000 - 21000 - 360 },
         FillerCase { "vfo_view_fits", 30000, 21000, 2, 20, 30000 - 21000 - 100 },
         FillerCase { "rows_exactly_fit", 30000, 21000, 20, 20, 30000 - 21000 - 100 },
         FillerCase { "columns_wider_than_grid", 15000, 21000, 200, 20, 0 },
