@@ -91,6 +91,12 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
     buildToolBar();
     buildStatusBar();
     loadFormCaptions(this, context_.texts);
+    // Tool tips name the command; the dots of a menu item that opens a dialog do not belong there.
+    for (QAction* action : toolBar_->actions()) {
+        QString tip = action->toolTip();
+        if (tip.endsWith(QLatin1String("...")))
+            action->setToolTip(tip.chopped(3));
+    }
     setMinimumWidth(twipsToPixels(layout::kMinimumWindowWidth));
     restorePlacement();
 
