@@ -53,9 +53,10 @@ private:
     void answerOpenBox()
     {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box == last_)
+        // Boxes live on the stack, so a new one can stand where the last one stood.
+        if (!box || box->property("answered").toBool())
             return;
-        last_ = box;
+        box->setProperty("answered", true);
         seen_.push_back({ box->text(), box->icon(), box->standardButtons() });
         QMessageBox::StandardButton button = QMessageBox::Ok;
         if (!answers_.empty()) {
@@ -71,7 +72,6 @@ private:
     QTimer timer_;
     std::deque<QMessageBox::StandardButton> answers_;
     std::vector<SeenMessage> seen_;
-    QMessageBox* last_ = nullptr;
 };
 
 // A shown main window over a fresh document, the user's settings kept in a

@@ -5,14 +5,15 @@
 
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QScreen>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
 QStringList itemNames(const QMenu* menu)
 {
@@ -28,11 +29,14 @@ TEST_F(MainWindowTest, MenusStandInTheirOrderWithTheirTexts)
     QStringList topLevel;
     for (const QAction* action : window().menuBar()->actions())
         topLevel << action->objectName();
-    EXPECT_EQ(topLevel, QStringList({ "mnuFile", "mnuEdit", "MnuSet", "mnuPro", "MnuView", "MnuHelp" }));
+    EXPECT_EQ(
+        topLevel, QStringList({ "mnuFile", "mnuEdit", "MnuSet", "mnuPro", "MnuView", "MnuHelp" }));
     auto menu = [&](const char* name) { return window().findChild<QMenu*>(name); };
     EXPECT_EQ(itemNames(menu("mnuFile")),
-        QStringList({ "mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "-", "mnuFileExit" }));
-    EXPECT_EQ(itemNames(menu("mnuEdit")), QStringList({ "mnuEditCH", "MnuViewSetMode", "MnuViewBankChannel" }));
+        QStringList(
+            { "mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "-", "mnuFileExit" }));
+    EXPECT_EQ(itemNames(menu("mnuEdit")),
+        QStringList({ "mnuEditCH", "MnuViewSetMode", "MnuViewBankChannel" }));
     EXPECT_EQ(itemNames(menu("mnuEditCH")),
         QStringList({ "mnuEditCH_Normal", "mnuEditCH_Limit", "mnuEditCH_VFO_A", "mnuEditCH_VFO_B",
             "mnuEditCH_Home", "mnuEditCH_P" }));
@@ -60,8 +64,8 @@ TEST_F(MainWindowTest, ToolbarHoldsSevenButtonsAndTwoSeparators)
     for (const QAction* action : bar->actions())
         keys << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
     EXPECT_EQ(keys,
-        QStringList({ "TNewFile", "TOpenFile", "TSaveFile", "-", "TCommRead", "TCommPort", "TCommWrite", "-",
-            "TAbout" }));
+        QStringList({ "TNewFile", "TOpenFile", "TSaveFile", "-", "TCommRead", "TCommPort",
+            "TCommWrite", "-", "TAbout" }));
     EXPECT_EQ(window().findChild<QAction*>("TCommPort")->toolTip(), "Serial Port");
     EXPECT_EQ(window().findChild<QAction*>("TOpenFile")->toolTip(), "Open");
     EXPECT_FALSE(window().findChild<QAction*>("TAbout")->icon().isNull());
@@ -86,7 +90,8 @@ TEST_F(MainWindowTest, CaptionNamesModelBandAndFile)
 {
     openWindow();
     EXPECT_EQ(window().windowTitle(),
-        "ZR-40 Memory Programmer[ZR-40:UHF(400 - 480 MHz) VHF(136 - 174 MHz) FM(65 - 108 MHz)][File:new.dat]");
+        "ZR-40 Memory Programmer[ZR-40:UHF(400 - 480 MHz) VHF(136 - 174 MHz) FM(65 - 108 "
+        "MHz)][File:new.dat]");
 }
 
 TEST_F(MainWindowTest, ViewButtonsStandInOneRow)
@@ -109,7 +114,8 @@ TEST_F(MainWindowTest, BarsHideAndTheGridTakesTheirRoom)
     auto* toolBar = window().findChild<QToolBar*>("tbToolBar");
     const QRect shown = central->geometry();
     EXPECT_EQ(shown.top(), toolBar->geometry().bottom() + 1);
-    EXPECT_EQ(strip->mapTo(&window(), QPoint(0, strip->height())).y(), window().statusBar()->geometry().top());
+    EXPECT_EQ(strip->mapTo(&window(), QPoint(0, strip->height())).y(),
+        window().statusBar()->geometry().top());
 
     window().findChild<QAction*>("MnuViewToolBar")->trigger();
     window().findChild<QAction*>("MnuViewStatusBar")->trigger();
@@ -148,7 +154,8 @@ TEST_F(MainWindowTest, FillerColumnTakesTheWidthLeft)
     const int memoryOnly = grid().columnWidth(8) + grid().columnWidth(10) + grid().columnWidth(14);
     // Two VFO-A rows fit: only the border is kept, and the hidden columns give their room.
     window().showChannelView(2, true);
-    EXPECT_EQ(grid().columnWidth(ChannelGrid::kFillerColumn - 1), grid().width() - used + memoryOnly - 7);
+    EXPECT_EQ(
+        grid().columnWidth(ChannelGrid::kFillerColumn - 1), grid().width() - used + memoryOnly - 7);
     window().resize(600, 600);
     EXPECT_EQ(grid().columnWidth(ChannelGrid::kFillerColumn - 1), 0);
 }
@@ -195,7 +202,9 @@ struct CloseCase {
     bool closed;
 };
 
-class CloseQuestion : public MainWindowTest, public ::testing::WithParamInterface<CloseCase> { };
+class CloseQuestion : public MainWindowTest, public ::testing::WithParamInterface<CloseCase>
+{
+};
 
 TEST_P(CloseQuestion, UnsavedChangesAreAskedAboutOnClose)
 {
@@ -203,7 +212,8 @@ TEST_P(CloseQuestion, UnsavedChangesAreAskedAboutOnClose)
     openWindow();
     QTemporaryDir folder;
     const QString path = folder.filePath("closing.dat");
-    window().fileCommands().chooseSavePath = [&](QWidget*, const QString&, const QString&) { return path; };
+    window().fileCommands().chooseSavePath
+        = [&](QWidget*, const QString&, const QString&) { return path; };
     // A value still being typed counts as a change.
     enterOnCell(20, 1);
     QTest::keyClicks(openEditor(), "439");
