@@ -91,7 +91,7 @@ void renderMainWindowShots(ProgramContext& context, const QString& folder)
 {
     fillShowcaseDocument(context.document);
     FrmMain window(context);
-    window.resize(1180, 520);
+    window.resize(1520, 560);
     window.show();
     window.grid().setCurrentGridCell(4, 1);
     QApplication::processEvents();
