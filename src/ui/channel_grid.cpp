@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 
+#include <algorithm>
 #include <array>
 
 namespace
@@ -136,6 +137,8 @@ ChannelGrid::ChannelGrid(const Document& document, const LanguageTexts& texts, Q
 
     horizontalHeader()->setFixedHeight(twipsToPixels(layout::kHeaderRowHeight));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The filler column may shrink to nothing.
+    horizontalHeader()->setMinimumSectionSize(0);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -277,7 +280,15 @@ void ChannelGrid::fitLastColumn()
         fixedWidth += isColumnHidden(column - 1) ? 0 : pixelsToTwips(columnWidth(column - 1));
     const double filler = layout::fillerColumnWidth(
         pixelsToTwips(width()), fixedWidth, shownRows, visibleRowCapacity());
-    setColumnWidth(kFillerColumn - 1, twipsToPixels(filler));
+    // The allowance above is the classic scroll bar's; where the style's is
+    // wider, the filler gives way rather than make the grid scroll sideways.
+    int fieldColumns = 0;
+    for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column)
+        fieldColumns += isColumnHidden(column - 1) ? 0 : columnWidth(column - 1);
+    const int room = std::max(0,
+        maximumViewportSize().width() - fieldColumns
+            - (shownRows > visibleRowCapacity() ? verticalScrollBar()->sizeHint().width() : 0));
+    setColumnWidth(kFillerColumn - 1, std::min(twipsToPixels(filler), room));
 }
 
 QString ChannelGrid::cellText(int row, int column) const

@@ -294,6 +294,20 @@ TEST_F(CellEditorTest, LeavingTheCellCommitsAndScrollingDiscards)
     EXPECT_EQ(cell(5, ChannelField::Shift), "0.000");
 }
 
+TEST_F(CellEditorTest, WheelScrollDiscardsAPendingFrequency)
+{
+    openWindow({ 1500, 400 });
+    enterOnCell(4, 1);
+    QTest::keyClicks(textEditor(ChannelField::FreRx), "9");
+    const QPoint at = cellCenter(6, 3);
+    QWheelEvent wheel(at, grid().viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid().viewport(), &wheel);
+    EXPECT_EQ(openEditor(), nullptr);
+    EXPECT_EQ(cell(4, ChannelField::FreRx), "430.10000");
+    EXPECT_EQ(grid().currentChannelRow(), 4);
+}
+
 TEST_F(CellEditorTest, FocusElsewhereNeitherCommitsNorCloses)
 {
     openWindow();

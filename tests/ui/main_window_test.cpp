@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -158,6 +159,16 @@ TEST_F(MainWindowTest, FillerColumnTakesTheWidthLeft)
         grid().columnWidth(ChannelGrid::kFillerColumn - 1), grid().width() - used + memoryOnly - 7);
     window().resize(600, 600);
     EXPECT_EQ(grid().columnWidth(ChannelGrid::kFillerColumn - 1), 0);
+}
+
+TEST_F(MainWindowTest, FillerNeverMakesTheGridScrollSideways)
+{
+    for (const int width : { 1500, 1510, 1520, 1540 }) {
+        openWindow({ width, 600 });
+        QApplication::processEvents();
+        EXPECT_EQ(grid().horizontalScrollBar()->maximum(), 0) << width;
+        TearDown();
+    }
 }
 
 TEST_F(MainWindowTest, PlacementIsRestoredAndStoredInTwips)
