@@ -182,6 +182,12 @@ EditNotices newFreData(Document& doc, int channel, std::string_view text)
     return notices;
 }
 
+double getRxFre(const Document& doc, int channel)
+{
+    const auto position = doc.channels.find(channel);
+    return position ? doc.channels.at(*position).FreRx : 0.0;
+}
+
 EditNotices deleteFreData(Document& doc, int channel)
 {
     if (channel <= channel::kLastNormal && doc.channels.countNormal() <= 1)
