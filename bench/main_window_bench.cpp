@@ -14,8 +14,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // One record for every channel number, with names and bank members.
 void fillEveryChannel(Document& document)

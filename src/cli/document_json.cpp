@@ -10,7 +10,10 @@
 namespace {
 
 // Texts are single-byte Latin-1 in the document.
-QString text(const std::string& value) { return QString::fromLatin1(cleanText(value)); }
+QString text(const std::string& value)
+{
+    return QString::fromLatin1(cleanText(value));
+}
 
 QJsonObject optionJson(const OptionData& option)
 {

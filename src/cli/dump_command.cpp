@@ -15,6 +15,7 @@ int dumpCommand(const ToolArguments& args, ToolContext& tool)
     prepareNewDocument(document, tool);
     if (!openDataFile(document, parsed->positional[0], tool))
         return kExitFailed;
-    tool.out << QJsonDocument(documentToJson(document)).toJson(QJsonDocument::Indented).toStdString();
+    tool.out
+        << QJsonDocument(documentToJson(document)).toJson(QJsonDocument::Indented).toStdString();
     return kExitOk;
 }

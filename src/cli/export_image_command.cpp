@@ -29,6 +29,7 @@ int exportImageCommand(const ToolArguments& args, ToolContext& tool)
         tool.err << '\n';
         return kExitFailed;
     }
-    const FileResult written = writeWholeFile(QString::fromStdString(parsed->positional[1]), image.bytes());
+    const FileResult written
+        = writeWholeFile(QString::fromStdString(parsed->positional[1]), image.bytes());
     return written.ok ? kExitOk : reportFailure(written, tool);
 }

@@ -14,22 +14,29 @@ constexpr std::array kCommands {
         "write the memory image a write to the radio would send", exportImageCommand },
     ToolCommand { "import-image", "IN.bin OUT.dat [--variant N]",
         "decode a memory image as a read would and save it as a data file", importImageCommand },
-    ToolCommand { "make-defaults", "OUT.dat", "write the factory defaults file from the built-in defaults",
-        makeDefaultsCommand },
+    ToolCommand { "make-defaults", "OUT.dat",
+        "write the factory defaults file from the built-in defaults", makeDefaultsCommand },
 };
 
-bool isHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+bool isHelp(std::string_view arg)
+{
+    return arg == "--help" || arg == "-h";
+}
 
 void printOverview(std::ostream& stream)
 {
     stream << "usage: zrtool COMMAND [ARGS]   (zrtool COMMAND --help for details)\n\ncommands:\n";
     for (const ToolCommand& command : kCommands)
-        stream << "  " << command.name << ' ' << command.usage << "\n      " << command.summary << '\n';
+        stream << "  " << command.name << ' ' << command.usage << "\n      " << command.summary
+               << '\n';
 }
 
 } // namespace
 
-std::span<const ToolCommand> toolCommands() { return kCommands; }
+std::span<const ToolCommand> toolCommands()
+{
+    return kCommands;
+}
 
 int runTool(const ToolArguments& args, ToolContext& tool)
 {
@@ -50,8 +57,8 @@ int runTool(const ToolArguments& args, ToolContext& tool)
     }
     const ToolArguments rest(args.begin() + 1, args.end());
     if (std::any_of(rest.begin(), rest.end(), isHelp)) {
-        tool.out << "usage: zrtool " << command->name << ' ' << command->usage << "\n  " << command->summary
-                 << '\n';
+        tool.out << "usage: zrtool " << command->name << ' ' << command->usage << "\n  "
+                 << command->summary << '\n';
         return kExitOk;
     }
     return command->run(rest, tool);

@@ -21,11 +21,11 @@ using CommandFunction = int (*)(const ToolArguments& args, ToolContext& tool);
 // Exit codes of the tool.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1; // the input was refused or a file could not be written
-inline constexpr int kExitUsage = 2;  // the command line itself is wrong
+inline constexpr int kExitUsage = 2; // the command line itself is wrong
 
 struct ToolCommand {
     std::string_view name;
-    std::string_view usage;   // the arguments, as "FILE.dat OUT.bin [--variant N]"
+    std::string_view usage; // the arguments, as "FILE.dat OUT.bin [--variant N]"
     std::string_view summary; // one line for the overview
     CommandFunction run;
 };

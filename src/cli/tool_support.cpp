@@ -8,12 +8,14 @@ namespace {
 constexpr long long kHighestVariant = 255; // a byte of the radio's identification
 }
 
-std::optional<ParsedArguments> parseArguments(const ToolArguments& args, std::size_t positionalCount,
-    bool variantAllowed, std::string_view commandName, ToolContext& tool)
+std::optional<ParsedArguments> parseArguments(const ToolArguments& args,
+    std::size_t positionalCount, bool variantAllowed, std::string_view commandName,
+    ToolContext& tool)
 {
     ParsedArguments parsed;
     const auto usageError = [&](const std::string& what) {
-        tool.err << "zrtool " << commandName << ": " << what << " (see zrtool " << commandName << " --help)\n";
+        tool.err << "zrtool " << commandName << ": " << what << " (see zrtool " << commandName
+                 << " --help)\n";
         return std::nullopt;
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -23,7 +25,8 @@ std::optional<ParsedArguments> parseArguments(const ToolArguments& args, std::si
                 return usageError("--variant needs a number");
             const auto value = parseInteger(args[++i]);
             if (!value || *value < 0 || *value > kHighestVariant)
-                return usageError("--variant takes a number from 0 to 255, not \"" + args[i] + "\"");
+                return usageError(
+                    "--variant takes a number from 0 to 255, not \"" + args[i] + "\"");
             parsed.variant = static_cast<int>(*value);
         } else if (arg.size() > 1 && arg.front() == '-') {
             return usageError("unknown option \"" + arg + "\"");
@@ -33,7 +36,8 @@ std::optional<ParsedArguments> parseArguments(const ToolArguments& args, std::si
     }
     if (parsed.positional.size() != positionalCount)
         return usageError("expects " + std::to_string(positionalCount) + " file name"
-            + (positionalCount == 1 ? "" : "s") + ", got " + std::to_string(parsed.positional.size()));
+            + (positionalCount == 1 ? "" : "s") + ", got "
+            + std::to_string(parsed.positional.size()));
     return parsed;
 }
 
@@ -53,7 +57,8 @@ bool openDataFile(Document& document, const std::string& path, ToolContext& tool
 int reportFailure(const FileResult& result, ToolContext& tool)
 {
     tool.err << "zrtool: "
-             << (result.detail.empty() ? "failed (message " + std::to_string(result.textId) + ")" : result.detail)
+             << (result.detail.empty() ? "failed (message " + std::to_string(result.textId) + ")"
+                                       : result.detail)
              << '\n';
     return kExitFailed;
 }

@@ -17,8 +17,9 @@ struct ParsedArguments {
 
 // Exactly `positionalCount` plain arguments and, where allowed, "--variant N".
 // Anything else is reported on tool.err and gives nothing.
-std::optional<ParsedArguments> parseArguments(const ToolArguments& args, std::size_t positionalCount,
-    bool variantAllowed, std::string_view commandName, ToolContext& tool);
+std::optional<ParsedArguments> parseArguments(const ToolArguments& args,
+    std::size_t positionalCount, bool variantAllowed, std::string_view commandName,
+    ToolContext& tool);
 
 // A new document as the program starts with it: built-in defaults and the
 // factory defaults file beside the tool.

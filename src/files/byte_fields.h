@@ -12,7 +12,8 @@
 // Little-endian fields of a byte buffer, whatever the host's byte order. Every
 // access is checked against the buffer's end: a layout mistake throws instead
 // of touching memory outside the buffer.
-class ByteReader {
+class ByteReader
+{
 public:
     explicit ByteReader(std::span<const uint8_t> bytes)
         : bytes_(bytes)
@@ -49,7 +50,8 @@ private:
     std::span<const uint8_t> bytes_;
 };
 
-class ByteWriter {
+class ByteWriter
+{
 public:
     explicit ByteWriter(std::span<uint8_t> bytes)
         : bytes_(bytes)
@@ -62,8 +64,14 @@ public:
         for (std::size_t i = 0; i < length; ++i, value >>= 8)
             field[i] = static_cast<uint8_t>(value & 0xFFu);
     }
-    void i16(std::size_t offset, int16_t value) { unsignedLe(offset, 2, static_cast<uint16_t>(value)); }
-    void f64(std::size_t offset, double value) { unsignedLe(offset, 8, std::bit_cast<uint64_t>(value)); }
+    void i16(std::size_t offset, int16_t value)
+    {
+        unsignedLe(offset, 2, static_cast<uint16_t>(value));
+    }
+    void f64(std::size_t offset, double value)
+    {
+        unsignedLe(offset, 8, std::bit_cast<uint64_t>(value));
+    }
     // Cut or blank-padded to exactly `length` bytes.
     void text(std::size_t offset, std::size_t length, std::string_view value)
     {

@@ -13,7 +13,10 @@ namespace {
 using OptionField = NumberField<OptionData>;
 using RecordField = NumberField<FreData>;
 
-constexpr std::size_t at(std::size_t blockOffset, std::size_t index) { return blockOffset + 2 * index; }
+constexpr std::size_t at(std::size_t blockOffset, std::size_t index)
+{
+    return blockOffset + 2 * index;
+}
 
 constexpr std::array<OptionField, 49> kOptionNumberFields { {
     { "Apo", &OptionData::Apo, at(opt::kGeneralFieldsOffset, 0) },
@@ -97,8 +100,8 @@ void writeOption(const OptionData& option, ByteWriter& out)
     out.text(field(opt::kCwIdOffset), option::kCwIdLength, option.CwId);
     out.text(field(opt::kPasswordOffset), option::kPasswordLength, option.Password);
     for (std::size_t m = 0; m < option.DtmfMem.size(); ++m)
-        out.text(field(opt::kDtmfMemOffset + m * option::kDtmfMemoryLength), option::kDtmfMemoryLength,
-            option.DtmfMem[m]);
+        out.text(field(opt::kDtmfMemOffset + m * option::kDtmfMemoryLength),
+            option::kDtmfMemoryLength, option.DtmfMem[m]);
     for (std::size_t r = 0; r < option.reserved.size(); ++r)
         out.i16(field(at(opt::kReservedOffset, r)), option.reserved[r]);
 }
@@ -112,8 +115,8 @@ OptionData readOption(const ByteReader& in)
     option.CwId = in.text(field(opt::kCwIdOffset), option::kCwIdLength);
     option.Password = in.text(field(opt::kPasswordOffset), option::kPasswordLength);
     for (std::size_t m = 0; m < option.DtmfMem.size(); ++m)
-        option.DtmfMem[m]
-            = in.text(field(opt::kDtmfMemOffset + m * option::kDtmfMemoryLength), option::kDtmfMemoryLength);
+        option.DtmfMem[m] = in.text(
+            field(opt::kDtmfMemOffset + m * option::kDtmfMemoryLength), option::kDtmfMemoryLength);
     for (std::size_t r = 0; r < option.reserved.size(); ++r)
         option.reserved[r] = in.i16(field(at(opt::kReservedOffset, r)));
     return option;
@@ -121,9 +124,15 @@ OptionData readOption(const ByteReader& in)
 
 } // namespace
 
-std::span<const NumberField<OptionData>> optionNumberFields() { return kOptionNumberFields; }
+std::span<const NumberField<OptionData>> optionNumberFields()
+{
+    return kOptionNumberFields;
+}
 
-std::span<const NumberField<FreData>> recordNumberFields() { return kRecordNumberFields; }
+std::span<const NumberField<FreData>> recordNumberFields()
+{
+    return kRecordNumberFields;
+}
 
 int16_t swapVfoANumber(int16_t channelNumber)
 {

@@ -13,7 +13,8 @@
 // Byte layout of a data file: a fixed header (the document record and the
 // record count) followed by 64-byte channel records, little-endian, no gaps.
 // Texts take one byte per character (Latin-1), blank padded.
-namespace datafile {
+namespace datafile
+{
 
 inline constexpr std::size_t kDocIdOffset = 0;
 inline constexpr std::size_t kDocIdLength = 8;
@@ -30,7 +31,8 @@ inline constexpr int kMaxRecords = 232;
 inline constexpr std::size_t kMaxFileSize = kHeaderSize + kRecordSize * kMaxRecords;
 
 // Inside the option record, relative to kOptionOffset.
-namespace opt {
+namespace opt
+{
 inline constexpr std::size_t kGeneralFieldsOffset = 0; // Apo .. CwIdOn, 9 x i16
 inline constexpr std::size_t kCwIdOffset = 18;
 inline constexpr std::size_t kDtmfFieldsOffset = 24; // DtmfMode .. PasswordOn, 26 x i16
@@ -41,7 +43,8 @@ inline constexpr std::size_t kReservedOffset = 252; // 17 x i16
 } // namespace opt
 
 // Inside a channel record.
-namespace rec {
+namespace rec
+{
 inline constexpr std::size_t kChNoOffset = 0;
 inline constexpr std::size_t kUsedOffset = 2;
 inline constexpr std::size_t kScanOffset = 4;
@@ -55,15 +58,15 @@ inline constexpr std::size_t kReservedLength = 14;
 
 inline constexpr std::size_t bankSlotOffset(int slot, int bank)
 {
-    return kBankTableOffset + 2 * (static_cast<std::size_t>(bank - 1) * 220 + static_cast<std::size_t>(slot - 1));
+    return kBankTableOffset
+        + 2 * (static_cast<std::size_t>(bank - 1) * 220 + static_cast<std::size_t>(slot - 1));
 }
 
 } // namespace datafile
 
 // A 16-bit field of a record: its name (as the JSON dump shows it), its
 // member and its offset inside the record's bytes.
-template <typename Record>
-struct NumberField {
+template <typename Record> struct NumberField {
     std::string_view name;
     int16_t Record::*member;
     std::size_t offset;

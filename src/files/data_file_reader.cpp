@@ -11,13 +11,17 @@ using namespace datafile;
 
 namespace {
 
-constexpr int kReadFailure = 10013;
-constexpr int kOtherRadio = 10007;
 constexpr double kHighestFrequencyMhz = 1000.0; // exclusive
 
-std::string number(long long value) { return std::to_string(value); }
+std::string number(long long value)
+{
+    return std::to_string(value);
+}
 
-FileResult damaged(const std::string& why) { return FileResult::failure(kReadFailure, "The file is damaged: " + why); }
+FileResult damaged(const std::string& why)
+{
+    return FileResult::failure(kFileFailureText, "The file is damaged: " + why);
+}
 
 std::string bankFault(const BankTable& banks)
 {
@@ -34,13 +38,13 @@ std::string bankFault(const BankTable& banks)
 
 std::string recordFault(const FreData& record)
 {
-    const std::string channel = "channel " + number(record.ChNo);
+    const std::string which = "channel " + number(record.ChNo);
     if (record.ChNo < channel::kFirst || record.ChNo > channel::kLast)
         return "a record has channel number " + number(record.ChNo) + " (1-232 expected).";
     if (!std::isfinite(record.FreRx) || record.FreRx <= 0.0 || record.FreRx >= kHighestFrequencyMhz)
-        return channel + " has a receive frequency that is not a number above 0 and below 1000 MHz.";
+        return which + " has a receive frequency that is not a number above 0 and below 1000 MHz.";
     if (!std::isfinite(record.Shift) || record.Shift < 0.0)
-        return channel + " has an offset that is not a number of 0 MHz or more.";
+        return which + " has an offset that is not a number of 0 MHz or more.";
     return {};
 }
 
@@ -61,20 +65,22 @@ std::optional<int> readCheckedHeader(std::span<const uint8_t> bytes,
     std::optional<std::string_view> expectedRadioId, ParsedDataFile& parsed)
 {
     if (bytes.size() < kHeaderSize) {
-        parsed.result = FileResult::failure(kReadFailure,
-            "The file is too short to be a data file (" + number(static_cast<long long>(bytes.size()))
-                + " bytes; the header alone takes " + number(kHeaderSize) + ").");
+        parsed.result = FileResult::failure(kFileFailureText,
+            "The file is too short to be a data file ("
+                + number(static_cast<long long>(bytes.size())) + " bytes; the header alone takes "
+                + number(kHeaderSize) + " bytes).");
         return std::nullopt;
     }
     const FileHeader header = readHeader(bytes);
     if (expectedRadioId && cleanText(header.head.DocId) != cleanText(*expectedRadioId)) {
-        parsed.result = FileResult::failure(kOtherRadio,
+        parsed.result = FileResult::failure(kOtherRadioFileText,
             "The file belongs to radio \"" + cleanText(header.head.DocId) + "\", not \""
                 + cleanText(*expectedRadioId) + "\".");
         return std::nullopt;
     }
     if (header.freCount < 0 || header.freCount > kMaxRecords) {
-        parsed.result = damaged("its channel count " + number(header.freCount) + " is outside 0-232.");
+        parsed.result
+            = damaged("its channel count " + number(header.freCount) + " is outside 0-232.");
         return std::nullopt;
     }
     if (const std::string fault = bankFault(header.head.banks); !fault.empty()) {
@@ -90,14 +96,16 @@ void readCheckedRecords(std::span<const uint8_t> bytes, int count, ParsedDataFil
 {
     const std::size_t needed = kRecordSize * static_cast<std::size_t>(count);
     if (bytes.size() < needed) {
-        parsed.result = damaged("it holds " + number(static_cast<long long>(bytes.size() / kRecordSize))
-            + " whole channel records where its header announces " + number(count) + ".");
+        parsed.result
+            = damaged("it holds " + number(static_cast<long long>(bytes.size() / kRecordSize))
+                + " whole channel records where its header announces " + number(count) + ".");
         return;
     }
     ChannelTable& channels = parsed.doc.channels;
     channels.clear();
     for (int i = 0; i < count; ++i) {
-        FreData record = readRecord(bytes.subspan(kRecordSize * static_cast<std::size_t>(i), kRecordSize));
+        FreData record
+            = readRecord(bytes.subspan(kRecordSize * static_cast<std::size_t>(i), kRecordSize));
         if (record.ChNo == 0)
             continue;
         record.ChNo = swapVfoANumber(record.ChNo);
@@ -113,7 +121,8 @@ void readCheckedRecords(std::span<const uint8_t> bytes, int count, ParsedDataFil
 
 } // namespace
 
-ParsedDataFile parseDataFile(std::span<const uint8_t> bytes, std::optional<std::string_view> expectedRadioId)
+ParsedDataFile parseDataFile(
+    std::span<const uint8_t> bytes, std::optional<std::string_view> expectedRadioId)
 {
     ParsedDataFile parsed;
     if (const auto count = readCheckedHeader(bytes, expectedRadioId, parsed))
@@ -122,7 +131,8 @@ ParsedDataFile parseDataFile(std::span<const uint8_t> bytes, std::optional<std::
 }
 
 ParsedDataFile parseOlderDataFile(std::span<const uint8_t> header,
-    std::optional<std::span<const uint8_t>> companion, std::optional<std::string_view> expectedRadioId)
+    std::optional<std::span<const uint8_t>> companion,
+    std::optional<std::string_view> expectedRadioId)
 {
     ParsedDataFile parsed;
     const auto count = readCheckedHeader(header, expectedRadioId, parsed);
@@ -139,7 +149,8 @@ ParsedDataFile parseHeaderOnly(std::span<const uint8_t> bytes)
 {
     ParsedDataFile parsed;
     if (bytes.size() < kHeaderSize) {
-        parsed.result = FileResult::failure(kReadFailure, "The file is too short to hold a header.");
+        parsed.result
+            = FileResult::failure(kFileFailureText, "The file is too short to hold a header.");
         return parsed;
     }
     const FileHeader header = readHeader(bytes);

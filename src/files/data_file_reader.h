@@ -21,12 +21,14 @@ struct ParsedDataFile {
 
 // The current form: header and records in one file. Without an expected
 // identification any radio's file is accepted.
-ParsedDataFile parseDataFile(std::span<const uint8_t> bytes, std::optional<std::string_view> expectedRadioId);
+ParsedDataFile parseDataFile(
+    std::span<const uint8_t> bytes, std::optional<std::string_view> expectedRadioId);
 
 // The older form: a header-only file and its companion records, or no
 // companion (then the document has no channels).
 ParsedDataFile parseOlderDataFile(std::span<const uint8_t> header,
-    std::optional<std::span<const uint8_t>> companion, std::optional<std::string_view> expectedRadioId);
+    std::optional<std::span<const uint8_t>> companion,
+    std::optional<std::string_view> expectedRadioId);
 
 // Only the header; the count of records it announces is not used.
 ParsedDataFile parseHeaderOnly(std::span<const uint8_t> bytes);

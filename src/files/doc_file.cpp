@@ -13,13 +13,18 @@
 
 namespace {
 
-constexpr int kFileFailure = 10013;
 constexpr std::string_view kFallbackDefaultsName = "ZR-40_0.dat";
 
-QString toQt(const std::string& path) { return QString::fromStdString(path); }
+QString toQt(const std::string& path)
+{
+    return QString::fromStdString(path);
+}
 
 // The older form keeps its records beside the header: name.dat -> name.fre.
-QString companionPath(const QString& path) { return path.chopped(std::min<qsizetype>(3, path.size())) + "fre"; }
+QString companionPath(const QString& path)
+{
+    return path.chopped(std::min<qsizetype>(3, path.size())) + "fre";
+}
 
 void stampIdentity(DocHead& head, const Document& document)
 {
@@ -38,7 +43,8 @@ void fillPKeyStore(Document& document, const ChannelTable& channels)
 
 FileResult loadFallbackHeader(Document& document, const std::string& programFolder)
 {
-    const QString path = QDir(toQt(programFolder)).filePath("Init/" + QString::fromUtf8(kFallbackDefaultsName));
+    const QString path
+        = QDir(toQt(programFolder)).filePath("Init/" + QString::fromUtf8(kFallbackDefaultsName));
     const FileBytes file = readFileStart(path, static_cast<qint64>(datafile::kHeaderSize));
     ParsedDataFile parsed;
     parsed.result = file.result;
@@ -63,7 +69,7 @@ FileResult saveDocFile(Document& document)
     stampIdentity(document.head, document);
     const auto records = document.channels.inUse();
     if (const std::string reason = unwritableReason(document.head, records); !reason.empty())
-        return FileResult::failure(kFileFailure, reason);
+        return FileResult::failure(kFileFailureText, reason);
 
     const std::vector<uint8_t> bytes = encodeDataFile(document.head, records);
     if (FileResult written = writeWholeFile(toQt(document.docPath), bytes); !written.ok)
@@ -73,7 +79,8 @@ FileResult saveDocFile(Document& document)
     return FileResult::success();
 }
 
-FileResult openDocFile(Document& document, const std::string& path, const std::string& expectedRadioId)
+FileResult openDocFile(
+    Document& document, const std::string& path, const std::string& expectedRadioId)
 {
     const QString filePath = toQt(path);
     const FileBytes file = readFileStart(filePath, static_cast<qint64>(datafile::kMaxFileSize));

@@ -5,6 +5,11 @@
 
 class Document;
 
+// Text ids of the file messages: a file of another radio, and a file that
+// cannot be read or written (the detail says why).
+inline constexpr int kOtherRadioFileText = 10007;
+inline constexpr int kFileFailureText = 10013;
+
 // The outcome of a file operation. A failure carries the text id of the
 // message to show and, where it helps the user, a detail in plain words.
 struct FileResult {
@@ -13,7 +18,10 @@ struct FileResult {
     std::string detail;
 
     static FileResult success() { return {}; }
-    static FileResult failure(int textId, std::string detail = {}) { return { false, textId, std::move(detail) }; }
+    static FileResult failure(int textId, std::string detail = {})
+    {
+        return { false, textId, std::move(detail) };
+    }
 };
 
 // The saved-state snapshot: the document as it now stands counts as saved.
@@ -29,7 +37,8 @@ bool isDocModified(const Document& document);
 FileResult saveDocFile(Document& document);
 // Opens a data file (also the older two-file form). A refused or unreadable
 // file leaves the document, its path and its saved state untouched.
-FileResult openDocFile(Document& document, const std::string& path, const std::string& expectedRadioId);
+FileResult openDocFile(
+    Document& document, const std::string& path, const std::string& expectedRadioId);
 
 // Lays the factory defaults file of the model and region over the document
 // (its P-key records also fill the P-key store); without it, only the header

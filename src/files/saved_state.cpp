@@ -4,6 +4,8 @@
 #include "model/document.h"
 #include "model/fixed_text.h"
 
+#include <bitset>
+
 // The saved state and the test for unsaved changes.
 
 namespace {
@@ -40,7 +42,8 @@ bool optionsDiffer(const OptionData& mine, const OptionData& saved)
         if (mine.*field.member != saved.*field.member)
             return true;
     }
-    if (cleanText(mine.CwId) != cleanText(saved.CwId) || cleanText(mine.Password) != cleanText(saved.Password))
+    if (cleanText(mine.CwId) != cleanText(saved.CwId)
+        || cleanText(mine.Password) != cleanText(saved.Password))
         return true;
     for (std::size_t m = 0; m < mine.DtmfMem.size(); ++m) {
         if (cleanText(mine.DtmfMem[m]) != cleanText(saved.DtmfMem[m]))
@@ -53,9 +56,17 @@ bool optionsDiffer(const OptionData& mine, const OptionData& saved)
 bool bankMemberAdded(const BankTable& mine, const BankTable& saved)
 {
     for (int bank = 1; bank <= BankTable::kBankCount; ++bank) {
+        std::bitset<BankTable::kLastMemberChannel + 1> savedMembers;
+        for (int slot = 1; slot <= BankTable::kSlotCount; ++slot) {
+            const int member = saved.at(slot, bank);
+            if (member > 0 && member <= BankTable::kLastMemberChannel)
+                savedMembers.set(static_cast<std::size_t>(member));
+        }
         for (int slot = 1; slot <= BankTable::kSlotCount; ++slot) {
             const int member = mine.at(slot, bank);
-            if (member > 0 && !saved.contains(member, bank))
+            if (member > 0
+                && (member > BankTable::kLastMemberChannel
+                    || !savedMembers.test(static_cast<std::size_t>(member))))
                 return true;
         }
     }
@@ -87,5 +98,6 @@ bool isDocModified(const Document& document)
     return document.radio.RegionCode != saved.DocRegion
         || document.channels.count() != document.saved.channels.count()
         || channelsDiffer(document.channels, document.saved.channels)
-        || optionsDiffer(document.head.Option, saved.Option) || bankMemberAdded(document.head.banks, saved.banks);
+        || optionsDiffer(document.head.Option, saved.Option)
+        || bankMemberAdded(document.head.banks, saved.banks);
 }

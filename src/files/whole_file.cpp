@@ -5,34 +5,37 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace {
-constexpr int kFileFailure = 10013;
+std::string quotedPath(const QString& path)
+{
+    return "\"" + path.toStdString() + "\"";
 }
-
-std::string quotedPath(const QString& path) { return "\"" + path.toStdString() + "\""; }
 
 FileBytes readFileStart(const QString& path, qint64 limit)
 {
     FileBytes read;
     const QFileInfo info(path);
     if (!info.exists()) {
-        read.result = FileResult::failure(kFileFailure, "The file " + quotedPath(path) + " does not exist.");
+        read.result = FileResult::failure(
+            kFileFailureText, "The file " + quotedPath(path) + " does not exist.");
         return read;
     }
     if (info.isDir()) {
-        read.result = FileResult::failure(kFileFailure, quotedPath(path) + " is a folder, not a file.");
+        read.result
+            = FileResult::failure(kFileFailureText, quotedPath(path) + " is a folder, not a file.");
         return read;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        read.result = FileResult::failure(kFileFailure,
-            "The file " + quotedPath(path) + " cannot be opened: " + file.errorString().toStdString());
+        read.result = FileResult::failure(kFileFailureText,
+            "The file " + quotedPath(path)
+                + " cannot be opened: " + file.errorString().toStdString());
         return read;
     }
     read.bytes = file.read(limit);
     if (file.error() != QFileDevice::NoError)
-        read.result = FileResult::failure(kFileFailure,
-            "The file " + quotedPath(path) + " cannot be read: " + file.errorString().toStdString());
+        read.result = FileResult::failure(kFileFailureText,
+            "The file " + quotedPath(path)
+                + " cannot be read: " + file.errorString().toStdString());
     return read;
 }
 
@@ -45,5 +48,6 @@ FileResult writeWholeFile(const QString& path, std::span<const uint8_t> bytes)
         return FileResult::success();
     const std::string why = file.errorString().toStdString();
     file.cancelWriting();
-    return FileResult::failure(kFileFailure, "The file " + quotedPath(path) + " cannot be written: " + why);
+    return FileResult::failure(
+        kFileFailureText, "The file " + quotedPath(path) + " cannot be written: " + why);
 }

@@ -17,7 +17,8 @@ struct FileBytes {
 
     std::span<const uint8_t> span() const
     {
-        return { reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()) };
+        return { reinterpret_cast<const uint8_t*>(bytes.constData()),
+            static_cast<std::size_t>(bytes.size()) };
     }
 };
 

@@ -14,8 +14,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 // The order in which an open editor is looked for when the edit ends.
 constexpr std::array<ChannelField, kLastFieldColumn> kCommitOrder

@@ -21,8 +21,7 @@
 #include <algorithm>
 #include <array>
 
-namespace
-{
+namespace {
 
 constexpr int kRowCount = channel::kCount;
 constexpr int kLabelColumnTwips = 1200;

@@ -11,8 +11,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace
-{
+namespace {
 
 constexpr int kConfirmNewTextId = 10012;
 constexpr int kSaveQuestionTextId = 10014;

@@ -6,8 +6,7 @@
 #include "model/item_lists.h"
 #include "model/number_text.h"
 
-namespace
-{
+namespace {
 
 ItemList textsOf(const LanguageTexts& texts, std::initializer_list<int> ids)
 {
@@ -95,10 +94,4 @@ RowTexts channelRowTexts(const Document& document, int channelNumber, const Chan
     setItem(ChannelField::SQLType, record.SQLType);
     set(ChannelField::Banks, document.head.banks.bankListText(channelNumber));
     return texts;
-}
-
-double getRxFre(const Document& document, int channelNumber)
-{
-    const auto position = document.channels.find(channelNumber);
-    return position ? document.channels.at(*position).FreRx : 0.0;
 }

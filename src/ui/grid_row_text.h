@@ -34,9 +34,6 @@ using RowTexts = std::array<std::string, kLastFieldColumn>;
 RowTexts channelRowTexts(
     const Document& document, int channelNumber, const ChannelItemLists& lists);
 
-// The receive frequency of a channel number, 0 when it has no record.
-double getRxFre(const Document& document, int channelNumber);
-
 inline constexpr std::size_t rowTextIndex(ChannelField field)
 {
     return static_cast<std::size_t>(static_cast<int>(field) - kFirstFieldColumn);

@@ -32,8 +32,7 @@
 
 #include <array>
 
-namespace
-{
+namespace {
 
 constexpr int kFileWordTextId = 2012;
 constexpr std::array<const char*, kChannelViewCount> kViewButtonCaptions

@@ -3,8 +3,7 @@
 
 #include <cmath>
 
-namespace layout
-{
+namespace layout {
 
 int visibleRowCapacity(double gridHeight)
 {

@@ -4,13 +4,6 @@
 #include "files/language_texts.h"
 #include "ui/caption_loader.h"
 
-namespace
-{
-
-constexpr int kOutOfBandTextId = 2001;
-
-} // namespace
-
 QMessageBox::StandardButton askUser(QWidget* parent, const LanguageTexts& texts,
     const QString& text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons)
 {
@@ -28,21 +21,9 @@ void tellUser(
 void showEditNotices(QWidget* parent, const LanguageTexts& texts, const EditNotices& notices)
 {
     for (const EditNotice notice : notices) {
-        switch (notice) {
-        case EditNotice::OutOfBand:
+        if (notice == EditNotice::OutOfBand)
             tellUser(parent, texts, langText(texts, kOutOfBandTextId), QMessageBox::Warning);
-            break;
-        case EditNotice::MustRetainChannelOne:
-            tellUser(
-                parent, texts, QStringLiteral("Must retain the 1 channels!"), QMessageBox::NoIcon);
-            break;
-        case EditNotice::MustRetainOneChannel:
-            tellUser(parent, texts, QStringLiteral("Must retain the one channels!"),
-                QMessageBox::NoIcon);
-            break;
-        case EditNotice::NoFindData:
-            tellUser(parent, texts, QStringLiteral("No Find Data!"), QMessageBox::NoIcon);
-            break;
-        }
+        else
+            tellUser(parent, texts, QString::fromLatin1(editNoticeText(notice)), QMessageBox::NoIcon);
     }
 }

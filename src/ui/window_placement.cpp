@@ -7,8 +7,7 @@
 #include <QSettings>
 #include <QWidget>
 
-namespace
-{
+namespace {
 
 constexpr char kLeftKey[] = "Settings/MainLeft";
 constexpr char kTopKey[] = "Settings/MainTop";

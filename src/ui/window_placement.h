@@ -9,8 +9,7 @@ class QWidget;
 
 // The main window's position and size, kept in the user's settings in twips
 // under the program title, section "Settings".
-namespace placement
-{
+namespace placement {
 // Where the settings live: the program title without its mnemonic markers.
 QString applicationName(const QString& programTitle);
 

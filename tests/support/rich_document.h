@@ -80,5 +80,10 @@ inline Document makeRichDocument()
     banks.add(220, 1);
     banks.add(200, 10);
     banks.add(202, 5);
+
+    // As if the factory defaults file held these P records: keys outside
+    // frequency mode get them back when an image is decoded.
+    for (int key = 0; key < kPKeyCount; ++key)
+        document.pKeyStore[static_cast<std::size_t>(key)] = channels.at(*channels.find(229 + key));
     return document;
 }

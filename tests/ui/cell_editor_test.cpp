@@ -7,8 +7,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 
-namespace
-{
+namespace {
 
 class CellEditorTest : public MainWindowTest
 {

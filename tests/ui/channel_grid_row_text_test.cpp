@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 class RowTextTest : public ::testing::Test
 {
@@ -105,13 +104,6 @@ TEST_F(RowTextTest, BanksAreListedInAscendingOrderAndNeverAbove220)
     EXPECT_EQ(text(5, ChannelField::Banks), "2,10");
     EXPECT_EQ(text(205, ChannelField::Banks), "1");
     EXPECT_EQ(text(221, ChannelField::Banks), "");
-}
-
-TEST_F(RowTextTest, ReceiveFrequencyOfAChannelWithoutRecordIsZero)
-{
-    add(4).FreRx = 433.5;
-    EXPECT_DOUBLE_EQ(getRxFre(document_, 4), 433.5);
-    EXPECT_DOUBLE_EQ(getRxFre(document_, 5), 0.0);
 }
 
 } // namespace

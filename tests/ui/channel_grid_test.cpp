@@ -7,8 +7,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 
-namespace
-{
+namespace {
 
 class ChannelGridTest : public MainWindowTest
 {

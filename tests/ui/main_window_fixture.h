@@ -3,6 +3,7 @@
 
 #include "files/doc_file.h"
 #include "files/program_context.h"
+#include "model/channel_edit.h"
 #include "ui/cell_editors.h"
 #include "ui/channel_grid.h"
 #include "ui/main_window.h"

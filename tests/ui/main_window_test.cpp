@@ -13,8 +13,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-namespace
-{
+namespace {
 
 QStringList itemNames(const QMenu* menu)
 {

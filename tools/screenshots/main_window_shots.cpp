@@ -9,8 +9,7 @@
 #include <QApplication>
 #include <QDir>
 
-namespace
-{
+namespace {
 
 struct ShotChannel {
     int number;

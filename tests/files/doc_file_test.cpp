@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: MIT
+#include "data_file_fixture.h"
+#include "support/rich_document.h"
+
+#include <functional>
+
+namespace {
+
+Document savedRichDocument()
+{
+    Document document = makeRichDocument();
+    takeSavedDoc(document);
+    return document;
+}
+
+struct ChangeCase {
+    const char* name;
+    std::function<void(Document&)> change;
+    bool counts;
+};
+
+void PrintTo(const ChangeCase& change, std::ostream* out) { *out << change.name; }
+
+class UnsavedChanges : public ::testing::TestWithParam<ChangeCase>
+{
+};
+
+TEST_P(UnsavedChanges, AreDetectedAsTheUserExpects)
+{
+    Document document = savedRichDocument();
+    ASSERT_FALSE(isDocModified(document));
+    GetParam().change(document);
+    EXPECT_EQ(isDocModified(document), GetParam().counts);
+}
+
+FreData& channel(Document& document, int number)
+{
+    return document.channels.at(*document.channels.find(number));
+}
+
+INSTANTIATE_TEST_SUITE_P(DocFile, UnsavedChanges,
+    ::testing::Values(
+        ChangeCase { "RegionChanged", [](Document& d) { d.radio.RegionCode = 1; }, true },
+        ChangeCase { "ChannelAdded", [](Document& d) { d.channels.appendNew(5, 440.0); }, true },
+        ChangeCase { "ChannelRemoved", [](Document& d) { d.channels.removeAt(3); }, true },
+        ChangeCase { "FrequencyNudged", [](Document& d) { channel(d, 12).FreRx += 1e-9; }, true },
+        ChangeCase { "OffsetChanged", [](Document& d) { channel(d, 1).Shift = 7.65; }, true },
+        ChangeCase { "ListFieldChanged", [](Document& d) { channel(d, 232).SQLType = 3; }, true },
+        ChangeCase { "ScanFlagChanged", [](Document& d) { channel(d, 12).Scan ^= 1; }, true },
+        ChangeCase { "NameChanged", [](Document& d) { channel(d, 1).Name = "CQ-2    "; }, true },
+        ChangeCase { "NamePaddingOnly",
+            [](Document& d) { channel(d, 1).Name = std::string("CQ-1\0zzz", 8); }, false },
+        ChangeCase { "RecordsReordered",
+            [](Document& d) {
+                std::swap(d.channels.at(0), d.channels.at(5));
+                std::swap(d.channels.at(2), d.channels.at(9));
+            },
+            false },
+        ChangeCase {
+            "ReservedRecordBytes", [](Document& d) { channel(d, 1).reserved[0] = 9; }, false },
+        ChangeCase { "OptionChanged", [](Document& d) { d.head.Option.PagerRx2 = 4; }, true },
+        ChangeCase { "CwIdChanged", [](Document& d) { d.head.Option.CwId = "AB1CE "; }, true },
+        ChangeCase {
+            "DtmfMemoryChanged", [](Document& d) { d.head.Option.DtmfMem[4] = "1"; }, true },
+        ChangeCase { "PasswordPaddingOnly",
+            [](Document& d) { d.head.Option.Password = std::string("12\0\0", 4); }, false },
+        ChangeCase {
+            "ReservedOptionField", [](Document& d) { d.head.Option.reserved[3] = 1; }, false },
+        ChangeCase { "IdentificationOnly", [](Document& d) { d.head.DocId = "X-1     "; }, false },
+        ChangeCase { "BankMemberAdded", [](Document& d) { d.head.banks.add(13, 1); }, true },
+        ChangeCase {
+            "ChannelAddedToAnotherBank", [](Document& d) { d.head.banks.add(12, 2); }, true },
+        ChangeCase { "BankMemberRemoved",
+            [](Document& d) { d.head.banks.setMembership(12, 1, false); }, false },
+        ChangeCase { "BankMemberMoved",
+            [](Document& d) {
+                d.head.banks.set(1, 1, 0);
+                d.head.banks.set(200, 1, 12);
+            },
+            false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class DocFileCommands : public DataFileTest
+{
+};
+
+TEST_F(DocFileCommands, FileOfAnotherRadioIsRefusedAndChangesNothing)
+{
+    auto bytes = fileOf(makeRichDocument());
+    for (std::size_t i = 0; i < 8; ++i)
+        bytes.at(i) = static_cast<uint8_t>("K-518   "[i]);
+    writeBytes(path("other.dat"), bytes);
+
+    Document document = savedRichDocument();
+    channel(document, 12).FreRx = 146.0; // an unsaved change that must survive
+    const DocumentSnapshot before(document);
+    const FileResult result = openDocFile(document, path("other.dat"), "K-517");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.textId, 10007);
+    EXPECT_NE(result.detail.find("K-518"), std::string::npos) << result.detail;
+    EXPECT_TRUE(DocumentSnapshot(document) == before);
+}
+
+TEST_F(DocFileCommands, OlderFormReadsItsRecordsFromTheCompanionFile)
+{
+    const Document source = makeRichDocument();
+    const auto whole = fileOf(source);
+    writeBytes(path("old.dat"), { whole.begin(), whole.begin() + datafile::kHeaderSize });
+    writeBytes(path("old.fre"), { whole.begin() + datafile::kHeaderSize, whole.end() });
+
+    Document document;
+    ASSERT_TRUE(openDocFile(document, path("old.dat"), "K-517").ok);
+    EXPECT_EQ(document.channels, source.channels);
+    EXPECT_EQ(document.head.Option, source.head.Option);
+    EXPECT_EQ(document.docPath, path("old.dat"));
+    EXPECT_FALSE(isDocModified(document));
+
+    // Without its companion the header still loads, with no channels.
+    QFile::remove(QString::fromStdString(path("old.fre")));
+    Document lonely;
+    ASSERT_TRUE(openDocFile(lonely, path("old.dat"), "K-517").ok);
+    EXPECT_EQ(lonely.channels.count(), 0);
+    EXPECT_EQ(lonely.head.banks, source.head.banks);
+
+    // A companion that ends before the announced records is damaged.
+    writeBytes(path("old.fre"), { whole.begin() + datafile::kHeaderSize, whole.end() - 1 });
+    Document refusing = savedRichDocument();
+    const DocumentSnapshot before(refusing);
+    const FileResult result = openDocFile(refusing, path("old.dat"), "K-517");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.textId, 10013);
+    EXPECT_TRUE(DocumentSnapshot(refusing) == before);
+}
+
+TEST_F(DocFileCommands, FailedSaveKeepsThePreviousFileAndTheUnsavedState)
+{
+    Document document = makeRichDocument();
+    document.docPath = path("keep.dat");
+    ASSERT_TRUE(saveDocFile(document).ok);
+    const auto previous = readBytes(document.docPath);
+
+    channel(document, 12).FreRx = 147.0;
+    document.docPath = path("missing-folder/keep.dat");
+    const FileResult missingFolder = saveDocFile(document);
+    EXPECT_FALSE(missingFolder.ok);
+    EXPECT_EQ(missingFolder.textId, 10013);
+    EXPECT_TRUE(isDocModified(document));
+
+    // A value no file can hold is refused before the old file is touched.
+    document.docPath = path("keep.dat");
+    channel(document, 12).FreRx = std::nan("");
+    const FileResult unwritable = saveDocFile(document);
+    EXPECT_FALSE(unwritable.ok);
+    EXPECT_NE(unwritable.detail.find("channel 12"), std::string::npos) << unwritable.detail;
+    EXPECT_TRUE(isDocModified(document));
+
+    // A folder standing where the file should go is left alone.
+    QDir().mkpath(dir.filePath("taken.dat"));
+    channel(document, 12).FreRx = 147.0;
+    document.docPath = path("taken.dat");
+    EXPECT_FALSE(saveDocFile(document).ok);
+    EXPECT_TRUE(QFileInfo(dir.filePath("taken.dat")).isDir());
+
+    EXPECT_EQ(readBytes(path("keep.dat")), previous);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "keep.dat" })
+        << "no temporary left behind";
+}
+
+class DefaultsFile : public DataFileTest
+{
+protected:
+    // A program folder whose Init/ holds `document` under `name`.
+    std::string programFolderWith(const QString& name, const Document& document)
+    {
+        writeBytes(path("Init/" + name), fileOf(document));
+        return dir.path().toStdString();
+    }
+
+    static Document customDefaults()
+    {
+        Document defaults;
+        defaults.channels.clear();
+        defaults.channels.appendDefault(7, 145.5);
+        for (int key = 0; key < kPKeyCount; ++key)
+            defaults.channels.appendDefault(channel::kFirstPKey + key, 430.0 + key);
+        defaults.head.Option.Apo = 5;
+        defaults.head.banks.add(7, 3);
+        return defaults;
+    }
+};
+
+TEST_F(DefaultsFile, FileOfTheModelAndRegionReplacesTheBuiltInDefaults)
+{
+    const std::string folder = programFolderWith("ZR-40_0.dat", customDefaults());
+    Document document = makeRichDocument();
+    document.docUntitled = false;
+    document.docPath = "/somewhere/else.dat";
+    newDocument(document, folder);
+
+    EXPECT_EQ(document.channels, customDefaults().channels);
+    EXPECT_EQ(document.head.Option.Apo, 5);
+    EXPECT_TRUE(document.head.banks.contains(7, 3));
+    EXPECT_TRUE(document.docUntitled);
+    EXPECT_EQ(document.docPath, "new.dat");
+    EXPECT_FALSE(isDocModified(document));
+    for (int key = 0; key < kPKeyCount; ++key) {
+        EXPECT_EQ(
+            document.pKeyStore.at(static_cast<std::size_t>(key)).ChNo, channel::kFirstPKey + key);
+        EXPECT_EQ(document.pKeyStore.at(static_cast<std::size_t>(key)).FreRx, 430.0 + key);
+    }
+}
+
+TEST_F(DefaultsFile, OtherRegionTakesOnlyTheFallbackHeader)
+{
+    const std::string folder = programFolderWith("ZR-40_0.dat", customDefaults());
+    Document document;
+    document.radio.RegionCode = 3;
+    newDocument(document, folder);
+
+    Document builtIn;
+    builtIn.resetToBuiltInDefaults();
+    EXPECT_EQ(document.channels, builtIn.channels);
+    EXPECT_EQ(document.head.Option.Apo, 5);
+    EXPECT_TRUE(document.head.banks.contains(7, 3));
+    EXPECT_EQ(document.radio.RegionCode, 3);
+    EXPECT_EQ(document.head.DocRegion, 3);
+    EXPECT_FALSE(isDocModified(document));
+    EXPECT_EQ(document.pKeyStore.at(0).ChNo, 0) << "the fallback's records are not read";
+}
+
+TEST_F(DefaultsFile, MissingOrDamagedFilesKeepTheBuiltInDefaults)
+{
+    Document builtIn;
+    builtIn.resetToBuiltInDefaults();
+
+    Document withoutInit = makeRichDocument();
+    newDocument(withoutInit, dir.path().toStdString());
+    EXPECT_EQ(withoutInit.channels, builtIn.channels);
+    EXPECT_EQ(withoutInit.head.Option, OptionData {});
+    EXPECT_EQ(withoutInit.head.banks, BankTable {});
+    EXPECT_FALSE(isDocModified(withoutInit));
+
+    auto damaged = fileOf(customDefaults());
+    putI16(damaged, datafile::kFreCountOffset, 200);
+    writeBytes(path("Init/ZR-40_0.dat"), damaged);
+    Document withDamagedFile = makeRichDocument();
+    const FileResult result = loadDefaultFile(withDamagedFile, dir.path().toStdString());
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(withDamagedFile.channels, makeRichDocument().channels);
+    EXPECT_FALSE(isDocModified(withDamagedFile));
+}
+
+} // namespace
