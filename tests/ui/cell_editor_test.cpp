@@ -54,8 +54,9 @@ TEST_P(EditorOpening, EnterOpensTheEditorTheCellAllows)
     const QRect cellRect = grid().gridCellRect(c.editorRow, c.editorColumn);
     EXPECT_EQ(editor->geometry().left(), cellRect.left());
     EXPECT_EQ(editor->geometry().width(), cellRect.width());
-    if (qobject_cast<QLineEdit*>(editor))
+    if (qobject_cast<QLineEdit*>(editor)) {
         EXPECT_EQ(editor->geometry(), cellRect);
+    }
     EXPECT_TRUE(editor->hasFocus());
 }
 
