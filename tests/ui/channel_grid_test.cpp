@@ -136,6 +136,17 @@ TEST_F(ChannelGridTest, ViewButtonDropsTypedTextButTheMenuKeepsTheEditor)
     EXPECT_FALSE(grid().isGridRowHidden(223));
 }
 
+TEST_F(ChannelGridTest, BankDialogIsFollowedByAFullRefresh)
+{
+    openWindow();
+    // What the dialog would confirm, made before the command runs it.
+    document().head.banks.add(12, 7);
+    document().head.banks.add(150, 2);
+    window().findChild<QAction*>("MnuViewBankChannel")->trigger();
+    EXPECT_EQ(cell(12, ChannelField::Banks), "1,7");
+    EXPECT_EQ(cell(150, ChannelField::Banks), ""); // no channel, no row text
+}
+
 TEST_F(ChannelGridTest, CopyAndPasteMoveAWholeChannelButNotItsBanks)
 {
     openWindow();
