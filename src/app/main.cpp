@@ -14,13 +14,12 @@ int main(int argc, char** argv)
 
     const QString userConfigFolder
         = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    ProgramContext context(QCoreApplication::applicationDirPath().toStdString(),
-        userConfigFolder.toStdString());
+    ProgramContext context(
+        QCoreApplication::applicationDirPath().toStdString(), userConfigFolder.toStdString());
     prepareProgram(context, systemPorts());
 
     const QString title = plainLangText(context.texts, LanguageTexts::kProgramTitle);
     QApplication::setApplicationName(title);
-    QApplication::setApplicationDisplayName(title);
 
     FrmMain window(context);
     window.show();

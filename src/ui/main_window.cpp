@@ -1,13 +1,390 @@
 // SPDX-License-Identifier: MIT
 #include "ui/main_window.h"
 
+#include "files/doc_file.h"
 #include "files/program_context.h"
+#include "model/channel_edit.h"
+#include "model/number_text.h"
 #include "ui/caption_loader.h"
+#include "ui/cell_editors.h"
+#include "ui/channel_grid.h"
+#include "ui/dialog_commands.h"
+#include "ui/file_commands.h"
+#include "ui/main_window_layout.h"
+#include "ui/prompt_box.h"
+#include "ui/radio_commands.h"
+#include "ui/twips.h"
+#include "ui/window_placement.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+constexpr int kFileWordTextId = 2012;
+constexpr std::array<const char*, kChannelViewCount> kViewButtonCaptions
+    = { "Normal", "PMS", "VFO-A", "VFO-B", "Home", "P" };
+
+struct ViewMenuItem {
+    const char* name;
+    int textId;
+};
+constexpr std::array<ViewMenuItem, kChannelViewCount> kViewMenuItems
+    = { { { "mnuEditCH_Normal", 1090 }, { "mnuEditCH_Limit", 1091 }, { "mnuEditCH_VFO_A", 1092 },
+        { "mnuEditCH_VFO_B", 1093 }, { "mnuEditCH_Home", 1094 }, { "mnuEditCH_P", 1088 } } };
+
+// The toolbar: key, tool tip text id, the menu item it runs, icon.
+struct ToolButton {
+    const char* key;
+    int toolTipId;
+    const char* menuItem;
+    const char* themeIcon;
+    QStyle::StandardPixmap fallbackIcon;
+};
+constexpr std::array<ToolButton, 7> kToolButtons = { {
+    { "TNewFile", 1001, "mnuFileNew", "document-new", QStyle::SP_FileIcon },
+    { "TOpenFile", 1002, "mnuFileOpen", "document-open", QStyle::SP_DialogOpenButton },
+    { "TSaveFile", 1003, "mnuFileSave", "document-save", QStyle::SP_DialogSaveButton },
+    { "TCommRead", 1041, "mnuProRead", "go-down", QStyle::SP_ArrowDown },
+    { "TCommPort", 1031, "MnuSetCom", "preferences-system", QStyle::SP_ComputerIcon },
+    { "TCommWrite", 1042, "MnuProWrite", "go-up", QStyle::SP_ArrowUp },
+    { "TAbout", 1052, "MnuHelpAbout", "help-about", QStyle::SP_MessageBoxInformation },
+} };
+// Separators stand after these positions.
+constexpr std::array<int, 2> kToolSeparatorsAfter = { 2, 5 };
+
+QString dateText(const QDateTime& now)
+{
+    return now.date().toString(Qt::ISODate);
+}
+QString timeText(const QDateTime& now)
+{
+    return now.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+} // namespace
 
 FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
     : QMainWindow(parent)
     , context_(context)
 {
+    setObjectName("frmMain");
     caption::setTextId(this, LanguageTexts::kProgramTitle);
+    fileCommands_ = std::make_unique<FileCommands>(this, context_, [this] { reShowListByData(); });
+
+    buildCentralArea();
+    buildMenus();
+    buildToolBar();
+    buildStatusBar();
     loadFormCaptions(this, context_.texts);
+    // Tool tips name the command; the dots of a menu item that opens a dialog do not belong there.
+    for (QAction* action : toolBar_->actions()) {
+        QString tip = action->toolTip();
+        if (tip.endsWith(QLatin1String("...")))
+            action->setToolTip(tip.chopped(3));
+    }
+    setMinimumWidth(twipsToPixels(layout::kMinimumWindowWidth));
+    restorePlacement();
+
+    grid_->initShowListContent();
+    grid_->showEditChType();
+    reShowListByData();
+    grid_->setCurrentGridCell(1, 1);
+    editors_->setLoaded(true);
+}
+
+FrmMain::~FrmMain() = default;
+
+void FrmMain::buildCentralArea()
+{
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    grid_ = new ChannelGrid(context_.document, context_.texts, central);
+    grid_->setObjectName("MSFlexGrid1");
+    column->addWidget(grid_, 1);
+    editors_ = new CellEditors(*grid_, context_.document);
+
+    auto* strip = new QFrame(central);
+    strip->setObjectName("Frame1");
+    strip->setFixedHeight(twipsToPixels(layout::kViewStripHeight));
+    for (int view = 0; view < kChannelViewCount; ++view) {
+        auto* button = new QPushButton(
+            QString::fromLatin1(kViewButtonCaptions[static_cast<std::size_t>(view)]), strip);
+        button->setObjectName(QStringLiteral("Command_CH%1").arg(view));
+        button->setGeometry(twipsToPixels(layout::viewButtonLeft(view)),
+            twipsToPixels(layout::kViewButtonTop), twipsToPixels(layout::kViewButtonWidth),
+            twipsToPixels(layout::kViewButtonHeight));
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QPushButton::clicked, this, [this, view] { showChannelView(view, true); });
+    }
+    column->addWidget(strip);
+    setCentralWidget(central);
+
+    connect(grid_, &ChannelGrid::editRequested, editors_, &CellEditors::openEditor);
+    connect(grid_, &ChannelGrid::cellLeft, editors_, &CellEditors::leaveCell);
+    connect(grid_, &ChannelGrid::userScrolled, editors_, &CellEditors::setEditOver);
+    connect(grid_, &ChannelGrid::rowCommandRequested, this, &FrmMain::runRowCommand);
+    connect(editors_, &CellEditors::noticesRaised, this, &FrmMain::showNotices);
+}
+
+QAction* FrmMain::addMenuItem(
+    QMenu* menu, const char* name, int textId, const QKeySequence& shortcut)
+{
+    auto* action = menu->addAction(QString::number(textId));
+    action->setObjectName(name);
+    caption::setTextId(action, textId);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QMenu* FrmMain::addSubmenu(QMenu* parentMenu, const char* name, int textId)
+{
+    QMenu* menu = parentMenu ? parentMenu->addMenu(QString()) : menuBar()->addMenu(QString());
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    caption::setTextId(menu->menuAction(), textId);
+    return menu;
+}
+
+void FrmMain::buildMenus()
+{
+    QMenu* file = addSubmenu(nullptr, "mnuFile", 1000);
+    connect(addMenuItem(file, "mnuFileNew", 1001, QKeySequence::New), &QAction::triggered, this,
+        [this] {
+            editors_->saveOldData();
+            fileCommands_->newFile();
+        });
+    connect(addMenuItem(file, "mnuFileOpen", 1002, QKeySequence::Open), &QAction::triggered, this,
+        [this] {
+            editors_->saveOldData();
+            fileCommands_->open();
+        });
+    connect(addMenuItem(file, "mnuFileSave", 1003, QKeySequence::Save), &QAction::triggered, this,
+        [this] {
+            editors_->saveOldData();
+            fileCommands_->save();
+        });
+    connect(addMenuItem(file, "mnuFileSaveAs", 1004, QKeySequence::SaveAs), &QAction::triggered,
+        this, [this] {
+            editors_->saveOldData();
+            fileCommands_->saveAs();
+        });
+    file->addSeparator()->setObjectName("mnuFileBar0");
+    connect(addMenuItem(file, "mnuFileExit", 1006, QKeySequence::Quit), &QAction::triggered, this,
+        &QWidget::close);
+
+    QMenu* edit = addSubmenu(nullptr, "mnuEdit", 1010);
+    QMenu* views = addSubmenu(edit, "mnuEditCH", 1011);
+    for (int view = 0; view < kChannelViewCount; ++view) {
+        const ViewMenuItem& item = kViewMenuItems[static_cast<std::size_t>(view)];
+        QAction* action = addMenuItem(
+            views, item.name, item.textId, QKeySequence(Qt::CTRL | (Qt::Key_1 + view)));
+        connect(action, &QAction::triggered, this, [this, view] { showChannelView(view, false); });
+    }
+    connect(addMenuItem(edit, "MnuViewSetMode", 1021), &QAction::triggered, this, [this] {
+        showSetModeDialog(this, context_);
+        grid_->reShowListByData();
+    });
+    connect(addMenuItem(edit, "MnuViewBankChannel", 3501), &QAction::triggered, this, [this] {
+        showBankDialog(this, context_);
+        reShowListByData();
+    });
+
+    QMenu* settings = addSubmenu(nullptr, "MnuSet", 1030);
+    connect(addMenuItem(settings, "MnuSetCom", 1031), &QAction::triggered, this,
+        [this] { choosePort(this, context_); });
+    connect(addMenuItem(settings, "MnuSetInit", 1033), &QAction::triggered, this,
+        &FrmMain::resetToFactoryDefaults);
+
+    QMenu* radio = addSubmenu(nullptr, "mnuPro", 1040);
+    connect(addMenuItem(radio, "mnuProRead", 1041), &QAction::triggered, this, &FrmMain::readRadio);
+    connect(
+        addMenuItem(radio, "MnuProWrite", 1042), &QAction::triggered, this, &FrmMain::writeRadio);
+
+    QMenu* view = addSubmenu(nullptr, "MnuView", 1020);
+    QAction* toolBarItem = addMenuItem(view, "MnuViewToolBar", 1026);
+    QAction* statusBarItem = addMenuItem(view, "MnuViewStatusBar", 1027);
+    for (QAction* item : { toolBarItem, statusBarItem }) {
+        item->setCheckable(true);
+        item->setChecked(true);
+    }
+    connect(
+        toolBarItem, &QAction::toggled, this, [this](bool shown) { toolBar_->setVisible(shown); });
+    connect(statusBarItem, &QAction::toggled, this,
+        [this](bool shown) { statusBar()->setVisible(shown); });
+
+    QMenu* help = addSubmenu(nullptr, "MnuHelp", 1050);
+    connect(addMenuItem(help, "MnuHelpAbout", 1052), &QAction::triggered, this,
+        [this] { showAboutBox(this, context_); });
+}
+
+void FrmMain::buildToolBar()
+{
+    toolBar_ = addToolBar(QString());
+    toolBar_->setObjectName("tbToolBar");
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    for (std::size_t position = 0; position < kToolButtons.size(); ++position) {
+        const ToolButton& button = kToolButtons[position];
+        QAction* action = toolBar_->addAction(
+            QIcon::fromTheme(button.themeIcon, style()->standardIcon(button.fallbackIcon)),
+            QString());
+        action->setObjectName(button.key);
+        caption::setToolTipId(action, button.toolTipId);
+        const QString key = QString::fromLatin1(button.key);
+        connect(action, &QAction::triggered, this, [this, key] { runToolButton(key); });
+        for (const int after : kToolSeparatorsAfter) {
+            if (static_cast<int>(position) == after)
+                toolBar_->addSeparator();
+        }
+    }
+}
+
+void FrmMain::runToolButton(const QString& key)
+{
+    for (const ToolButton& button : kToolButtons) {
+        if (key == QLatin1String(button.key)) {
+            if (auto* item = findChild<QAction*>(button.menuItem))
+                item->trigger();
+            return;
+        }
+    }
+}
+
+void FrmMain::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("sbStatusBar");
+    bar->setSizeGripEnabled(true);
+    bar->addWidget(new QLabel(QStringLiteral("Status"), bar), 1);
+    dateLabel_ = new QLabel(bar);
+    timeLabel_ = new QLabel(bar);
+    bar->addPermanentWidget(dateLabel_);
+    bar->addPermanentWidget(timeLabel_);
+    clock_ = new QTimer(this);
+    auto tick = [this] {
+        const QDateTime now = QDateTime::currentDateTime();
+        dateLabel_->setText(dateText(now));
+        timeLabel_->setText(timeText(now));
+    };
+    connect(clock_, &QTimer::timeout, this, tick);
+    tick();
+    clock_->start(1000);
+}
+
+void FrmMain::restorePlacement()
+{
+    const QString name
+        = placement::applicationName(plainLangText(context_.texts, LanguageTexts::kProgramTitle));
+    QSettings settings(name, name);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect stored = placement::load(settings, screen ? screen->size() : QSize(1024, 768));
+    move(stored.topLeft());
+    resize(stored.size());
+}
+
+void FrmMain::reShowListByData()
+{
+    const Document& document = context_.document;
+    const std::string caption = mainWindowCaption(
+        plainLangText(context_.texts, LanguageTexts::kProgramTitle).toStdString(),
+        document.radio.ModelName, document.radio.BandText, context_.texts.text(kFileWordTextId),
+        document.docPath);
+    setWindowTitle(QString::fromStdString(caption));
+    grid_->reShowListByData();
+}
+
+void FrmMain::showChannelView(int view, bool closeEditor)
+{
+    if (closeEditor)
+        editors_->setEditOver();
+    context_.document.editing.channelView = view;
+    grid_->showEditChType();
+}
+
+void FrmMain::runRowCommand(RowCommand command)
+{
+    const int row = grid_->currentChannelRow();
+    if (row < channel::kFirst || row > channel::kLastPms)
+        return;
+    Document& document = context_.document;
+    EditNotices notices;
+    switch (command) {
+    case RowCommand::Copy:
+        copyFreData(document, row);
+        return;
+    case RowCommand::Cut:
+        notices = cutFreData(document, row);
+        break;
+    case RowCommand::Paste:
+        if (!document.freClipFilled)
+            return;
+        notices = pasteFreData(document, row);
+        break;
+    }
+    showNotices(notices);
+    // The row's shading follows its new frequency at once, so its cells look
+    // as editable as they are.
+    grid_->setRowColor(
+        row, isFmBandFre(document.radio.band, frequencyText(getRxFre(document, row))));
+    grid_->reShowGrid(row);
+}
+
+void FrmMain::showNotices(const EditNotices& notices)
+{
+    showEditNotices(this, context_.texts, notices);
+}
+
+void FrmMain::readRadio()
+{
+    editors_->saveOldData();
+    if (!fileCommands_->settleUnsavedChanges())
+        return;
+    if (readFromRadio(this, context_))
+        reShowListByData();
+}
+
+void FrmMain::writeRadio()
+{
+    editors_->saveOldData();
+    writeToRadio(this, context_);
+}
+
+void FrmMain::resetToFactoryDefaults()
+{
+    editors_->saveOldData();
+    fileCommands_->newFile(true);
+}
+
+void FrmMain::closeEvent(QCloseEvent* event)
+{
+    // A value still being typed belongs to the document the user is asked about.
+    editors_->saveOldData();
+    if (!fileCommands_->settleUnsavedChanges()) {
+        event->ignore();
+        return;
+    }
+    const QString name
+        = placement::applicationName(plainLangText(context_.texts, LanguageTexts::kProgramTitle));
+    QSettings settings(name, name);
+    placement::store(settings, *this);
+    event->accept();
 }

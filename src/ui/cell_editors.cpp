@@ -1,0 +1,329 @@
+// SPDX-License-Identifier: MIT
+#include "ui/cell_editors.h"
+
+#include "model/channel_edit.h"
+#include "model/document.h"
+#include "model/number_text.h"
+#include "ui/channel_grid.h"
+#include "ui/grid_row_text.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <algorithm>
+
+namespace {
+
+// The order in which an open editor is looked for when the edit ends.
+constexpr std::array<ChannelField, kLastFieldColumn> kCommitOrder
+    = { ChannelField::FreRx, ChannelField::Shift, ChannelField::OffsetSwitch, ChannelField::DUP,
+          ChannelField::DeCTCSS, ChannelField::EnCTCSS, ChannelField::DeCDCSS,
+          ChannelField::EnCDCSS, ChannelField::Name, ChannelField::Power, ChannelField::Scan,
+          ChannelField::WN, ChannelField::Step, ChannelField::SQLType, ChannelField::Banks };
+
+constexpr int kNameLength = channel::kNameLength;
+
+bool isTextField(ChannelField field)
+{
+    return field == ChannelField::FreRx || field == ChannelField::Shift
+        || field == ChannelField::Name;
+}
+
+// Cells a broadcast channel still has: receive frequency, name, scan, banks.
+bool editableForBroadcast(int column)
+{
+    return column == static_cast<int>(ChannelField::FreRx)
+        || column == static_cast<int>(ChannelField::Name)
+        || column == static_cast<int>(ChannelField::Scan)
+        || column == static_cast<int>(ChannelField::Banks);
+}
+
+bool isNameCharacter(char c)
+{
+    if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+        return true;
+    return std::string_view("-+*.,@/;: ").find(c) != std::string_view::npos;
+}
+
+bool isClipboardKey(const QKeyEvent* event)
+{
+    const bool ctrlLetter = (event->modifiers() & Qt::ControlModifier)
+        && (event->key() == Qt::Key_C || event->key() == Qt::Key_X || event->key() == Qt::Key_V);
+    return ctrlLetter || event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)
+        || event->matches(QKeySequence::Paste);
+}
+
+bool isEnterKey(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// The editor's text once the typed character replaces the selection.
+QString textAfterTyping(const QLineEdit* editor, QChar typed)
+{
+    QString text = editor->text();
+    if (editor->hasSelectedText())
+        text.remove(editor->selectionStart(), editor->selectedText().size());
+    return text + typed;
+}
+
+} // namespace
+
+CellEditors::CellEditors(ChannelGrid& grid, Document& document)
+    : QObject(&grid)
+    , grid_(grid)
+    , document_(document)
+{
+    for (const ChannelField field : kCommitOrder) {
+        QWidget* widget = nullptr;
+        if (field == ChannelField::Banks)
+            widget = createBankList();
+        else if (isTextField(field))
+            widget = createTextEditor(
+                field, field == ChannelField::Name ? kNameLength : kFrequencyLength);
+        else
+            widget = createListEditor(field);
+        widget->hide();
+        widget->installEventFilter(this);
+        editors_[index(field)] = widget;
+    }
+}
+
+QLineEdit* CellEditors::createTextEditor(ChannelField field, int maxLength)
+{
+    auto* editor = new QLineEdit(&grid_);
+    editor->setObjectName(field == ChannelField::FreRx ? "TextFreRx"
+            : field == ChannelField::Shift             ? "TextFreTx"
+                                                       : "TextName");
+    editor->setMaxLength(maxLength);
+    editor->setAlignment(Qt::AlignCenter);
+    // Typed keys are filtered; text may not arrive by other ways either.
+    editor->setContextMenuPolicy(Qt::NoContextMenu);
+    editor->setAcceptDrops(false);
+    return editor;
+}
+
+QComboBox* CellEditors::createListEditor(ChannelField field)
+{
+    auto* editor = new QComboBox(&grid_);
+    editor->setObjectName(QStringLiteral("Combo%1").arg(static_cast<int>(field)));
+    connect(editor, &QComboBox::currentIndexChanged, this,
+        [this, field](int position) { commitListChoice(field, position); });
+    return editor;
+}
+
+QListWidget* CellEditors::createBankList()
+{
+    auto* list = new QListWidget(&grid_);
+    list->setObjectName("ListBank");
+    for (int bank = 1; bank <= kBankCount; ++bank) {
+        auto* item = new QListWidgetItem(QStringLiteral("Bank %1").arg(bank), list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    list->setFixedHeight(list->sizeHintForRow(0) * kBankCount + 2 * list->frameWidth());
+    connect(list, &QListWidget::itemChanged, this, &CellEditors::commitBankTick);
+    return list;
+}
+
+QWidget* CellEditors::openEditorWidget() const
+{
+    for (QWidget* widget : editors_) {
+        if (!widget->isHidden())
+            return widget;
+    }
+    return nullptr;
+}
+
+void CellEditors::openEditor()
+{
+    const int row = grid_.currentChannelRow();
+    const int column = grid_.currentGridColumn();
+    if (row < 1 || column < 1)
+        return;
+    saveOldData();
+    if (grid_.isGridRowHidden(row))
+        return;
+    const std::string rxText
+        = grid_.cellText(row, static_cast<int>(ChannelField::FreRx)).toStdString();
+    if (isFmBandFre(document_.radio.band, rxText) && !editableForBroadcast(column))
+        return;
+    document_.editing.currentChannel = row;
+    document_.editing.editColumn = column;
+    if (column > kLastFieldColumn)
+        return;
+    if (column != static_cast<int>(ChannelField::FreRx) && !checkRxFre(row))
+        return;
+    const auto field = static_cast<ChannelField>(column);
+    if ((field == ChannelField::Name || field == ChannelField::Banks) && row > channel::kLastPms)
+        return;
+    placeAndFill(field);
+}
+
+bool CellEditors::checkRxFre(int row)
+{
+    if (!grid_.cellText(row, static_cast<int>(ChannelField::FreRx)).isEmpty())
+        return true;
+    // A new channel always starts with its receive frequency.
+    grid_.setCurrentGridCell(row, static_cast<int>(ChannelField::FreRx));
+    openEditor();
+    return false;
+}
+
+void CellEditors::placeAndFill(ChannelField field)
+{
+    const int row = document_.editing.currentChannel;
+    const QRect cell = grid_.gridCellRect(row, static_cast<int>(field));
+    const QString cellText = grid_.cellText(row, static_cast<int>(field));
+    QWidget* widget = editor(field);
+    suppressed_ = true;
+    if (auto* text = qobject_cast<QLineEdit*>(widget)) {
+        text->setGeometry(cell);
+        text->setText(cellText);
+        if (!cellText.isEmpty())
+            text->selectAll();
+    } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        if (list->count() == 0) {
+            for (const std::string& item : *grid_.itemLists().forField(field))
+                list->addItem(QString::fromStdString(item));
+        }
+        list->setGeometry(cell.left(), cell.top(), cell.width(), list->sizeHint().height());
+        list->setCurrentIndex(
+            std::max(0, list->findText(cellText, Qt::MatchExactly | Qt::MatchCaseSensitive)));
+    } else if (auto* banks = qobject_cast<QListWidget*>(widget)) {
+        // The list ends at the grid's bottom edge rather than below it.
+        const int top = std::min(cell.top(), grid_.height() - banks->height());
+        banks->setGeometry(cell.left(), top, cell.width(), banks->height());
+        for (int bank = 1; bank <= kBankCount; ++bank)
+            banks->item(bank - 1)->setCheckState(
+                document_.head.banks.contains(row, bank) ? Qt::Checked : Qt::Unchecked);
+    }
+    suppressed_ = false;
+    widget->show();
+    widget->raise();
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
+void CellEditors::saveOldData()
+{
+    QWidget* open = openEditorWidget();
+    if (!open)
+        return;
+    const auto field = static_cast<ChannelField>(
+        std::find(editors_.begin(), editors_.end(), open) - editors_.begin() + 1);
+    const int editColumn = document_.editing.editColumn;
+    if (isTextField(field) && editColumn == static_cast<int>(field))
+        commitText(field, static_cast<QLineEdit*>(open)->text());
+    hideEditor(open);
+}
+
+void CellEditors::commitText(ChannelField field, const QString& text)
+{
+    const int channelNumber = document_.editing.currentChannel;
+    const QByteArray bytes = text.toLatin1();
+    const std::string_view value(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (field != ChannelField::FreRx) {
+        report(setFreData(document_, channelNumber, value, field));
+        grid_.reShowGrid(channelNumber);
+        return;
+    }
+    report(commitReceiveText(document_, channelNumber, value));
+    grid_.setUpdatesEnabled(false);
+    grid_.setRowColor(channelNumber,
+        isFmBandFre(document_.radio.band, frequencyText(getRxFre(document_, channelNumber))));
+    grid_.reShowGrid(channelNumber);
+    grid_.setUpdatesEnabled(true);
+}
+
+void CellEditors::setEditOver()
+{
+    for (QWidget* widget : editors_)
+        hideEditor(widget);
+}
+
+void CellEditors::leaveCell()
+{
+    if (!loaded_)
+        return;
+    // The receive-frequency editor opened for an empty row survives the
+    // cell change that opened it.
+    const bool openingRx = grid_.currentChannelRow() == document_.editing.currentChannel
+        && grid_.currentGridColumn() == static_cast<int>(ChannelField::FreRx)
+        && !editor(ChannelField::FreRx)->isHidden();
+    if (!openingRx)
+        saveOldData();
+}
+
+void CellEditors::commitListChoice(ChannelField field, int position)
+{
+    if (suppressed_)
+        return;
+    const int channelNumber = document_.editing.currentChannel;
+    report(setFreData(document_, channelNumber, position, field));
+    grid_.reShowGrid(channelNumber);
+}
+
+void CellEditors::commitBankTick(QListWidgetItem* item)
+{
+    if (suppressed_)
+        return;
+    const int channelNumber = document_.editing.currentChannel;
+    const int bank = item->listWidget()->row(item) + 1;
+    document_.head.banks.setMembership(channelNumber, bank, item->checkState() == Qt::Checked);
+    grid_.reShowGrid(channelNumber);
+}
+
+void CellEditors::hideEditor(QWidget* widget)
+{
+    if (widget->isHidden())
+        return;
+    // The grid takes the focus first: a focused child that hides passes the
+    // focus on as Tab would, and in the grid Tab moves the current cell.
+    if (widget->hasFocus() || grid_.window()->focusWidget() == widget)
+        grid_.setFocus(Qt::OtherFocusReason);
+    widget->hide();
+}
+
+void CellEditors::report(const EditNotices& notices)
+{
+    if (!notices.empty())
+        emit noticesRaised(notices);
+}
+
+bool CellEditors::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    // The editors take no clipboard keys, and they must not reach the grid's row commands.
+    if (isClipboardKey(key))
+        return true;
+    if (isEnterKey(key)) {
+        saveOldData();
+        grid_.setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (auto* text = qobject_cast<QLineEdit*>(watched))
+        return filterTextKey(text, key);
+    return false;
+}
+
+bool CellEditors::filterTextKey(QLineEdit* editor, QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (typed.size() != 1)
+        return false;
+    const char16_t code = typed.at(0).unicode();
+    if (code > 127)
+        return true;
+    if (code < 32 || code == 127)
+        return false;
+    const char c = static_cast<char>(code);
+    if (editor == editors_[index(ChannelField::Name)])
+        return !isNameCharacter(c);
+    if (c == '.')
+        return textAfterTyping(editor, typed.at(0)).count(QLatin1Char('.')) > 1;
+    return !(c >= '0' && c <= '9');
+}

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/channel_field.h"
+#include "model/edit_notice.h"
+
+#include <QObject>
+
+#include <array>
+
+class ChannelGrid;
+class Document;
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QWidget;
+
+// The editors laid over a grid cell: text boxes for the receive frequency,
+// the offset and the name, drop-down lists for the list fields and a check
+// list for the banks. At most one is shown at a time. Text editors commit
+// when the edit ends; lists commit every choice at once.
+class CellEditors final : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kFrequencyLength = 9;
+    static constexpr int kBankCount = 10;
+
+    CellEditors(ChannelGrid& grid, Document& document);
+
+    // Opens the editor of the grid's current cell, when that cell may be edited.
+    void openEditor();
+    // Commits the open editor, if any, and hides it.
+    void saveOldData();
+    // Hides every editor; typed text is dropped.
+    void setEditOver();
+    // The grid's current cell changed or the grid was clicked.
+    void leaveCell();
+    // Cell changes are ignored until the window has finished loading.
+    void setLoaded(bool loaded) { loaded_ = loaded; }
+
+    // The editor of a field column (1-15), and the open one (nullptr when none).
+    QWidget* editor(ChannelField field) const { return editors_[index(field)]; }
+    QWidget* openEditorWidget() const;
+
+signals:
+    // A commit has something to tell the user.
+    void noticesRaised(const EditNotices& notices);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static std::size_t index(ChannelField field) { return static_cast<std::size_t>(field) - 1; }
+    QLineEdit* createTextEditor(ChannelField field, int maxLength);
+    QComboBox* createListEditor(ChannelField field);
+    QListWidget* createBankList();
+    bool checkRxFre(int row);
+    void placeAndFill(ChannelField field);
+    void commitListChoice(ChannelField field, int position);
+    void commitBankTick(QListWidgetItem* item);
+    void commitText(ChannelField field, const QString& text);
+    void hideEditor(QWidget* widget);
+    bool filterTextKey(QLineEdit* editor, QKeyEvent* event);
+    void report(const EditNotices& notices);
+
+    ChannelGrid& grid_;
+    Document& document_;
+    std::array<QWidget*, kLastFieldColumn> editors_ {};
+    bool loaded_ = false;
+    bool suppressed_ = false; // raised while an editor is being filled
+};

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: MIT
+#include "ui/file_commands.h"
+
+#include "files/doc_file.h"
+#include "files/program_context.h"
+#include "model/fixed_text.h"
+#include "ui/caption_loader.h"
+#include "ui/prompt_box.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr int kConfirmNewTextId = 10012;
+constexpr int kSaveQuestionTextId = 10014;
+constexpr int kOpenUnsavedTextId = 10015;
+constexpr int kFileTypeTextId = 10016;
+constexpr char kDataFileExtension[] = "dat";
+
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString openWithDialog(QWidget* parent, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
+}
+
+QString saveWithDialog(QWidget* parent, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, QString(), folder, filter);
+}
+
+// A name typed without an extension is saved as a data file.
+QString withDataExtension(const QString& path)
+{
+    if (QFileInfo(path).suffix().isEmpty())
+        return path + "." + kDataFileExtension;
+    return path;
+}
+
+} // namespace
+
+FileCommands::FileCommands(QWidget* window, ProgramContext& context, std::function<void()> redraw)
+    : chooseOpenPath(openWithDialog)
+    , chooseSavePath(saveWithDialog)
+    , window_(window)
+    , context_(context)
+    , redraw_(std::move(redraw))
+{
+}
+
+QString FileCommands::fileFilter() const
+{
+    return langText(context_.texts, kFileTypeTextId) + " (*." + kDataFileExtension + ")";
+}
+
+bool FileCommands::settleUnsavedChanges()
+{
+    return settleUnsavedChanges(
+        QString::fromStdString(context_.texts.msgText(LanguageTexts::kUnsavedChangesQuestion)));
+}
+
+bool FileCommands::settleUnsavedChanges(const QString& question)
+{
+    if (!isDocModified(context_.document))
+        return true;
+    switch (askUser(window_, context_.texts, question, QMessageBox::Warning,
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return save();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FileCommands::newFile(bool fromReset)
+{
+    if (!settleUnsavedChanges())
+        return;
+    if (!fromReset
+        && askUser(window_, context_.texts, langText(context_.texts, kConfirmNewTextId),
+               QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel)
+            != QMessageBox::Ok)
+        return;
+    newDocument(context_.document, context_.programFolder);
+    redraw_();
+}
+
+void FileCommands::open()
+{
+    if (!settleUnsavedChanges(langText(context_.texts, kOpenUnsavedTextId)))
+        return;
+    const QString path = chooseOpenPath(window_, documentsFolder(), fileFilter());
+    if (path.isEmpty())
+        return;
+    const FileResult result
+        = openDocFile(context_.document, path.toStdString(), std::string(kDefaultRadioId));
+    if (!result.ok) {
+        reportFailure(result);
+        return;
+    }
+    redraw_();
+}
+
+bool FileCommands::save()
+{
+    Document& document = context_.document;
+    if (document.docUntitled)
+        return saveAs();
+    const QString name = QString::fromStdString(fileNameOfPath(document.docPath));
+    const QString question = "\"" + name + "\"" + langText(context_.texts, kSaveQuestionTextId);
+    if (askUser(window_, context_.texts, question, QMessageBox::Question,
+            QMessageBox::Ok | QMessageBox::Cancel)
+        != QMessageBox::Ok)
+        return false;
+    const FileResult result = saveDocFile(document);
+    if (!result.ok) {
+        reportFailure(result);
+        return false;
+    }
+    redraw_();
+    return true;
+}
+
+bool FileCommands::saveAs()
+{
+    const QString chosen = chooseSavePath(window_, documentsFolder(), fileFilter());
+    if (chosen.isEmpty())
+        return false;
+    Document& document = context_.document;
+    const std::string previousPath = document.docPath;
+    document.docPath = withDataExtension(chosen).toStdString();
+    const FileResult result = saveDocFile(document);
+    if (!result.ok) {
+        // The document still belongs where it was; a failed save changes nothing.
+        document.docPath = previousPath;
+        reportFailure(result);
+        return false;
+    }
+    redraw_();
+    return true;
+}
+
+void FileCommands::reportFailure(const FileResult& result)
+{
+    QString text = langText(context_.texts, result.textId);
+    if (!result.detail.empty())
+        text += "\n" + QString::fromStdString(result.detail);
+    tellUser(window_, context_.texts, text, QMessageBox::Warning);
+}

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+struct FileResult;
+struct ProgramContext;
+
+// The document commands of the File menu, the factory reset and the
+// unsaved-changes question, with their prompts and file dialogs.
+class FileCommands final
+{
+public:
+    // Asks for a path; an empty result means the user cancelled.
+    using PathChooser
+        = std::function<QString(QWidget* parent, const QString& folder, const QString& filter)>;
+
+    FileCommands(QWidget* window, ProgramContext& context, std::function<void()> redraw);
+
+    // Seams for the open and save dialogs; they default to the system's file dialogs.
+    PathChooser chooseOpenPath;
+    PathChooser chooseSavePath;
+
+    // New; `fromReset` (the factory reset) skips the confirmation.
+    void newFile(bool fromReset = false);
+    void open();
+    // False when nothing was saved (cancelled or failed).
+    bool save();
+    bool saveAs();
+    // Asks whether to save unsaved changes first; false when the command must
+    // stop (Cancel, or a save that was cancelled or failed).
+    bool settleUnsavedChanges();
+
+    // "Memory data files (*.dat)"
+    QString fileFilter() const;
+
+private:
+    bool settleUnsavedChanges(const QString& question);
+    void reportFailure(const FileResult& result);
+
+    QWidget* window_;
+    ProgramContext& context_;
+    std::function<void()> redraw_;
+};

@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: MIT
+#include "main_window_fixture.h"
+#include "model/channel_label.h"
+#include "support/rich_document.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QPushButton>
+
+namespace {
+
+class ChannelGridTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        const Document rich = makeRichDocument();
+        document().channels = rich.channels;
+        document().head.banks = rich.head.banks;
+    }
+
+    void pressCtrl(int row, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        grid().setCurrentGridCell(row, 1);
+        grid().setFocus();
+        QTest::keyClick(&grid(), key, modifiers);
+    }
+
+    const FreData* record(int number)
+    {
+        const auto position = document().channels.find(number);
+        return position ? &document().channels.at(*position) : nullptr;
+    }
+};
+
+TEST_F(ChannelGridTest, FullRefreshDrawsEveryRecordInItsRow)
+{
+    openWindow();
+    for (const FreData& stored : document().channels.inUse()) {
+        const RowTexts expected = channelRowTexts(document(), stored.ChNo, grid().itemLists());
+        for (int column = 1; column <= 15; ++column)
+            EXPECT_EQ(grid().cellText(stored.ChNo, column).toStdString(),
+                expected[static_cast<std::size_t>(column - 1)])
+                << stored.ChNo << " column " << column;
+    }
+    EXPECT_EQ(cell(12, ChannelField::FreRx), "145.01250");
+    EXPECT_EQ(cell(12, ChannelField::Banks), "1");
+    EXPECT_EQ(cell(2, ChannelField::FreRx), "");
+    for (const int row : { 1, 150, 205, 221, 232 })
+        EXPECT_EQ(grid().model()->headerData(row - 1, Qt::Vertical).toString().toStdString(),
+            channelLabel(row));
+    EXPECT_EQ(grid().model()->headerData(0, Qt::Horizontal).toString().toStdString(),
+        context().texts.text(1101));
+}
+
+TEST_F(ChannelGridTest, BroadcastRowsAreShadedUpToTheBandLimits)
+{
+    addChannel(101, 64.99999);
+    addChannel(102, 108.00001);
+    openWindow();
+    EXPECT_TRUE(grid().isRowShaded(99)); // 65.0
+    EXPECT_TRUE(grid().isRowShaded(100)); // 108.0
+    EXPECT_FALSE(grid().isRowShaded(101));
+    EXPECT_FALSE(grid().isRowShaded(102));
+    EXPECT_FALSE(grid().isRowShaded(12));
+    // Only the cells a broadcast channel cannot use are greyed.
+    EXPECT_TRUE(grid().item(98, 1)->data(Qt::BackgroundRole).isValid());
+    for (const ChannelField kept :
+        { ChannelField::FreRx, ChannelField::Name, ChannelField::Scan, ChannelField::Banks })
+        EXPECT_FALSE(
+            grid().item(98, static_cast<int>(kept) - 1)->data(Qt::BackgroundRole).isValid());
+    // Name and bank cells of the VFO, Home and P channels stay grey.
+    EXPECT_TRUE(grid().item(220, 8)->data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(grid().item(231, 14)->data(Qt::BackgroundRole).isValid());
+}
+
+TEST_F(ChannelGridTest, RefreshForgetsRemovedChannelsAndTheirShading)
+{
+    openWindow();
+    ASSERT_TRUE(grid().isRowShaded(99));
+    document().channels.removeAt(*document().channels.find(99));
+    window().reShowListByData();
+    EXPECT_EQ(cell(99, ChannelField::FreRx), "");
+    EXPECT_EQ(cell(99, ChannelField::Name), "");
+    EXPECT_FALSE(grid().isRowShaded(99));
+    EXPECT_EQ(grid().model()->headerData(98, Qt::Vertical).toString(), "99");
+
+    document().channels.clear();
+    window().reShowListByData();
+    for (int row = 1; row <= 232; ++row)
+        ASSERT_EQ(cell(row, ChannelField::FreRx), "") << row;
+}
+
+TEST_F(ChannelGridTest, ViewsShowTheirRowsAndHideMemoryColumns)
+{
+    openWindow();
+    auto shownRows = [&] {
+        std::vector<int> rows;
+        for (int row = 1; row <= 232; ++row) {
+            if (!grid().isGridRowHidden(row))
+                rows.push_back(row);
+        }
+        return rows;
+    };
+    const std::vector<std::vector<int>> expected
+        = { {}, {}, { 221, 222 }, { 223, 224, 225 }, { 226, 227, 228 }, { 229, 230, 231, 232 } };
+    for (int view = 2; view < 6; ++view) {
+        window().findChild<QPushButton*>(QStringLiteral("Command_CH%1").arg(view))->click();
+        EXPECT_EQ(shownRows(), expected[static_cast<std::size_t>(view)]) << view;
+        EXPECT_TRUE(grid().isColumnHidden(8));
+        EXPECT_TRUE(grid().isColumnHidden(10));
+        EXPECT_TRUE(grid().isColumnHidden(14));
+    }
+    window().findChild<QAction*>("mnuEditCH_Limit")->trigger();
+    EXPECT_EQ(shownRows().size(), 20U);
+    EXPECT_EQ(shownRows().front(), 201);
+    EXPECT_FALSE(grid().isColumnHidden(8));
+    window().findChild<QAction*>("mnuEditCH_Normal")->trigger();
+    EXPECT_EQ(shownRows().size(), 200U);
+    EXPECT_EQ(cell(12, ChannelField::Name), "RPT-12");
+}
+
+TEST_F(ChannelGridTest, ViewButtonDropsTypedTextButTheMenuKeepsTheEditor)
+{
+    openWindow();
+    enterOnCell(12, 1);
+    QTest::keyClicks(openEditor(), "440");
+    window().findChild<QAction*>("mnuEditCH_VFO_B")->trigger();
+    EXPECT_EQ(openEditor(), textEditor(ChannelField::FreRx));
+    EXPECT_TRUE(grid().isGridRowHidden(12));
+
+    window().findChild<QPushButton*>("Command_CH3")->click();
+    EXPECT_EQ(openEditor(), nullptr);
+    EXPECT_DOUBLE_EQ(record(12)->FreRx, 145.0125);
+    EXPECT_FALSE(grid().isGridRowHidden(223));
+}
+
+TEST_F(ChannelGridTest, BankDialogIsFollowedByAFullRefresh)
+{
+    openWindow();
+    // What the dialog would confirm, made before the command runs it.
+    document().head.banks.add(12, 7);
+    document().head.banks.add(150, 2);
+    window().findChild<QAction*>("MnuViewBankChannel")->trigger();
+    EXPECT_EQ(cell(12, ChannelField::Banks), "1,7");
+    EXPECT_EQ(cell(150, ChannelField::Banks), ""); // no channel, no row text
+}
+
+TEST_F(ChannelGridTest, CopyAndPasteMoveAWholeChannelButNotItsBanks)
+{
+    openWindow();
+    pressCtrl(150, Qt::Key_V);
+    EXPECT_EQ(record(150), nullptr); // nothing copied yet
+
+    pressCtrl(12, Qt::Key_C);
+    pressCtrl(150, Qt::Key_V);
+    ASSERT_NE(record(150), nullptr);
+    FreData expected = *record(12);
+    expected.ChNo = 150;
+    EXPECT_EQ(*record(150), expected);
+    EXPECT_EQ(document().channels.at(document().channels.count() - 1).ChNo, 150);
+    EXPECT_EQ(cell(150, ChannelField::Name), "RPT-12");
+    EXPECT_EQ(cell(150, ChannelField::Banks), "");
+}
+
+TEST_F(ChannelGridTest, CutEmptiesTheRowAndPasteBringsItBack)
+{
+    openWindow();
+    pressCtrl(12, Qt::Key_X);
+    EXPECT_EQ(record(12), nullptr);
+    EXPECT_EQ(cell(12, ChannelField::FreRx), "");
+    EXPECT_FALSE(document().head.banks.contains(12, 1));
+    pressCtrl(31, Qt::Key_V);
+    EXPECT_EQ(cell(31, ChannelField::FreRx), "145.01250");
+
+    // A broadcast channel pasted over a radio channel is greyed at once.
+    pressCtrl(99, Qt::Key_C);
+    pressCtrl(31, Qt::Key_V);
+    EXPECT_TRUE(grid().isRowShaded(31));
+}
+
+TEST_F(ChannelGridTest, RowKeysNeedExactlyCtrlAndAMemoryRow)
+{
+    openWindow();
+    pressCtrl(12, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(document().freClipFilled);
+    pressCtrl(12, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_NE(record(12), nullptr);
+
+    window().showChannelView(2, true);
+    pressCtrl(221, Qt::Key_C);
+    EXPECT_FALSE(document().freClipFilled);
+    pressCtrl(221, Qt::Key_X);
+    EXPECT_NE(record(221), nullptr);
+}
+
+TEST_F(ChannelGridTest, CuttingTheLastMemoryChannelIsRefusedButCopied)
+{
+    document().channels.clear();
+    addChannel(7, 145.5);
+    openWindow();
+    MessageBoxAnswerer boxes;
+    pressCtrl(7, Qt::Key_X);
+    EXPECT_EQ(boxes.texts(), QStringList({ "Must retain the one channels!" }));
+    EXPECT_NE(record(7), nullptr);
+    pressCtrl(9, Qt::Key_V);
+    EXPECT_EQ(cell(9, ChannelField::FreRx), "145.50000");
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: MIT
+#include "main_window_fixture.h"
+#include "ui/file_commands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+class FileCommandsTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(folder_.isValid());
+        openWindow();
+        commands().chooseOpenPath = [this](QWidget*, const QString& start, const QString& filter) {
+            dialogFolder_ = start;
+            dialogFilter_ = filter;
+            return openPath_;
+        };
+        commands().chooseSavePath = [this](QWidget*, const QString& start, const QString& filter) {
+            dialogFolder_ = start;
+            dialogFilter_ = filter;
+            return savePath_;
+        };
+    }
+
+    FileCommands& commands() { return window().fileCommands(); }
+    void trigger(const char* item) { window().findChild<QAction*>(item)->trigger(); }
+    void modify() { addChannel(88, 145.25); }
+    bool has88() { return document().channels.find(88).has_value(); }
+    QString text(int id) { return QString::fromStdString(context().texts.text(id)); }
+    QString unsavedQuestion() { return QString::fromStdString(context().texts.msgText(9001)); }
+
+    QTemporaryDir folder_;
+    QString openPath_;
+    QString savePath_;
+    QString dialogFolder_;
+    QString dialogFilter_;
+};
+
+struct NewCase {
+    const char* name;
+    std::vector<QMessageBox::StandardButton> answers;
+    int questions;
+    bool reset;
+};
+
+class NewCommand : public FileCommandsTest, public ::testing::WithParamInterface<NewCase>
+{
+};
+
+TEST_P(NewCommand, AsksAboutChangesThenConfirms)
+{
+    const NewCase& c = GetParam();
+    modify();
+    MessageBoxAnswerer boxes;
+    for (const auto answer : c.answers)
+        boxes.answer(answer);
+    trigger("mnuFileNew");
+    ASSERT_EQ(static_cast<int>(boxes.seen().size()), c.questions);
+    EXPECT_EQ(boxes.seen()[0].text, unsavedQuestion());
+    EXPECT_EQ(boxes.seen()[0].icon, QMessageBox::Warning);
+    if (c.questions > 1) {
+        EXPECT_EQ(boxes.seen()[1].text, text(10012));
+        EXPECT_EQ(boxes.seen()[1].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    }
+    EXPECT_EQ(has88(), !c.reset);
+    EXPECT_EQ(isDocModified(document()), !c.reset);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileCommands, NewCommand,
+    ::testing::Values(NewCase { "cancel", { QMessageBox::Cancel }, 1, false },
+        NewCase { "no_then_cancel", { QMessageBox::No, QMessageBox::Cancel }, 2, false },
+        NewCase { "no_then_ok", { QMessageBox::No, QMessageBox::Ok }, 2, true },
+        // Untitled: Yes opens the save dialog, which the user cancels.
+        NewCase { "yes_but_save_cancelled", { QMessageBox::Yes }, 1, false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileCommandsTest, FactoryResetSkipsTheConfirmation)
+{
+    modify();
+    MessageBoxAnswerer boxes;
+    boxes.answer(QMessageBox::No);
+    trigger("MnuSetInit");
+    EXPECT_EQ(boxes.texts(), QStringList({ unsavedQuestion() }));
+    EXPECT_FALSE(has88());
+}
+
+TEST_F(FileCommandsTest, SavedFileOpensAgainAsItWasSaved)
+{
+    modify();
+    document().head.banks.add(88, 6);
+    savePath_ = folder_.filePath("club");
+    trigger("mnuFileSaveAs");
+    const QString saved = folder_.filePath("club.dat");
+    EXPECT_TRUE(QFileInfo::exists(saved));
+    EXPECT_EQ(dialogFilter_, text(10016) + " (*.dat)");
+    EXPECT_EQ(dialogFolder_, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_FALSE(isDocModified(document()));
+    EXPECT_TRUE(window().windowTitle().endsWith("[File:" + saved + "]"));
+    const ChannelTable written = document().channels;
+
+    MessageBoxAnswerer boxes;
+    boxes.answer(QMessageBox::Ok);
+    trigger("mnuFileNew");
+    ASSERT_FALSE(has88());
+    openPath_ = saved;
+    trigger("mnuFileOpen");
+    EXPECT_EQ(document().channels, written);
+    EXPECT_EQ(cell(88, ChannelField::FreRx), "145.25000");
+    EXPECT_EQ(cell(88, ChannelField::Banks), "6");
+    EXPECT_FALSE(document().docUntitled);
+    EXPECT_EQ(boxes.texts(), QStringList({ text(10012) }));
+}
+
+TEST_F(FileCommandsTest, SaveOfANamedDocumentAsksWithItsFileName)
+{
+    savePath_ = folder_.filePath("repeaters.dat");
+    trigger("mnuFileSaveAs");
+    modify();
+    MessageBoxAnswerer boxes;
+    boxes.answer(QMessageBox::Cancel);
+    trigger("mnuFileSave");
+    ASSERT_EQ(boxes.seen().size(), 1U);
+    EXPECT_EQ(boxes.seen()[0].text, "\"repeaters.dat\"" + text(10014));
+    EXPECT_EQ(boxes.seen()[0].icon, QMessageBox::Question);
+    EXPECT_TRUE(isDocModified(document()));
+
+    boxes.answer(QMessageBox::Ok);
+    trigger("mnuFileSave");
+    EXPECT_FALSE(isDocModified(document()));
+}
+
+TEST_F(FileCommandsTest, OpenAsksWithItsOwnQuestionAndCancelKeepsEverything)
+{
+    modify();
+    MessageBoxAnswerer boxes;
+    boxes.answer(QMessageBox::No);
+    trigger("mnuFileOpen"); // the dialog is cancelled (no path)
+    boxes.answer(QMessageBox::Cancel);
+    trigger("mnuFileOpen");
+    EXPECT_EQ(boxes.texts(), QStringList({ text(10015), text(10015) }));
+    EXPECT_TRUE(has88());
+}
+
+TEST_F(FileCommandsTest, UnreadableFilesAreReportedAndChangeNothing)
+{
+    QFile other(folder_.filePath("other.dat"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write(QByteArray("X-999   ") + QByteArray(4800, '\0'));
+    other.close();
+    QFile broken(folder_.filePath("broken.dat"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("K-517");
+    broken.close();
+
+    modify();
+    for (const char* name : { "other.dat", "broken.dat", "missing.dat" }) {
+        MessageBoxAnswerer boxes;
+        boxes.answer(QMessageBox::No);
+        openPath_ = folder_.filePath(name);
+        trigger("mnuFileOpen");
+        ASSERT_EQ(boxes.seen().size(), 2U) << name;
+        const QString shown = boxes.seen()[1].text;
+        EXPECT_TRUE(shown.startsWith(text(10007)) || shown.startsWith(text(10013)))
+            << shown.toStdString();
+        EXPECT_TRUE(has88()) << name;
+        EXPECT_EQ(document().docPath, "new.dat");
+        EXPECT_TRUE(window().isVisible());
+    }
+}
+
+TEST_F(FileCommandsTest, FailedSaveKeepsThePathAndTheChanges)
+{
+    modify();
+    savePath_ = folder_.filePath("no/such/folder/x.dat");
+    MessageBoxAnswerer boxes;
+    trigger("mnuFileSaveAs");
+    ASSERT_EQ(boxes.seen().size(), 1U);
+    EXPECT_TRUE(boxes.seen()[0].text.startsWith(text(10013)));
+    EXPECT_EQ(document().docPath, "new.dat");
+    EXPECT_TRUE(document().docUntitled);
+    EXPECT_TRUE(isDocModified(document()));
+}
+
+TEST_F(FileCommandsTest, ReadFromRadioAsksAboutChangesFirst)
+{
+    modify();
+    MessageBoxAnswerer boxes;
+    boxes.answer(QMessageBox::Cancel);
+    trigger("mnuProRead");
+    EXPECT_EQ(boxes.texts(), QStringList({ unsavedQuestion() }));
+    boxes.answer(QMessageBox::No);
+    trigger("mnuProRead");
+    EXPECT_EQ(boxes.seen().size(), 2U);
+}
+
+} // namespace

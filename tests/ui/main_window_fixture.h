@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "files/doc_file.h"
+#include "files/program_context.h"
+#include "model/channel_edit.h"
+#include "ui/cell_editors.h"
+#include "ui/channel_grid.h"
+#include "ui/main_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+
+// A message box the test saw, and the answer it gave.
+struct SeenMessage {
+    QString text;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Answers the message boxes a command opens, in order, from a queue of
+// buttons. Whatever boxes come are recorded.
+class MessageBoxAnswerer final : public QObject
+{
+public:
+    MessageBoxAnswerer()
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { answerOpenBox(); });
+        timer_.start();
+    }
+    void answer(QMessageBox::StandardButton button) { answers_.push_back(button); }
+    const std::vector<SeenMessage>& seen() const { return seen_; }
+    QStringList texts() const
+    {
+        QStringList list;
+        for (const SeenMessage& message : seen_)
+            list << message.text;
+        return list;
+    }
+
+private:
+    void answerOpenBox()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        // Boxes live on the stack, so a new one can stand where the last one stood.
+        if (!box || box->property("answered").toBool())
+            return;
+        box->setProperty("answered", true);
+        seen_.push_back({ box->text(), box->icon(), box->standardButtons() });
+        QMessageBox::StandardButton button = QMessageBox::Ok;
+        if (!answers_.empty()) {
+            button = answers_.front();
+            answers_.pop_front();
+        }
+        if (QAbstractButton* chosen = box->button(button))
+            chosen->click();
+        else
+            box->reject();
+    }
+
+    QTimer timer_;
+    std::deque<QMessageBox::StandardButton> answers_;
+    std::vector<SeenMessage> seen_;
+};
+
+// A shown main window over a fresh document, the user's settings kept in a
+// private folder.
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(settingsFolder_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
+        context_
+            = std::make_unique<ProgramContext>(QCoreApplication::applicationDirPath().toStdString(),
+                settingsFolder_.path().toStdString());
+        context_->texts.load(LanguageTexts::pathIn(context_->programFolder));
+        newDocument(document(), context_->programFolder);
+    }
+
+    void TearDown() override
+    {
+        if (window_) {
+            // Nothing is asked when the test is over.
+            editors().setEditOver();
+            takeSavedDoc(document());
+            window_->close();
+        }
+    }
+
+    // Opens the window, after the test has shaped the document.
+    FrmMain& openWindow(QSize size = { 1500, 700 })
+    {
+        takeSavedDoc(document());
+        window_ = std::make_unique<FrmMain>(*context_);
+        window_->move(0, 0);
+        window_->resize(size);
+        window_->show();
+        QApplication::setActiveWindow(window_.get());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        grid().setFocus();
+        return *window_;
+    }
+
+    Document& document() { return context_->document; }
+    ProgramContext& context() { return *context_; }
+    FrmMain& window() { return *window_; }
+    ChannelGrid& grid() { return window_->grid(); }
+    CellEditors& editors() { return window_->editors(); }
+    QWidget* openEditor() { return editors().openEditorWidget(); }
+
+    // A record made directly in the table, as a data file would hold it.
+    FreData& addChannel(int number, double mhz, double shift = 0.0)
+    {
+        FreData record;
+        record.ChNo = static_cast<int16_t>(number);
+        record.Used = 1;
+        record.FreRx = mhz;
+        record.Shift = shift;
+        record.DUP = 2;
+        record.OffsetSwitch = 1;
+        document().channels.append(record);
+        return document().channels.at(*document().channels.find(number));
+    }
+
+    QPoint cellCenter(int row, int column)
+    {
+        const QModelIndex index = grid().model()->index(row - 1, column - 1);
+        grid().scrollTo(index);
+        return grid().visualRect(index).center();
+    }
+
+    void doubleClickCell(int row, int column)
+    {
+        const QPoint center = cellCenter(row, column);
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, center);
+        QTest::mouseDClick(grid().viewport(), Qt::LeftButton, {}, center);
+    }
+
+    void clickCell(int row, int column)
+    {
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, cellCenter(row, column));
+    }
+
+    // Enter on a cell, the keyboard way of opening its editor.
+    void enterOnCell(int row, int column)
+    {
+        grid().setCurrentGridCell(row, column);
+        grid().setFocus();
+        QTest::keyClick(&grid(), Qt::Key_Return);
+    }
+
+    void typeAndEnter(const QString& text)
+    {
+        QWidget* editor = openEditor();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
+    QLineEdit* textEditor(ChannelField field)
+    {
+        return qobject_cast<QLineEdit*>(editors().editor(field));
+    }
+    QString cell(int row, ChannelField field)
+    {
+        return grid().cellText(row, static_cast<int>(field));
+    }
+
+    std::unique_ptr<ProgramContext> context_;
+    std::unique_ptr<FrmMain> window_;
+    QTemporaryDir settingsFolder_;
+};

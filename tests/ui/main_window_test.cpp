@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: MIT
+#include "main_window_fixture.h"
+#include "ui/file_commands.h"
+#include "ui/twips.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QStringList itemNames(const QMenu* menu)
+{
+    QStringList names;
+    for (const QAction* action : menu->actions())
+        names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    return names;
+}
+
+TEST_F(MainWindowTest, MenusStandInTheirOrderWithTheirTexts)
+{
+    openWindow();
+    QStringList topLevel;
+    for (const QAction* action : window().menuBar()->actions())
+        topLevel << action->objectName();
+    EXPECT_EQ(
+        topLevel, QStringList({ "mnuFile", "mnuEdit", "MnuSet", "mnuPro", "MnuView", "MnuHelp" }));
+    auto menu = [&](const char* name) { return window().findChild<QMenu*>(name); };
+    EXPECT_EQ(itemNames(menu("mnuFile")),
+        QStringList(
+            { "mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "-", "mnuFileExit" }));
+    EXPECT_EQ(itemNames(menu("mnuEdit")),
+        QStringList({ "mnuEditCH", "MnuViewSetMode", "MnuViewBankChannel" }));
+    EXPECT_EQ(itemNames(menu("mnuEditCH")),
+        QStringList({ "mnuEditCH_Normal", "mnuEditCH_Limit", "mnuEditCH_VFO_A", "mnuEditCH_VFO_B",
+            "mnuEditCH_Home", "mnuEditCH_P" }));
+    EXPECT_EQ(itemNames(menu("MnuSet")), QStringList({ "MnuSetCom", "MnuSetInit" }));
+    EXPECT_EQ(itemNames(menu("mnuPro")), QStringList({ "mnuProRead", "MnuProWrite" }));
+    EXPECT_EQ(itemNames(menu("MnuView")), QStringList({ "MnuViewToolBar", "MnuViewStatusBar" }));
+    EXPECT_EQ(itemNames(menu("MnuHelp")), QStringList({ "MnuHelpAbout" }));
+
+    auto action = [&](const char* name) { return window().findChild<QAction*>(name); };
+    EXPECT_EQ(menu("mnuFile")->title().toStdString(), context().texts.text(1000));
+    EXPECT_EQ(action("mnuEditCH_P")->text().toStdString(), context().texts.text(1088));
+    EXPECT_EQ(action("mnuFileNew")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(action("mnuFileOpen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(action("mnuFileSave")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_TRUE(action("MnuViewToolBar")->isChecked());
+    EXPECT_TRUE(action("MnuViewStatusBar")->isChecked());
+}
+
+TEST_F(MainWindowTest, ToolbarHoldsSevenButtonsAndTwoSeparators)
+{
+    openWindow();
+    auto* bar = window().findChild<QToolBar*>("tbToolBar");
+    ASSERT_NE(bar, nullptr);
+    QStringList keys;
+    for (const QAction* action : bar->actions())
+        keys << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    EXPECT_EQ(keys,
+        QStringList({ "TNewFile", "TOpenFile", "TSaveFile", "-", "TCommRead", "TCommPort",
+            "TCommWrite", "-", "TAbout" }));
+    EXPECT_EQ(window().findChild<QAction*>("TCommPort")->toolTip(), "Serial Port");
+    EXPECT_EQ(window().findChild<QAction*>("TOpenFile")->toolTip(), "Open");
+    EXPECT_FALSE(window().findChild<QAction*>("TAbout")->icon().isNull());
+}
+
+TEST_F(MainWindowTest, ToolButtonRunsItsMenuItemAndOtherKeysNothing)
+{
+    openWindow();
+    addChannel(77, 145.0);
+    MessageBoxAnswerer boxes;
+    window().runToolButton("tnewfile");
+    window().runToolButton("TNew");
+    EXPECT_TRUE(boxes.seen().empty());
+    boxes.answer(QMessageBox::Cancel);
+    window().findChild<QAction*>("TNewFile")->trigger();
+    ASSERT_EQ(boxes.seen().size(), 1U);
+    EXPECT_EQ(boxes.seen()[0].text.toStdString(), context().texts.msgText(9001));
+    EXPECT_TRUE(document().channels.find(77).has_value());
+}
+
+TEST_F(MainWindowTest, CaptionNamesModelBandAndFile)
+{
+    openWindow();
+    EXPECT_EQ(window().windowTitle(),
+        "ZR-40 Memory Programmer[ZR-40:UHF(400 - 480 MHz) VHF(136 - 174 MHz) FM(65 - 108 "
+        "MHz)][File:new.dat]");
+}
+
+TEST_F(MainWindowTest, ViewButtonsStandInOneRow)
+{
+    openWindow();
+    const QStringList captions = { "Normal", "PMS", "VFO-A", "VFO-B", "Home", "P" };
+    for (int index = 0; index < 6; ++index) {
+        auto* button = window().findChild<QPushButton*>(QStringLiteral("Command_CH%1").arg(index));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), captions[index]);
+        EXPECT_EQ(button->geometry(), QRect(twipsToPixels(240 + 1560 * index), 16, 89, 25));
+    }
+}
+
+TEST_F(MainWindowTest, BarsHideAndTheGridTakesTheirRoom)
+{
+    openWindow({ 1200, 600 });
+    QWidget* central = window().centralWidget();
+    QWidget* strip = window().findChild<QWidget*>("Frame1");
+    auto* toolBar = window().findChild<QToolBar*>("tbToolBar");
+    const QRect shown = central->geometry();
+    EXPECT_EQ(shown.top(), toolBar->geometry().bottom() + 1);
+    EXPECT_EQ(strip->mapTo(&window(), QPoint(0, strip->height())).y(),
+        window().statusBar()->geometry().top());
+
+    window().findChild<QAction*>("MnuViewToolBar")->trigger();
+    window().findChild<QAction*>("MnuViewStatusBar")->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(toolBar->isVisible());
+    EXPECT_FALSE(window().statusBar()->isVisible());
+    EXPECT_EQ(central->geometry().top(), window().menuBar()->geometry().bottom() + 1);
+    EXPECT_EQ(strip->mapTo(&window(), QPoint(0, strip->height())).y(), window().height());
+    EXPECT_GT(grid().height(), shown.height() - strip->height());
+
+    window().findChild<QAction*>("MnuViewToolBar")->trigger();
+    window().findChild<QAction*>("MnuViewStatusBar")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(central->geometry(), shown);
+}
+
+TEST_F(MainWindowTest, WindowIsNeverNarrowerThan3000Twips)
+{
+    openWindow();
+    window().resize(50, 300);
+    EXPECT_EQ(window().width(), 200);
+    window().resize(200, 60);
+    QApplication::processEvents();
+    EXPECT_GE(grid().height(), 0);
+}
+
+TEST_F(MainWindowTest, FillerColumnTakesTheWidthLeft)
+{
+    openWindow({ 1800, 600 });
+    const int filler = grid().columnWidth(ChannelGrid::kFillerColumn - 1);
+    int used = grid().verticalHeader()->width();
+    for (int column = 0; column < 15; ++column)
+        used += grid().columnWidth(column);
+    // 200 rows overflow the grid: room is kept for the scroll bar.
+    EXPECT_EQ(filler, grid().width() - used - 24);
+    const int memoryOnly = grid().columnWidth(8) + grid().columnWidth(10) + grid().columnWidth(14);
+    // Two VFO-A rows fit: only the border is kept, and the hidden columns give their room.
+    window().showChannelView(2, true);
+    EXPECT_EQ(
+        grid().columnWidth(ChannelGrid::kFillerColumn - 1), grid().width() - used + memoryOnly - 7);
+    window().resize(600, 600);
+    EXPECT_EQ(grid().columnWidth(ChannelGrid::kFillerColumn - 1), 0);
+}
+
+TEST_F(MainWindowTest, FillerNeverMakesTheGridScrollSideways)
+{
+    for (const int width : { 1500, 1510, 1520, 1540 }) {
+        openWindow({ width, 600 });
+        QApplication::processEvents();
+        EXPECT_EQ(grid().horizontalScrollBar()->maximum(), 0) << width;
+        TearDown();
+    }
+}
+
+TEST_F(MainWindowTest, PlacementIsRestoredAndStoredInTwips)
+{
+    {
+        QSettings settings("ZR-40 Memory Programmer", "ZR-40 Memory Programmer");
+        settings.setValue("Settings/MainLeft", "1500");
+        settings.setValue("Settings/MainTop", "750");
+        settings.setValue("Settings/MainWidth", "15000");
+        settings.setValue("Settings/MainHeight", "nine");
+    }
+    takeSavedDoc(document());
+    window_ = std::make_unique<FrmMain>(context());
+    EXPECT_EQ(window().pos(), QPoint(100, 50));
+    EXPECT_EQ(window().width(), 1000);
+    EXPECT_EQ(window().height(), QGuiApplication::primaryScreen()->size().height());
+
+    window().show();
+    window().resize(900, 500);
+    window().close();
+    QSettings settings("ZR-40 Memory Programmer", "ZR-40 Memory Programmer");
+    EXPECT_EQ(settings.value("Settings/MainWidth").toString(), "13500");
+    EXPECT_EQ(settings.value("Settings/MainHeight").toString(), "7500");
+}
+
+TEST_F(MainWindowTest, MinimisedWindowKeepsTheStoredPlacement)
+{
+    {
+        QSettings settings("ZR-40 Memory Programmer", "ZR-40 Memory Programmer");
+        settings.setValue("Settings/MainWidth", "12345");
+    }
+    openWindow();
+    window().showMinimized();
+    window().close();
+    QSettings settings("ZR-40 Memory Programmer", "ZR-40 Memory Programmer");
+    EXPECT_EQ(settings.value("Settings/MainWidth").toString(), "12345");
+}
+
+struct CloseCase {
+    const char* name;
+    QMessageBox::StandardButton answer;
+    bool closed;
+};
+
+class CloseQuestion : public MainWindowTest, public ::testing::WithParamInterface<CloseCase>
+{
+};
+
+TEST_P(CloseQuestion, UnsavedChangesAreAskedAboutOnClose)
+{
+    const CloseCase& c = GetParam();
+    openWindow();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("closing.dat");
+    window().fileCommands().chooseSavePath
+        = [&](QWidget*, const QString&, const QString&) { return path; };
+    // A value still being typed counts as a change.
+    enterOnCell(20, 1);
+    QTest::keyClicks(openEditor(), "439");
+    MessageBoxAnswerer boxes;
+    boxes.answer(c.answer);
+    window().findChild<QAction*>("mnuFileExit")->trigger();
+    ASSERT_EQ(boxes.seen().size(), 1U);
+    EXPECT_EQ(boxes.seen()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes.seen()[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(window().isVisible(), !c.closed);
+    EXPECT_EQ(QFileInfo::exists(path), c.answer == QMessageBox::Yes);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, CloseQuestion,
+    ::testing::Values(CloseCase { "yes_saves_then_closes", QMessageBox::Yes, true },
+        CloseCase { "no_discards", QMessageBox::No, true },
+        CloseCase { "cancel_keeps_window", QMessageBox::Cancel, false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, UnmodifiedDocumentClosesWithoutAQuestion)
+{
+    openWindow();
+    MessageBoxAnswerer boxes;
+    window().close();
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_TRUE(boxes.seen().empty());
+}
+
+} // namespace
