@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
 #include "model/channel_label.h"
+#include "support/modal_answer.h"
 #include "support/rich_document.h"
 
 #include <QAbstractButton>
@@ -139,10 +140,14 @@ TEST_F(ChannelGridTest, ViewButtonDropsTypedTextButTheMenuKeepsTheEditor)
 TEST_F(ChannelGridTest, BankDialogIsFollowedByAFullRefresh)
 {
     openWindow();
-    // What the dialog would confirm, made before the command runs it.
+    // What the dialog confirms, made before the command runs it.
     document().head.banks.add(12, 7);
     document().head.banks.add(150, 2);
+    ModalAnswer confirm([](QWidget* dialog) {
+        dialog->findChild<QPushButton*>(QStringLiteral("CommandOK"))->click();
+    });
     window().findChild<QAction*>("MnuViewBankChannel")->trigger();
+    ASSERT_TRUE(confirm.answered());
     EXPECT_EQ(cell(12, ChannelField::Banks), "1,7");
     EXPECT_EQ(cell(150, ChannelField::Banks), ""); // no channel, no row text
 }

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "link/demo_radio.h"
 #include "main_window_fixture.h"
+#include "ui/caption_loader.h"
 #include "ui/file_commands.h"
 
 #include <QDir>
@@ -191,13 +193,20 @@ TEST_F(FileCommandsTest, FailedSaveKeepsThePathAndTheChanges)
 TEST_F(FileCommandsTest, ReadFromRadioAsksAboutChangesFirst)
 {
     modify();
+    document().comPortName = std::string(DemoRadio::kPortName);
     MessageBoxAnswerer boxes;
     boxes.answer(QMessageBox::Cancel);
     trigger("mnuProRead");
     EXPECT_EQ(boxes.texts(), QStringList({ unsavedQuestion() }));
+
+    // No goes on to the read itself, whose prompt is cancelled here.
     boxes.answer(QMessageBox::No);
+    boxes.answer(QMessageBox::Cancel);
     trigger("mnuProRead");
-    EXPECT_EQ(boxes.seen().size(), 2U);
+    ASSERT_EQ(boxes.seen().size(), 3U);
+    EXPECT_EQ(boxes.texts().at(1), unsavedQuestion());
+    EXPECT_TRUE(boxes.texts().at(2).startsWith(langText(context().texts, 10004)));
+    EXPECT_TRUE(isDocModified(document()));
 }
 
 } // namespace
