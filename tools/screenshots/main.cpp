@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -20,10 +22,17 @@ int main(int argc, char** argv)
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
 
-    // A private settings folder keeps the real settings untouched.
-    QTemporaryDir settingsFolder;
-    ProgramContext context(QCoreApplication::applicationDirPath().toStdString(),
-        settingsFolder.path().toStdString());
+    // A private copy of the program folder keeps the settings file beside
+    // the program untouched: start-up writes the port back into it.
+    QTemporaryDir programFolder;
+    const QDir installed(QCoreApplication::applicationDirPath());
+    for (const char* file : { "language/english.ini", "Init/ZR-40_0.dat" }) {
+        QDir(programFolder.path()).mkpath(QFileInfo(QString::fromLatin1(file)).path());
+        QFile::copy(installed.filePath(QString::fromLatin1(file)),
+            programFolder.path() + QLatin1Char('/') + QString::fromLatin1(file));
+    }
+    ProgramContext context(programFolder.path().toStdString(),
+        (programFolder.path() + QStringLiteral("/user")).toStdString());
     prepareProgram(context, {});
 
     renderMainWindowShots(context, folder);
