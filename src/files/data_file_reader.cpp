@@ -41,8 +41,10 @@ std::string recordFault(const FreData& record)
     const std::string which = "channel " + number(record.ChNo);
     if (record.ChNo < channel::kFirst || record.ChNo > channel::kLast)
         return "a record has channel number " + number(record.ChNo) + " (1-232 expected).";
-    if (!std::isfinite(record.FreRx) || record.FreRx <= 0.0 || record.FreRx >= kHighestFrequencyMhz)
-        return which + " has a receive frequency that is not a number above 0 and below 1000 MHz.";
+    // 0 MHz is what a read gives for a zero slot (VFO and home slots are
+    // always taken), so a document read from a radio must be able to hold it.
+    if (!std::isfinite(record.FreRx) || record.FreRx < 0.0 || record.FreRx >= kHighestFrequencyMhz)
+        return which + " has a receive frequency that is not a number from 0 to below 1000 MHz.";
     if (!std::isfinite(record.Shift) || record.Shift < 0.0)
         return which + " has an offset that is not a number of 0 MHz or more.";
     return {};

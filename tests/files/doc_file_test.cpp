@@ -2,6 +2,10 @@
 #include "data_file_fixture.h"
 #include "support/rich_document.h"
 
+#include "codec/radio_image.h"
+#include "model/channel_edit.h"
+#include "model/messages.h"
+
 #include <functional>
 
 namespace {
@@ -164,6 +168,31 @@ TEST_F(DocFileCommands, FailedSaveKeepsThePreviousFileAndTheUnsavedState)
     EXPECT_EQ(readBytes(path("keep.dat")), previous);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "keep.dat" })
         << "no temporary left behind";
+}
+
+TEST_F(DocFileCommands, RadioReadWithEmptySpecialSlotsCanBeSavedAndReopened)
+{
+    // A table without VFO and home records leaves their slots zero in the
+    // radio; a read takes those slots back as records at 0 MHz.
+    Document written;
+    written.channels.clear();
+    written.channels.appendDefault(1, 440.0);
+    RadioImage image;
+    CollectingMessageSink messages;
+    ASSERT_TRUE(buildImage(written, image, messages));
+
+    Document read;
+    decodeImage(read, image);
+    ASSERT_EQ(getRxFre(read, channel::kVfoBFm), 0.0);
+    takeSavedDoc(read);
+    read.docPath = path("read.dat");
+    const FileResult saved = saveDocFile(read);
+    ASSERT_TRUE(saved.ok) << saved.detail;
+
+    Document reopened;
+    const FileResult opened = openDocFile(reopened, read.docPath, "K-517");
+    ASSERT_TRUE(opened.ok) << opened.detail;
+    EXPECT_EQ(reopened.channels, read.channels);
 }
 
 class DefaultsFile : public DataFileTest
