@@ -9,9 +9,12 @@ namespace {
 
 std::string fixedText(double value, int decimals, std::size_t minIntegerDigits)
 {
-    std::array<char, 64> buffer {};
+    // Room for the largest finite double written out in full.
+    std::array<char, 400> buffer {};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
         std::chars_format::fixed, decimals);
+    if (result.ec != std::errc())
+        return {};
     std::string text(buffer.data(), result.ptr);
     if (text == "-0." + std::string(static_cast<std::size_t>(decimals), '0'))
         text.erase(0, 1);

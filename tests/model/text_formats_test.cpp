@@ -19,6 +19,10 @@ TEST(NumberText, FormatsWithAPointWhateverTheLocale)
     EXPECT_EQ(offsetText(0), "0.000");
     EXPECT_EQ(offsetText(0.6), "0.600");
     EXPECT_EQ(offsetText(12.5), "12.500");
+    // A damaged file may hold any finite number; it still shows in full.
+    EXPECT_EQ(offsetText(1e300).size(), 301u + 4u);
+    EXPECT_EQ(offsetText(1e300).substr(0, 2), "10");
+    EXPECT_EQ(frequencyText(-1.5), "-01.50000");
 }
 
 TEST(NumberText, ParsesOnlyPlainDecimalNumbers)
