@@ -378,8 +378,9 @@ TEST_F(FrmOptionTest, EnterOnAFocusedButtonPressesThatButton)
         bool modified;
         bool dtmfOpened;
     };
-    for (const Case c : { Case { "CommandCancel", true, false, false },
-             Case { "Command_DTMF", true, false, true }, Case { "CommandOK", false, true, false } }) {
+    for (const Case c :
+        { Case { "CommandCancel", true, false, false }, Case { "Command_DTMF", true, false, true },
+            Case { "CommandOK", false, true, false } }) {
         SCOPED_TRACE(c.button);
         document.resetToBuiltInDefaults();
         takeSavedDoc(document);
