@@ -31,7 +31,14 @@ QString openWithDialog(QWidget* parent, const QString& folder, const QString& fi
 
 QString saveWithDialog(QWidget* parent, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, QString(), folder, filter);
+    // The dialog adds the extension to a bare name itself, so its question
+    // about replacing a file is asked for the file that will be written.
+    QFileDialog dialog(parent, QString(), folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QString::fromLatin1(kDataFileExtension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 // A name typed without an extension is saved as a data file.

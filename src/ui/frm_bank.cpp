@@ -97,8 +97,6 @@ FrmBank::FrmBank(Document& document, const LanguageTexts& texts, QWidget* parent
     intoBank->setObjectName(QStringLiteral("CommandL"));
     auto* outOfBank = new QPushButton(QStringLiteral(">>"));
     outOfBank->setObjectName(QStringLiteral("CommandR"));
-    for (QPushButton* button : { intoBank, outOfBank })
-        button->setAutoDefault(false);
     auto* moves = new QVBoxLayout;
     moves->addStretch();
     moves->addWidget(intoBank);
@@ -110,7 +108,6 @@ FrmBank::FrmBank(Document& document, const LanguageTexts& texts, QWidget* parent
     okButton->setObjectName(QStringLiteral("CommandOK"));
     auto* cancelButton = new QPushButton(langText(texts, kCancelId));
     cancelButton->setObjectName(QStringLiteral("CommandCancel"));
-    cancelButton->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(okButton);
@@ -119,6 +116,8 @@ FrmBank::FrmBank(Document& document, const LanguageTexts& texts, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid, 1);
     layout->addLayout(buttons);
+    // Enter on a focused button presses that button; anywhere else it means OK.
+    okButton->setDefault(true);
 
     connect(banks_, &QListWidget::currentRowChanged, this, &FrmBank::showBank);
     connect(intoBank, &QPushButton::clicked, this, &FrmBank::moveIntoBank);

@@ -108,8 +108,12 @@ FrmDtmf2::FrmDtmf2(OptionData& optionEdit, const LanguageTexts& texts, QWidget* 
     okButton->setObjectName(QStringLiteral("CommandOK"));
     auto* cancelButton = new QPushButton(langText(texts, kCancelId));
     cancelButton->setObjectName(QStringLiteral("CommandCancel"));
-    okButton->setAutoDefault(false);
-    cancelButton->setAutoDefault(false);
+    // Neither is the default, so Enter in a list closes nothing; Enter on a
+    // focused button still presses it (see eventFilter).
+    for (QPushButton* button : { okButton, cancelButton }) {
+        button->setAutoDefault(false);
+        button->installEventFilter(this);
+    }
     connect(okButton, &QPushButton::clicked, this, &FrmDtmf2::commit);
     connect(cancelButton, &QPushButton::clicked, this, &FrmDtmf2::reject);
     side->addWidget(okButton);
@@ -166,6 +170,14 @@ void FrmDtmf2::commit()
 
 bool FrmDtmf2::eventFilter(QObject* watched, QEvent* event)
 {
+    if (auto* button = qobject_cast<QPushButton*>(watched);
+        button && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            button->click();
+            return true;
+        }
+    }
     // F2 and Enter open the memory under the cursor, as a double click does.
     if (watched == grid_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

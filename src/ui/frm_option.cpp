@@ -74,7 +74,6 @@ FrmOption::FrmOption(Document& document, const LanguageTexts& texts, QWidget* pa
 
     auto* dtmfButton = new QPushButton(QStringLiteral("DTMF"));
     dtmfButton->setObjectName(QStringLiteral("Command_DTMF"));
-    dtmfButton->setAutoDefault(false);
     connect(dtmfButton, &QPushButton::clicked, this, &FrmOption::openDtmfDialog);
     rightColumn->addSpacing(12);
     rightColumn->addWidget(dtmfButton);
@@ -84,7 +83,6 @@ FrmOption::FrmOption(Document& document, const LanguageTexts& texts, QWidget* pa
     okButton->setObjectName(QStringLiteral("CommandOK"));
     auto* cancelButton = new QPushButton(langText(texts_, kCancelId));
     cancelButton->setObjectName(QStringLiteral("CommandCancel"));
-    cancelButton->setAutoDefault(false);
     connect(okButton, &QPushButton::clicked, this, &FrmOption::commit);
     connect(cancelButton, &QPushButton::clicked, this, &FrmOption::loadValues);
     auto* buttons = new QHBoxLayout;
@@ -104,6 +102,9 @@ FrmOption::FrmOption(Document& document, const LanguageTexts& texts, QWidget* pa
     columns->addLayout(rightColumn);
     columns->addSpacing(8);
     columns->addLayout(keyColumn);
+
+    // Enter on a focused button presses that button; OK stays the default.
+    okButton->setDefault(true);
 
     alignColumnWidths();
     loadValues();

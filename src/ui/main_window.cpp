@@ -323,7 +323,9 @@ void FrmMain::showChannelView(int view, bool closeEditor)
 void FrmMain::runRowCommand(RowCommand command)
 {
     const int row = grid_->currentChannelRow();
-    if (row < channel::kFirst || row > channel::kLastPms)
+    // A view change leaves the current cell where it was; a row the view
+    // hides is not one the user can mean.
+    if (row < channel::kFirst || row > channel::kLastPms || grid_->isGridRowHidden(row))
         return;
     Document& document = context_.document;
     EditNotices notices;

@@ -55,24 +55,6 @@ void showMessage(QWidget* parent, const LanguageTexts& texts, const TransferMess
     showBox(parent, messageText(texts, message), boxIcon(message.icon), QMessageBox::Ok);
 }
 
-// The encoders' own failure texts, shown as they happen.
-class MessageBoxSink final : public MessageSink
-{
-public:
-    explicit MessageBoxSink(QWidget*& parent)
-        : parent_(parent)
-    {
-    }
-    void showError(std::string_view text) override
-    {
-        showBox(parent_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-            QMessageBox::Critical, QMessageBox::Ok);
-    }
-
-private:
-    QWidget*& parent_;
-};
-
 class ProgressDelegate final : public TransferDelegate
 {
 public:
@@ -145,8 +127,11 @@ TransferResult runTransfer(
     result.confirmed = true;
 
     FrmProgress window(mode, context.texts, parent);
-    QWidget* messageParent = &window;
-    MessageBoxSink encoderMessages(messageParent);
+    // The encoders run while the radio's answer is being handled, with the
+    // wait for the next answer still running; a message box there would let
+    // that wait run out and the exchange start over beneath it. A failed
+    // build ends the transfer, so its messages are shown once it has.
+    CollectingMessageSink encoderMessages;
     CloneExchange exchange(exchangeSetupFor(mode, context.document, encoderMessages), image);
     ProgressDelegate delegate(window, context.texts);
     TransferDriver driver(*transport, exchange, delegate);
@@ -156,6 +141,8 @@ TransferResult runTransfer(
         window.finishTransfer();
     });
     window.exec();
+    for (const std::string& text : encoderMessages.messages)
+        showBox(parent, QString::fromStdString(text), QMessageBox::Critical, QMessageBox::Ok);
     result.radio = exchange.radioIdentification();
     result.portFailure = driver.portFailure();
     return result;

@@ -200,6 +200,24 @@ TEST_F(ChannelGridTest, RowKeysNeedExactlyCtrlAndAMemoryRow)
     EXPECT_NE(record(221), nullptr);
 }
 
+TEST_F(ChannelGridTest, RowKeysLeaveTheRowsAViewHides)
+{
+    openWindow();
+    pressCtrl(150, Qt::Key_C); // an empty row: pasting it would remove a channel
+    const FreData before = *record(12);
+    grid().setCurrentGridCell(12, 2);
+    // The view changes, the current cell stays on a row no longer shown.
+    QTest::mouseClick(window().findChild<QPushButton*>("Command_CH1"), Qt::LeftButton);
+    ASSERT_EQ(grid().currentChannelRow(), 12);
+    MessageBoxAnswerer boxes;
+    for (const Qt::Key key : { Qt::Key_V, Qt::Key_X }) {
+        QTest::keyClick(&grid(), key, Qt::ControlModifier);
+        ASSERT_NE(record(12), nullptr);
+        EXPECT_EQ(*record(12), before);
+    }
+    EXPECT_TRUE(boxes.seen().empty());
+}
+
 TEST_F(ChannelGridTest, CuttingTheLastMemoryChannelIsRefusedButCopied)
 {
     document().channels.clear();

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -186,6 +187,59 @@ TEST_F(FileCommandsTest, FailedSaveKeepsThePathAndTheChanges)
     ASSERT_EQ(boxes.seen().size(), 1U);
     EXPECT_TRUE(boxes.seen()[0].text.startsWith(text(10013)));
     EXPECT_EQ(document().docPath, "new.dat");
+    EXPECT_TRUE(document().docUntitled);
+    EXPECT_TRUE(isDocModified(document()));
+}
+
+TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingTheFileTheAddedExtensionNames)
+{
+    const QString existing = folder_.filePath("mine.dat");
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    modify();
+    // The program's own save dialog, where the user types the name without ".dat".
+    FileCommands withDialog(&window(), context(), [] {});
+    bool typed = false;
+    QStringList questions;
+    QTimer driver;
+    driver.setInterval(5);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->property("answered").toBool())
+                return;
+            box->setProperty("answered", true);
+            questions << box->text();
+            QTimer::singleShot(0, box, [box] {
+                if (QAbstractButton* no = box->button(QMessageBox::No))
+                    no->click();
+                else
+                    box->reject();
+            });
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (typed) {
+                QTimer::singleShot(0, dialog, &QFileDialog::reject);
+                return;
+            }
+            typed = true;
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(folder_.filePath("mine"));
+            QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+        }
+    });
+    driver.start();
+
+    EXPECT_FALSE(withDialog.saveAs());
+    driver.stop();
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(questions.size(), 1) << questions.join(" | ").toStdString();
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("kept"));
     EXPECT_TRUE(document().docUntitled);
     EXPECT_TRUE(isDocModified(document()));
 }

@@ -151,6 +151,41 @@ TEST_F(FrmBankTest, CancelLeavesTheBanksAndOkTakesTheEdits)
     EXPECT_TRUE(isDocModified(document));
 }
 
+TEST_F(FrmBankTest, EnterOnAFocusedButtonPressesThatButton)
+{
+    const BankTable before = document.head.banks;
+    FrmBank dialog(document, texts);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.bankList()->setCurrentRow(6);
+    select(dialog.othersList(), "Channel 99");
+    auto* into = dialog.findChild<QPushButton*>("CommandL");
+    into->setFocus();
+    QTest::keyClick(into, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.bankEdit().contains(99, 7));
+
+    auto* cancel = dialog.findChild<QPushButton*>("CommandCancel");
+    cancel->setFocus();
+    QTest::keyClick(cancel, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(document.head.banks, before);
+}
+
+TEST_F(FrmBankTest, EnterInAListStillMeansOk)
+{
+    FrmBank dialog(document, texts);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.bankList()->setCurrentRow(6);
+    select(dialog.othersList(), "Channel 99");
+    press(dialog, "CommandL");
+    dialog.bankList()->setFocus();
+    QTest::keyClick(dialog.bankList(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(document.head.banks.contains(99, 7));
+}
+
 TEST(BankItems, ChannelNumberComesFromTheLabelAfterTheFirstBlank)
 {
     const struct {

@@ -157,6 +157,24 @@ TEST_F(FrmDtmfTest, CancelAndTheCloseBoxLeaveTheWorkingCopyAlone)
     }
 }
 
+TEST_F(FrmDtmfTest, EnterOnAFocusedButtonPressesIt)
+{
+    for (const bool ok : { false, true }) {
+        optionEdit = OptionData {};
+        FrmDtmf2 dialog(optionEdit, texts);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QTest::keyClicks(doubleClickMemory(dialog, 2), "555");
+        auto* button
+            = dialog.findChild<QPushButton*>(ok ? QStringLiteral("CommandOK") : "CommandCancel");
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible()) << (ok ? "OK" : "Cancel");
+        EXPECT_EQ(dialog.result(), ok ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(optionEdit.DtmfMem[2], ok ? "555             " : OptionData {}.DtmfMem[2]);
+    }
+}
+
 TEST_F(FrmDtmfTest, EscapeWithTheEditorOpenClosesWithoutWriting)
 {
     const OptionData before = optionEdit;

@@ -370,6 +370,34 @@ TEST_F(FrmOptionTest, EnterMovesToTheNextControlInsteadOfPressingOk)
     EXPECT_FALSE(isDocModified(document));
 }
 
+TEST_F(FrmOptionTest, EnterOnAFocusedButtonPressesThatButton)
+{
+    struct Case {
+        const char* button;
+        bool stillOpen;
+        bool modified;
+        bool dtmfOpened;
+    };
+    for (const Case c :
+        { Case { "CommandCancel", true, false, false }, Case { "Command_DTMF", true, false, true },
+            Case { "CommandOK", false, true, false } }) {
+        SCOPED_TRACE(c.button);
+        document.resetToBuiltInDefaults();
+        takeSavedDoc(document);
+        FrmOption dialog(document, texts);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        pick(list(dialog, 5), "Off");
+        auto* button = child<QPushButton>(dialog, c.button);
+        button->setFocus();
+        ModalAnswer dtmf([](QWidget* modal) { modal->close(); }, &dialog);
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_EQ(dialog.isVisible(), c.stillOpen);
+        EXPECT_EQ(isDocModified(document), c.modified);
+        EXPECT_EQ(dtmf.answered(), c.dtmfOpened);
+    }
+}
+
 TEST_F(FrmOptionTest, CaptionsComeFromTheLanguageTextsAndFixedTexts)
 {
     FrmOption dialog(document, texts);

@@ -18,8 +18,12 @@
 class ModalAnswerer
 {
 public:
-    explicit ModalAnswerer(std::deque<QMessageBox::StandardButton> answers)
+    // `holdMilliseconds` is how long a box stays up before it is answered,
+    // as a user takes a moment to read it.
+    explicit ModalAnswerer(
+        std::deque<QMessageBox::StandardButton> answers, int holdMilliseconds = 0)
         : answers_(std::move(answers))
+        , holdMilliseconds_(holdMilliseconds)
     {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
@@ -52,10 +56,11 @@ private:
         QAbstractButton* button = box->button(answer);
         if (button == nullptr)
             button = box->buttons().value(0);
-        QTimer::singleShot(0, button, &QAbstractButton::click);
+        QTimer::singleShot(holdMilliseconds_, button, &QAbstractButton::click);
     }
 
     std::deque<QMessageBox::StandardButton> answers_;
+    int holdMilliseconds_ = 0;
     QTimer timer_;
 };
 

@@ -5,6 +5,7 @@
 #include "files/doc_file.h"
 #include "link/demo_radio.h"
 #include "model/messages.h"
+#include "support/qstring_print.h"
 #include "ui/radio_commands_support.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,29 @@ TEST_F(RadioCommands, WriteToARadioOfAnotherRegionIsRefusedBeforeAnyBlock)
 
     writeToRadio(nullptr, rc.context);
     EXPECT_EQ(answerer.texts, (QStringList { prompt(10005), text(10009), text(2007) }));
+    EXPECT_EQ(demo().memory(), untouched);
+    EXPECT_EQ(demo().blocksWritten(), 0);
+}
+
+TEST_F(RadioCommands, EncoderFailureEndsTheWriteOnceWhileTheUserReadsTheMessage)
+{
+    FreData broken;
+    broken.ChNo = 150;
+    broken.Used = 1;
+    broken.FreRx = 145.3125;
+    broken.Power = 3000; // does not fit its byte
+    document().channels.append(broken);
+    demo();
+    const RadioImage untouched = demo().memory();
+    // Each box stays up longer than the radio's answer is waited for. Any
+    // question after the prompt is answered with Cancel where it has one.
+    ModalAnswerer answerer({ Button::Ok, Button::Cancel, Button::Cancel, Button::Cancel,
+                               Button::Cancel, Button::Cancel, Button::Cancel },
+        400);
+
+    writeToRadio(nullptr, rc.context);
+    EXPECT_EQ(answerer.texts,
+        (QStringList { prompt(10005), QStringLiteral("SetCommDataByFrequencyError"), text(2007) }));
     EXPECT_EQ(demo().memory(), untouched);
     EXPECT_EQ(demo().blocksWritten(), 0);
 }
