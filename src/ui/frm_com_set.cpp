@@ -91,10 +91,13 @@ void FrmComSet::refresh()
     if ((combo_->lineEdit()->hasFocus() && combo_->lineEdit()->isModified())
         || combo_->view()->isVisible())
         return;
-    fill(shownPort());
+    // What the user typed stays, listed or not; a listed port that has gone
+    // falls back to the first entry.
+    const bool typed = combo_->findText(combo_->currentText().trimmed(), Qt::MatchExactly) < 0;
+    fill(shownPort(), typed);
 }
 
-void FrmComSet::fill(const std::string& keep)
+void FrmComSet::fill(const std::string& keep, bool keepUnlisted)
 {
     combo_->clear();
     for (const PortEntry& port : choosablePorts(listPorts_()))
@@ -102,7 +105,7 @@ void FrmComSet::fill(const std::string& keep)
     const int kept = combo_->findData(QString::fromStdString(keep));
     if (kept >= 0)
         combo_->setCurrentIndex(kept);
-    else if (isDevicePath(keep))
+    else if (isDevicePath(keep) || (keepUnlisted && !keep.empty()))
         combo_->setEditText(QString::fromStdString(keep));
     else
         combo_->setCurrentIndex(0);

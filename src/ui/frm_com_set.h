@@ -32,7 +32,8 @@ public:
     void accept() override;
 
 private:
-    void fill(const std::string& keep);
+    // A port the list does not hold is kept as typed text when `keepUnlisted`.
+    void fill(const std::string& keep, bool keepUnlisted = false);
 
     ProgramContext& context_;
     PortLister listPorts_;

@@ -98,6 +98,16 @@ TEST_F(PortDialog, ATypedDevicePathIsTakenAndKeptAcrossRefresh)
     EXPECT_EQ(rc.context.document.comPort, 0);
 }
 
+TEST_F(PortDialog, ATypedPortNameIsKeptAcrossRefresh)
+{
+    FrmComSet dialog(rc.context, lister());
+    dialog.portList()->setEditText("ttyUSB3");
+    dialog.refresh();
+    EXPECT_EQ(dialog.shownPort(), "ttyUSB3");
+    dialog.accept();
+    EXPECT_EQ(rc.context.document.comPortName, "ttyUSB3");
+}
+
 TEST_F(PortDialog, CancelAndAnEmptyChoiceLeaveTheSettingsFileAlone)
 {
     rc.context.document.comPortName = "ttyS0";
