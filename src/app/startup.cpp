@@ -23,14 +23,13 @@ void readSettings(ProgramContext& context, const std::vector<PortEntry>& ports)
     setup.load();
     const StartupSettings settings = setup.read();
     Document& document = context.document;
-    document.comPort = settings.comPort;
     document.comPortName = settings.comPortName;
 
-    settleStoredPort(document, ports);
+    settleStoredPort(document, settings.comPort, ports);
 
     if (settings.isFirstRun)
         setup.write("IsFirstRun", "0");
-    setup.write("comPort", std::to_string(document.comPort));
+    setup.write("comPort", std::to_string(portNumberOf(document.comPortName)));
     if (document.comPortName != settings.comPortName)
         setup.write("comPortName", document.comPortName);
 }

@@ -66,11 +66,11 @@ bool isDevicePath(std::string_view name)
     return name.starts_with('/');
 }
 
-void settleStoredPort(Document& document, const std::vector<PortEntry>& ports)
+void settleStoredPort(Document& document, int storedNumber, const std::vector<PortEntry>& ports)
 {
     std::string name = document.comPortName;
     if (name.empty())
-        name = portNameOfNumber(document.comPort);
+        name = portNameOfNumber(storedNumber);
 
     const bool listed = std::any_of(
         ports.begin(), ports.end(), [&](const PortEntry& port) { return port.name == name; });
@@ -80,5 +80,4 @@ void settleStoredPort(Document& document, const std::vector<PortEntry>& ports)
         name = ports.empty() ? std::string() : ports.front().name;
 
     document.comPortName = name;
-    document.comPort = portNumberOf(name);
 }

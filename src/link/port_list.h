@@ -32,4 +32,5 @@ class Document;
 // never put in place of a missing cable, so that a transfer cannot seem to
 // reach a radio that is not there. A typed device path stays while the
 // device exists.
-void settleStoredPort(Document& document, const std::vector<PortEntry>& ports);
+// A settings file older than port names gives only `storedNumber`.
+void settleStoredPort(Document& document, int storedNumber, const std::vector<PortEntry>& ports);

@@ -47,8 +47,7 @@ public:
     bool freClipFilled = false;
 
     RadioIdentity radio;
-    int comPort = 0;           // numbered port (COMn / ttySn), 0 for none
-    std::string comPortName;   // the system name of the chosen port
+    std::string comPortName; // the system name of the chosen port, empty for none
 
     std::string docPath { kNewDocPath };
     bool docUntitled = true;

@@ -119,11 +119,9 @@ void FrmComSet::accept()
     if (port.empty()) {
         // For this run only; the settings file keeps the former choice.
         document.comPortName.clear();
-        document.comPort = 0;
     } else {
         document.comPortName = port;
-        document.comPort = portNumberOf(port);
-        context_.setup.write("comPort", std::to_string(document.comPort));
+        context_.setup.write("comPort", std::to_string(portNumberOf(port)));
         context_.setup.write("comPortName", port);
     }
     QDialog::accept();

@@ -88,7 +88,7 @@ TEST_F(StartupTest, AMissingSettingsFileDoesNotStopTheProgram)
 {
     ProgramContext context = makeContext();
     start(context);
-    EXPECT_EQ(context.document.comPort, 0);
+    EXPECT_EQ(context.document.comPortName, "");
 }
 
 } // namespace

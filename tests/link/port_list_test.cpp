@@ -35,10 +35,9 @@ TEST_P(StoredPort, IsKeptOrReplacedByTheFirstListedPort)
     const SettleCase& c = GetParam();
     Document document;
     document.comPortName = c.storedName;
-    document.comPort = c.storedNumber;
-    settleStoredPort(document, c.listed);
+    settleStoredPort(document, c.storedNumber, c.listed);
     EXPECT_EQ(document.comPortName, c.expectedName);
-    EXPECT_EQ(document.comPort, c.expectedNumber);
+    EXPECT_EQ(portNumberOf(document.comPortName), c.expectedNumber);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoredPort,
@@ -57,7 +56,7 @@ TEST(StoredPortPath, TypedDevicePathStaysWhileTheDeviceExists)
     ASSERT_TRUE(device.open());
     Document document;
     document.comPortName = device.fileName().toStdString();
-    settleStoredPort(document, kTwoPorts);
+    settleStoredPort(document, 0, kTwoPorts);
     EXPECT_EQ(document.comPortName, device.fileName().toStdString());
 }
 

@@ -37,7 +37,7 @@ TEST(StartupPort, AVanishedPortIsReplacedAndWrittenBack)
     const QByteArray after = startWith("[language]\r\ncomPort=0\r\ncomPortName=ttyUSB3\r\n",
         { { "ttyS1", "16550A" }, { "ttyUSB0", "" } }, &document);
     EXPECT_EQ(document.comPortName, "ttyS1");
-    EXPECT_EQ(document.comPort, 2);
+    EXPECT_EQ(portNumberOf(document.comPortName), 2);
     EXPECT_TRUE(after.contains("comPort=2\r\n")) << after.constData();
     EXPECT_TRUE(after.contains("comPortName=ttyS1\r\n")) << after.constData();
 }
@@ -57,6 +57,5 @@ TEST(StartupPort, NoPortsAtAllLeaveNone)
     Document document;
     const QByteArray after = startWith("[language]\r\ncomPort=4\r\n", {}, &document);
     EXPECT_EQ(document.comPortName, "");
-    EXPECT_EQ(document.comPort, 0);
     EXPECT_TRUE(after.contains("comPort=0\r\n")) << after.constData();
 }

@@ -81,7 +81,6 @@ TEST_F(PortDialog, OkStoresTheChoiceByNameAndNumber)
     dialog.portList()->setCurrentIndex(0);
     dialog.accept();
     EXPECT_EQ(rc.context.document.comPortName, "ttyS0");
-    EXPECT_EQ(rc.context.document.comPort, 1);
     const QByteArray saved = settingsText();
     EXPECT_TRUE(saved.contains("comPort=1")) << saved.constData();
     EXPECT_TRUE(saved.contains("comPortName=ttyS0")) << saved.constData();
@@ -95,7 +94,7 @@ TEST_F(PortDialog, ATypedDevicePathIsTakenAndKeptAcrossRefresh)
     EXPECT_EQ(dialog.shownPort(), "/dev/pts/7");
     dialog.accept();
     EXPECT_EQ(rc.context.document.comPortName, "/dev/pts/7");
-    EXPECT_EQ(rc.context.document.comPort, 0);
+    EXPECT_TRUE(settingsText().contains("comPort=0")) << settingsText().constData();
 }
 
 TEST_F(PortDialog, ATypedPortNameIsKeptAcrossRefresh)
@@ -111,7 +110,6 @@ TEST_F(PortDialog, ATypedPortNameIsKeptAcrossRefresh)
 TEST_F(PortDialog, CancelAndAnEmptyChoiceLeaveTheSettingsFileAlone)
 {
     rc.context.document.comPortName = "ttyS0";
-    rc.context.document.comPort = 1;
     {
         FrmComSet dialog(rc.context, lister());
         dialog.portList()->setCurrentIndex(1);
@@ -124,6 +122,5 @@ TEST_F(PortDialog, CancelAndAnEmptyChoiceLeaveTheSettingsFileAlone)
     dialog.portList()->setEditText("");
     dialog.accept();
     EXPECT_EQ(rc.context.document.comPortName, "");
-    EXPECT_EQ(rc.context.document.comPort, 0);
     EXPECT_FALSE(settingsText().contains("comPort"));
 }
