@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/frequency_rules.h"
 
+#include "model/fre_data.h"
 #include "model/number_text.h"
 
 #include <array>
@@ -17,9 +18,9 @@ constexpr int64_t kGridBroadcast = 10000;
 constexpr int64_t kOffsetGrid = 2500;
 constexpr double kMaxOffset = 99.975;
 
-constexpr int kPlus = 0;
-constexpr int kMinus = 1;
-constexpr int kSimplex = 2;
+constexpr int kPlus = static_cast<int>(Dup::Plus);
+constexpr int kMinus = static_cast<int>(Dup::Minus);
+constexpr int kSimplex = static_cast<int>(Dup::Simplex);
 
 std::optional<double> numericValue(std::string_view text)
 {

@@ -7,9 +7,9 @@
 namespace
 {
 
-constexpr int kPlus = 0;
-constexpr int kMinus = 1;
-constexpr int kSimplex = 2;
+constexpr int kPlus = static_cast<int>(Dup::Plus);
+constexpr int kMinus = static_cast<int>(Dup::Minus);
+constexpr int kSimplex = static_cast<int>(Dup::Simplex);
 
 struct NewChannelCase {
     const char* text;
