@@ -38,15 +38,6 @@ protected:
         return true;
     }
 
-    // Whether this build can write and read data files at all.
-    bool dataFilesWork()
-    {
-        Document document;
-        document.resetToBuiltInDefaults();
-        document.docPath = path("probe.dat");
-        return saveDocFile(document).ok;
-    }
-
     QTemporaryDir dir;
 };
 
@@ -96,10 +87,8 @@ TEST_F(ToolRadioCommands, ReadFromTheDemoRadioKeepsTheRawImage)
         { "--port", "demo", "--out", path("demo.dat"), "--image", path("demo.bin") });
     testing::internal::GetCapturedStderr();
     EXPECT_TRUE(sameTransferredBytes(fileBytes(path("demo.bin")), DemoRadio().radio().memory()));
-    if (dataFilesWork()) {
-        EXPECT_EQ(exitCode, 0);
-        EXPECT_TRUE(QFile::exists(QString::fromStdString(path("demo.dat"))));
-    }
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(path("demo.dat"))));
 }
 
 TEST_F(ToolRadioCommands, DroppedAnswersAreRetriedWithoutAsking)
@@ -117,8 +106,7 @@ TEST_F(ToolRadioCommands, DroppedAnswersAreRetriedWithoutAsking)
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Trying again (1 of 3)"), std::string::npos) << err;
     EXPECT_TRUE(sameTransferredBytes(fileBytes(path("r.bin")), radio.radio().memory()));
-    if (dataFilesWork())
-        EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(exitCode, 0);
 }
 
 TEST_F(ToolRadioCommands, SilentRadioFailsAfterTheAutomaticRetries)
@@ -137,8 +125,6 @@ TEST_F(ToolRadioCommands, SilentRadioFailsAfterTheAutomaticRetries)
 
 TEST_F(ToolRadioCommands, WriteSendsTheDataFileToTheRadio)
 {
-    if (!dataFilesWork())
-        GTEST_SKIP() << "data files are not available in this build";
     Document document = DemoRadio::demoDocument();
     document.docPath = path("w.dat");
     ASSERT_TRUE(saveDocFile(document).ok);
