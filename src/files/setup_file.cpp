@@ -55,6 +55,8 @@ StartupSettings SetupFile::read() const
     return settings;
 }
 
+std::string SetupFile::value(std::string_view key) const { return file_.text(kSection, key); }
+
 bool SetupFile::write(std::string_view key, std::string_view value)
 {
     file_.setValue(kSection, key, value);

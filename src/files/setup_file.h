@@ -29,6 +29,10 @@ public:
     void load();
     StartupSettings read() const;
 
+    // Any other key of the section, for the program's per-user options;
+    // empty when missing. Parse it with the number/truth helpers.
+    std::string value(std::string_view key) const;
+
     // Writes one key, keeping every other line as it was; false when no
     // copy of the file could be written (the change then lasts for this run).
     bool write(std::string_view key, std::string_view value);
