@@ -126,7 +126,11 @@ TEST_P(CloneExchangeRead, CopiesTheWholeRadioWhateverPiecesTheBytesComeIn)
     EXPECT_EQ(std::count(run.progress.begin(), run.progress.end(), 100), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Delivery, CloneExchangeRead, ::testing::Values(0u, 1u, 5u));
+INSTANTIATE_TEST_SUITE_P(
+    Delivery, CloneExchangeRead, ::testing::Values(0u, 1u, 5u), [](const auto& info) {
+        return info.param == 0 ? std::string("WholeAnswers")
+                               : "PiecesOf" + std::to_string(info.param) + "Bytes";
+    });
 
 TEST(CloneExchangeWrite, SendsEveryBlockOfTheBuiltImageThenEnd)
 {
@@ -182,6 +186,11 @@ struct FaultCase {
     int sendsOf; // how often the frame below went out
     Bytes frameSent; // prefix
 };
+
+void PrintTo(const FaultCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class CloneExchangeFault : public ::testing::TestWithParam<FaultCase>
 {
@@ -517,6 +526,11 @@ struct IdentityCase {
     RadioIdentification radio;
     std::vector<int> textIds;
 };
+
+void PrintTo(const IdentityCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class CloneExchangeIdentity : public ::testing::TestWithParam<IdentityCase>
 {
