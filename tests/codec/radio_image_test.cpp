@@ -76,7 +76,8 @@ TEST_P(RichRoundTrip, DocumentSurvivesImage)
     EXPECT_EQ(again.image, built.image);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, RichRoundTrip, testing::Values(0, 3));
+INSTANTIATE_TEST_SUITE_P(Variants, RichRoundTrip, testing::Values(0, 3),
+    [](const auto& info) { return "Variant" + std::to_string(info.param); });
 
 // Every index some encoder may write; everything else must stay 0 after Build.
 bool writableIndex(int index)

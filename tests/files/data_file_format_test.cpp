@@ -171,6 +171,59 @@ TEST_F(DataFileLayout, RichDocumentRoundTrips)
     EXPECT_EQ(document.radio.ModelName, "ZR-40");
 }
 
+// Every channel number once, in no particular order, each record telling
+// its number in its frequency and name.
+Document fullDocument()
+{
+    Document document = makeRichDocument();
+    for (int number = channel::kLast; number >= channel::kFirst; --number) {
+        if (document.channels.find(number))
+            continue;
+        document.channels.appendDefault(number, 144.0 + number * 0.0125);
+        document.channels.at(document.channels.count() - 1).Name
+            = QString("CH%1").arg(number).leftJustified(8).toStdString();
+    }
+    return document;
+}
+
+TEST_F(DataFileLayout, FullDocumentOpensSavesAndReopensUnchanged)
+{
+    const Document source = fullDocument();
+    ASSERT_EQ(source.channels.count(), datafile::kMaxRecords);
+    const auto whole = fileOf(source);
+    ASSERT_EQ(whole.size(), datafile::kMaxFileSize);
+
+    for (const bool olderForm : { false, true }) {
+        SCOPED_TRACE(olderForm ? "older two-file form" : "data file");
+        const std::string in = path(olderForm ? "old.dat" : "full.dat");
+        if (olderForm) {
+            writeBytes(in, { whole.begin(), whole.begin() + datafile::kHeaderSize });
+            writeBytes(path("old.fre"), { whole.begin() + datafile::kHeaderSize, whole.end() });
+        } else {
+            writeBytes(in, whole);
+        }
+
+        Document document;
+        const FileResult opened = openDocFile(document, in, "K-517");
+        ASSERT_TRUE(opened.ok) << opened.detail;
+        EXPECT_EQ(document.channels, source.channels);
+        EXPECT_EQ(document.head.Option, source.head.Option);
+        EXPECT_EQ(document.head.banks, source.head.banks);
+        EXPECT_FALSE(isDocModified(document));
+
+        document.docPath = path("saved.dat");
+        const FileResult saved = saveDocFile(document);
+        ASSERT_TRUE(saved.ok) << saved.detail;
+        EXPECT_EQ(readBytes(document.docPath), whole);
+
+        Document reopened;
+        const FileResult again = openDocFile(reopened, document.docPath, "K-517");
+        ASSERT_TRUE(again.ok) << again.detail;
+        EXPECT_EQ(reopened.channels, source.channels);
+        EXPECT_FALSE(isDocModified(reopened));
+    }
+}
+
 TEST_F(DataFileLayout, EmptyPlaceholderRecordsAreSkipped)
 {
     Document source = documentWithChannels(3);

@@ -3,10 +3,12 @@
 #include "support/rich_document.h"
 
 #include "codec/radio_image.h"
+#include "link/transfer_outcome.h"
 #include "model/channel_edit.h"
 #include "model/messages.h"
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -194,6 +196,104 @@ TEST_F(DocFileCommands, RadioReadWithEmptySpecialSlotsCanBeSavedAndReopened)
     ASSERT_TRUE(opened.ok) << opened.detail;
     EXPECT_EQ(reopened.channels, read.channels);
 }
+
+// The memory of a radio holding the rich document.
+RadioImage richRadioMemory()
+{
+    Document document = makeRichDocument();
+    RadioImage image;
+    CollectingMessageSink messages;
+    EXPECT_TRUE(buildImage(document, image, messages));
+    return image;
+}
+
+TEST_F(DocFileCommands, OpenAfterReadingAnotherModelTakesTheIdentityOfTheFile)
+{
+    Document own = makeRichDocument();
+    own.head.DocRegion = 0;
+    const auto ownFile = fileOf(own);
+    writeBytes(path("own.dat"), ownFile);
+
+    Document document;
+    adoptReadImage(document, { "ZR-20R", 3, "V100", 1 }, richRadioMemory());
+    ASSERT_EQ(document.radio.RadioId, "ZR-20R");
+    ASSERT_EQ(document.radio.ModelName, "ZR-20");
+    ASSERT_EQ(document.radio.RegionCode, 3);
+    ASSERT_EQ(document.radio.BandText, "");
+
+    const FileResult opened = openDocFile(document, path("own.dat"), "K-517");
+    ASSERT_TRUE(opened.ok) << opened.detail;
+    EXPECT_EQ(document.radio.RadioId, "K-517");
+    EXPECT_EQ(document.radio.ModelName, "ZR-40");
+    EXPECT_EQ(document.radio.RegionCode, 0);
+    EXPECT_EQ(document.radio.BandText, kRegion0BandText);
+    EXPECT_EQ(document.radio.band, Document {}.radio.band);
+    EXPECT_FALSE(isDocModified(document));
+
+    // A write goes to a radio of the file's model and region, and a save
+    // writes the file back as it was.
+    CollectingMessageSink messages;
+    const ExchangeSetup write = exchangeSetupFor(TransferMode::Write, document, messages);
+    EXPECT_EQ(write.documentRadioId, "K-517");
+    EXPECT_EQ(write.documentRegion, 0);
+    document.docPath = path("again.dat");
+    ASSERT_TRUE(saveDocFile(document).ok);
+    EXPECT_EQ(readBytes(document.docPath), ownFile);
+}
+
+// A radio of another region read into the document: its region becomes the
+// document's and part of the saved state, so nothing counts as unsaved and
+// the region travels with the file.
+struct ReadRegionCase {
+    const char* name;
+    int16_t documentRegion;
+    int16_t radioRegion;
+};
+
+void PrintTo(const ReadRegionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ReadRegion : public DataFileTest, public ::testing::WithParamInterface<ReadRegionCase>
+{
+};
+
+TEST_P(ReadRegion, BecomesTheSavedRegionOfTheDocument)
+{
+    const ReadRegionCase& c = GetParam();
+    Document document = makeRichDocument();
+    document.applyRegion(c.documentRegion);
+    takeSavedDoc(document);
+
+    adoptReadImage(document, { "K-517", c.radioRegion, "V100", 0 }, richRadioMemory());
+    EXPECT_EQ(document.radio.RegionCode, c.radioRegion);
+    EXPECT_EQ(document.radio.BandText, bandTextForRegion(c.radioRegion));
+    EXPECT_EQ(document.head.DocRegion, c.radioRegion);
+    EXPECT_EQ(document.saved.head.DocRegion, c.radioRegion);
+    EXPECT_FALSE(isDocModified(document));
+
+    CollectingMessageSink messages;
+    EXPECT_EQ(
+        exchangeSetupFor(TransferMode::Write, document, messages).documentRegion, c.radioRegion);
+
+    document.docPath = path("read.dat");
+    ASSERT_TRUE(saveDocFile(document).ok);
+    const auto bytes = readBytes(document.docPath);
+    ASSERT_GE(bytes.size(), datafile::kHeaderSize);
+    EXPECT_EQ(bytes[datafile::kDocRegionOffset] | bytes[datafile::kDocRegionOffset + 1] << 8,
+        c.radioRegion);
+
+    Document reopened;
+    ASSERT_TRUE(openDocFile(reopened, document.docPath, "K-517").ok);
+    EXPECT_EQ(reopened.radio.RegionCode, c.radioRegion);
+    EXPECT_FALSE(isDocModified(reopened));
+}
+
+INSTANTIATE_TEST_SUITE_P(DocFile, ReadRegion,
+    ::testing::Values(ReadRegionCase { "OtherRegionAfterRegion0", 0, 2 },
+        ReadRegionCase { "Region0AfterOtherRegion", 2, 0 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class DefaultsFile : public DataFileTest
 {

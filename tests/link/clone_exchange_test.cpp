@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <ostream>
 
 namespace
 {
@@ -124,7 +126,11 @@ TEST_P(CloneExchangeRead, CopiesTheWholeRadioWhateverPiecesTheBytesComeIn)
     EXPECT_EQ(std::count(run.progress.begin(), run.progress.end(), 100), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Delivery, CloneExchangeRead, ::testing::Values(0u, 1u, 5u));
+INSTANTIATE_TEST_SUITE_P(
+    Delivery, CloneExchangeRead, ::testing::Values(0u, 1u, 5u), [](const auto& info) {
+        return info.param == 0 ? std::string("WholeAnswers")
+                               : "PiecesOf" + std::to_string(info.param) + "Bytes";
+    });
 
 TEST(CloneExchangeWrite, SendsEveryBlockOfTheBuiltImageThenEnd)
 {
@@ -180,6 +186,11 @@ struct FaultCase {
     int sendsOf; // how often the frame below went out
     Bytes frameSent; // prefix
 };
+
+void PrintTo(const FaultCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class CloneExchangeFault : public ::testing::TestWithParam<FaultCase>
 {
@@ -266,6 +277,137 @@ const FaultCase kFaults[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CloneExchangeFault, ::testing::ValuesIn(kFaults),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A well-formed block (length, sum and trailer right) for an address other
+// than the one requested, as a radio repeating its previous answer or
+// running ahead might send it.
+struct StrayBlockCase {
+    const char* name;
+    int requested;
+    int answeredAs;
+};
+
+void PrintTo(const StrayBlockCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CloneExchangeStrayBlock : public ::testing::TestWithParam<StrayBlockCase>
+{
+};
+
+TEST_P(CloneExchangeStrayBlock, IsNeverCopiedAndTheBlockIsRequestedAgain)
+{
+    const StrayBlockCase& c = GetParam();
+    ExchangeRun run(readSetup());
+    fillPattern(run.radio.memory());
+    const RadioImage memory = run.radio.memory();
+    const Bytes stray = frame::dataBlock(c.answeredAs,
+        memory.bytes().subspan(static_cast<std::size_t>(c.answeredAs), frame::kBlockLength));
+
+    // When the block is asked for again, the image holds exactly the blocks
+    // before it and nothing else.
+    int asked = 0;
+    std::optional<RadioImage> whenAskedAgain;
+    run.radio.setAnswerFilter([&](const Bytes& request, Bytes answer) {
+        if (!blockAt(c.requested)(request))
+            return answer;
+        if (++asked == 1)
+            return stray;
+        if (!whenAskedAgain)
+            whenAskedAgain = run.image;
+        return answer;
+    });
+
+    ASSERT_TRUE(run.run());
+    EXPECT_EQ(run.countSent(readRequestAt(c.requested)), 2);
+    EXPECT_EQ(run.waitsExpired, 1);
+    EXPECT_EQ(run.questions, 0);
+    ASSERT_TRUE(whenAskedAgain.has_value()) << "the block was not requested again";
+    RadioImage before;
+    for (int i = RadioImage::kFirstTransferred; i < c.requested; ++i)
+        before.set(i, memory.at(i));
+    EXPECT_EQ(*whenAskedAgain, before);
+
+    RadioImage expected = memory;
+    for (int i = 0; i < RadioImage::kFirstTransferred; ++i)
+        expected.set(i, 0);
+    EXPECT_EQ(run.image, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CloneExchangeStrayBlock,
+    ::testing::Values(StrayBlockCase { "RepeatOfThePreviousBlock", 0x100, 0x0F0 },
+        StrayBlockCase { "FollowingBlock", 0x100, 0x110 },
+        StrayBlockCase { "SameLowByteOtherHighByte", 0x100, 0x1100 },
+        StrayBlockCase { "FirstBlockAnsweredWithTheLast", 0x0010, 0x2140 },
+        StrayBlockCase { "LastBlockAnsweredWithTheFirst", 0x2140, 0x0010 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The wait running out on the last block: the block goes out again (after
+// three sends the user's Retry resumes at it), and END follows only once the
+// last block has been answered.
+struct LastBlockCase {
+    const char* name;
+    TransferMode mode;
+    int unanswered; // sends of the last block the radio leaves unanswered
+    int questions; // Retry is the answer
+};
+
+void PrintTo(const LastBlockCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CloneExchangeLastBlock : public ::testing::TestWithParam<LastBlockCase>
+{
+};
+
+TEST_P(CloneExchangeLastBlock, IsSentAgainBeforeTheEndCommand)
+{
+    const LastBlockCase& c = GetParam();
+    const bool reading = c.mode == TransferMode::Read;
+    ExchangeRun run(reading ? readSetup() : writeSetup());
+    fillPattern(run.radio.memory());
+    run.radio.setAnswerFilter(spoil(blockAt(CloneExchange::kEndAddress), silence, c.unanswered));
+    run.answers = { true };
+
+    ASSERT_TRUE(run.run());
+    EXPECT_EQ(run.questions, c.questions);
+
+    const auto blockFrame
+        = [&](int address) { return reading ? readRequestAt(address) : writeHeaderAt(address); };
+    const Bytes last = blockFrame(CloneExchange::kEndAddress);
+    std::vector<Bytes> tail { blockFrame(CloneExchange::kEndAddress - frame::kBlockLength) };
+    for (int send = 0; send < std::min(c.unanswered, CloneExchange::kSendsPerFrame); ++send)
+        tail.push_back(last);
+    if (c.questions > 0)
+        tail.insert(tail.end(), { kEnd, kProgram, kIdentRequest, last }); // the recovery
+    else
+        tail.push_back(last); // the answered send
+    tail.push_back(kEnd);
+
+    ASSERT_GE(run.sent.size(), tail.size());
+    const std::size_t first = run.sent.size() - tail.size();
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        const Bytes& frameSent = run.sent[first + i];
+        EXPECT_TRUE(frameSent.size() >= tail[i].size()
+            && std::equal(tail[i].begin(), tail[i].end(), frameSent.begin()))
+            << "frame " << i << " of the last " << tail.size();
+    }
+
+    const RadioImage& from = reading ? run.radio.memory() : run.image;
+    const RadioImage& to = reading ? run.image : run.radio.memory();
+    for (int i = CloneExchange::kEndAddress; i < RadioImage::kSize; ++i)
+        ASSERT_EQ(to.at(i), from.at(i)) << "address " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CloneExchangeLastBlock,
+    ::testing::Values(LastBlockCase { "ReadUnansweredOnce", TransferMode::Read, 1, 0 },
+        LastBlockCase { "ReadUnansweredTwice", TransferMode::Read, 2, 0 },
+        LastBlockCase { "ReadUnansweredThreeTimesThenRetry", TransferMode::Read, 3, 1 },
+        LastBlockCase { "WriteUnacknowledgedOnce", TransferMode::Write, 1, 0 },
+        LastBlockCase { "WriteUnacknowledgedThreeTimesThenRetry", TransferMode::Write, 3, 1 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CloneExchangeRetry, ResumesAtTheFailedBlockAfterRecovery)
@@ -384,6 +526,11 @@ struct IdentityCase {
     RadioIdentification radio;
     std::vector<int> textIds;
 };
+
+void PrintTo(const IdentityCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class CloneExchangeIdentity : public ::testing::TestWithParam<IdentityCase>
 {

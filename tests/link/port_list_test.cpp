@@ -22,6 +22,11 @@ struct SettleCase {
     int expectedNumber;
 };
 
+void PrintTo(const SettleCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class StoredPort : public ::testing::TestWithParam<SettleCase>
 {
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "model/band_plan.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,10 @@ namespace {
 struct BandCase {
     double mhz;
     int band;
-    friend void PrintTo(const BandCase& c, std::ostream* out) { *out << c.mhz << " MHz"; }
+    friend void PrintTo(const BandCase& c, std::ostream* out)
+    {
+        *out << numberText(c.mhz) << " MHz";
+    }
 };
 
 class BandOfFrequency : public ::testing::TestWithParam<BandCase> { };
@@ -23,7 +27,9 @@ TEST_P(BandOfFrequency, FollowsTheDefaultPlan)
 INSTANTIATE_TEST_SUITE_P(Edges, BandOfFrequency,
     ::testing::Values(BandCase { 400, 1 }, BandCase { 480, 1 }, BandCase { 174.0001, 0 },
         BandCase { 174, 2 }, BandCase { 136, 2 }, BandCase { 135.99999, 0 }, BandCase { 108, 3 },
-        BandCase { 65, 3 }, BandCase { 64.99999, 0 }, BandCase { 300, 0 }, BandCase { 480.00001, 0 }));
+        BandCase { 65, 3 }, BandCase { 64.99999, 0 }, BandCase { 300, 0 },
+        BandCase { 480.00001, 0 }),
+    [](const auto& info) { return caseName(numberText(info.param.mhz) + " MHz"); });
 
 TEST(BandPlan, ReadsTheEdgesOfAnotherPlan)
 {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace
 {
 
@@ -87,6 +89,55 @@ TEST(Clipboard, CopiedEmptyRowRemovesThePasteTarget)
     EXPECT_FALSE(hasRecord(doc, 30));
     EXPECT_EQ(doc.head.banks.bankListText(30), "");
 }
+
+// An empty row taken after a channel was copied replaces that copy: the
+// paste empties its target and never brings the earlier channel back.
+struct LaterEmptyRowCase {
+    const char* name;
+    bool cut; // the empty row is cut rather than copied
+    int emptyRow;
+    int target;
+};
+
+void PrintTo(const LaterEmptyRowCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ClipboardLaterEmptyRow : public ::testing::TestWithParam<LaterEmptyRowCase>
+{
+};
+
+TEST_P(ClipboardLaterEmptyRow, PasteEmptiesTheTarget)
+{
+    const LaterEmptyRowCase& c = GetParam();
+    Document doc = makeClipboardDocument();
+    doc.channels.at(*doc.channels.find(31)).Used = 0; // a record that is not in use
+    doc.head.banks.add(30, 2);
+
+    copyFreData(doc, 5);
+    ASSERT_EQ(doc.freClip.Used, 1);
+    if (c.cut)
+        cutFreData(doc, c.emptyRow);
+    else
+        copyFreData(doc, c.emptyRow);
+    EXPECT_TRUE(doc.freClipFilled);
+    EXPECT_EQ(doc.freClip.Used, 0);
+
+    const FreData five = recordOf(doc, 5);
+    EXPECT_EQ(pasteFreData(doc, c.target), EditNotices {});
+    EXPECT_FALSE(hasRecord(doc, c.target));
+    EXPECT_EQ(doc.head.banks.bankListText(c.target), "");
+    EXPECT_EQ(recordOf(doc, 5), five);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clipboard, ClipboardLaterEmptyRow,
+    ::testing::Values(LaterEmptyRowCase { "CopiedRowWithoutRecordOntoAChannel", false, 12, 30 },
+        LaterEmptyRowCase { "CopiedRowWithoutRecordOntoAnEmptyRow", false, 12, 150 },
+        LaterEmptyRowCase { "CopiedUnusedRecordOntoAChannel", false, 31, 30 },
+        LaterEmptyRowCase { "CutRowWithoutRecordOntoAChannel", true, 40, 30 },
+        LaterEmptyRowCase { "CopiedEmptyPmsLimitOntoAChannel", false, 210, 30 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Clipboard, RecordNotMarkedUsedCopiesAsAnEmptyRow)
 {

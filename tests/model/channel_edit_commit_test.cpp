@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "model/channel_edit.h"
+#include "support/case_name.h"
 #include "support/edit_document.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(ByBand, NewChannel,
     ::testing::Values(NewChannelCase { "145.5", 145.5, 0.6, {} },
         NewChannelCase { "435.0", 435.0, 7.6, {} }, NewChannelCase { "100.1", 100.1, 0.0, {} },
         NewChannelCase { "145.003", 145.0, 0.6, {} },
-        NewChannelCase { "280", 174.0, 0.6, { EditNotice::OutOfBand } }));
+        NewChannelCase { "280", 174.0, 0.6, { EditNotice::OutOfBand } }),
+    [](const auto& info) { return caseName(info.param.text); });
 
 TEST(NewFreData, LeavesTheChannelsBanksAlone)
 {
@@ -160,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClearReceiveText,
         ClearCase { "Vfo", 225, "", false, {}, false },
         ClearCase { "PKey", 232, "", false, {}, false },
         ClearCase { "EmptyRow", 40, "", false, {}, false },
-        ClearCase { "NotAChannel", 0, "", false, {}, false }));
+        ClearCase { "NotAChannel", 0, "", false, {}, false }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommitReceiveText, RemovalClosesTheGapInTableOrder)
 {

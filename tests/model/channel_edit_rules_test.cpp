@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "model/frequency_rules.h"
+#include "support/case_name.h"
 #include "support/edit_document.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,12 @@ struct ReceiveCase {
     }
 };
 
+std::string receiveCaseName(const ::testing::TestParamInfo<ReceiveCase>& info)
+{
+    const std::string text = *info.param.text ? info.param.text : "empty";
+    return caseName(text + " on " + std::to_string(info.param.channel));
+}
+
 class FitRxFre : public ::testing::TestWithParam<ReceiveCase>
 {
 };
@@ -49,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(InBandSnap, FitRxFre,
         ReceiveCase { "88.19", 10, 88.1, false }, ReceiveCase { "108", 10, 108.0, false },
         ReceiveCase { "88.05", 201, 88.0, false }, // PMS limits have no fixed band
         ReceiveCase { "145.003", 229, 145.0, false }, // nor have the P keys
-        ReceiveCase { "435.003", 222, 435.0, false }, ReceiveCase { "95.15", 226, 95.1, false }));
+        ReceiveCase { "435.003", 222, 435.0, false }, ReceiveCase { "95.15", 226, 95.1, false }),
+    receiveCaseName);
 
 INSTANTIATE_TEST_SUITE_P(FreeChannelOutOfBand, FitRxFre,
     ::testing::Values(
@@ -57,18 +65,21 @@ INSTANTIATE_TEST_SUITE_P(FreeChannelOutOfBand, FitRxFre,
         ReceiveCase { "286.99", 3, 174.0, true }, ReceiveCase { "287.01", 3, 400.0, true },
         ReceiveCase { "122", 3, 136.0, true }, // tie: VHF lower limit before FM upper limit
         ReceiveCase { "121.99", 3, 108.0, true }, ReceiveCase { "30", 3, 65.0, true },
-        ReceiveCase { ".5", 3, 65.0, true }, ReceiveCase { "500", 3, 480.0, true }));
+        ReceiveCase { ".5", 3, 65.0, true }, ReceiveCase { "500", 3, 480.0, true }),
+    receiveCaseName);
 
 INSTANTIATE_TEST_SUITE_P(FixedBandOutOfBand, FitRxFre,
     ::testing::Values(ReceiveCase { "145", 222, 400.0, true }, // VFO-A-U
         ReceiveCase { "500", 225, 480.0, true }, ReceiveCase { "440", 221, 174.0, true },
         ReceiveCase { "100", 227, 136.0, true }, ReceiveCase { "145", 223, 108.0, true },
-        ReceiveCase { "50", 226, 65.0, true }));
+        ReceiveCase { "50", 226, 65.0, true }),
+    receiveCaseName);
 
 INSTANTIATE_TEST_SUITE_P(NotANumber, FitRxFre,
     ::testing::Values(ReceiveCase { "", 5, 400.0, true }, ReceiveCase { "abc", 5, 400.0, true },
         ReceiveCase { "1.2.3", 5, 400.0, true }, ReceiveCase { "-145", 5, 400.0, true },
-        ReceiveCase { "x", 221, 136.0, true }, ReceiveCase { "", 226, 65.0, true }));
+        ReceiveCase { "x", 221, 136.0, true }, ReceiveCase { "", 226, 65.0, true }),
+    receiveCaseName);
 
 TEST(FitRxFre, CountsTheGridFromTheBandsLowerLimit)
 {
@@ -104,6 +115,16 @@ struct OffsetCase {
     }
 };
 
+std::string offsetCaseName(const ::testing::TestParamInfo<OffsetCase>& info)
+{
+    const OffsetCase& c = info.param;
+    const std::string dup = c.dup == kPlus ? "plus"
+        : c.dup == kMinus                  ? "minus"
+        : c.dup == kSimplex                ? "simplex"
+                                           : "dup " + std::to_string(c.dup);
+    return caseName(numberText(c.offset) + " " + dup + " at " + numberText(c.rx));
+}
+
 class FitTxFre : public ::testing::TestWithParam<OffsetCase>
 {
 };
@@ -121,14 +142,16 @@ INSTANTIATE_TEST_SUITE_P(Directions, FitTxFre,
         OffsetCase { 0.6, kPlus, 174.0, 0.0 }, OffsetCase { 0.6, kPlus, 108.0, 0.0 },
         OffsetCase { 150.0, kSimplex, 145.0, 150.0 }, // Simplex leaves the amount alone
         OffsetCase { 0.6, 3, 145.0, 0.0 }, OffsetCase { 0.6, -1, 145.0, 0.0 },
-        OffsetCase { 0.6, kSimplex, 300.0, 0.0 })); // receive frequency in no band
+        OffsetCase { 0.6, kSimplex, 300.0, 0.0 }), // receive frequency in no band
+    offsetCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Rounding, FitTxFre,
     ::testing::Values(OffsetCase { 0.61, kSimplex, 145.0, 0.6 }, // down to 25 kHz
         OffsetCase { 0.0249996, kSimplex, 145.0, 0.025 }, // nearest 10 Hz first
         OffsetCase { 0.0249949, kSimplex, 145.0, 0.0 },
         OffsetCase { 99.975, kSimplex, 145.0, 99.975 },
-        OffsetCase { 1.23456, kPlus, 145.0, 1.225 }));
+        OffsetCase { 1.23456, kPlus, 145.0, 1.225 }),
+    offsetCaseName);
 
 // Values a damaged file can hold must not reach the integer arithmetic.
 INSTANTIATE_TEST_SUITE_P(DamagedAmounts, FitTxFre,
@@ -137,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(DamagedAmounts, FitTxFre,
         OffsetCase { std::numeric_limits<double>::quiet_NaN(), kSimplex, 145.0, 0.0 },
         OffsetCase { std::numeric_limits<double>::infinity(), kSimplex, 145.0, 0.0 },
         OffsetCase { 1e300, kSimplex, 145.0, 0.0 },
-        OffsetCase { 0.6, kPlus, std::numeric_limits<double>::quiet_NaN(), 0.0 }));
+        OffsetCase { 0.6, kPlus, std::numeric_limits<double>::quiet_NaN(), 0.0 }),
+    offsetCaseName);
 
 TEST(ValTxFre, CapsAndRejects)
 {

@@ -2,6 +2,7 @@
 #include "model/channel_label.h"
 #include "model/fixed_text.h"
 #include "model/number_text.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, ChannelLabels,
         LabelCase { 221, "VFO-A-V" }, LabelCase { 222, "VFO-A-U" }, LabelCase { 223, "VFO-B-FM" },
         LabelCase { 224, "VFO-B-V" }, LabelCase { 225, "VFO-B-U" }, LabelCase { 226, "H-FM" },
         LabelCase { 227, "H-V" }, LabelCase { 228, "H-U" }, LabelCase { 229, "P1" },
-        LabelCase { 232, "P4" }));
+        LabelCase { 232, "P4" }),
+    [](const auto& info) {
+        return caseName("Channel " + std::to_string(info.param.number) + " " + info.param.label);
+    });
 
 TEST(ChannelLabels, OutOfRangeAndUnreadable)
 {

@@ -33,6 +33,11 @@ struct OpenCase {
     int editorColumn;
 };
 
+void PrintTo(const OpenCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class EditorOpening : public CellEditorTest, public ::testing::WithParamInterface<OpenCase>
 {
 };
@@ -143,6 +148,11 @@ struct FilterCase {
     const char* kept;
 };
 
+void PrintTo(const FilterCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class KeyFilter : public CellEditorTest, public ::testing::WithParamInterface<FilterCase>
 {
 };
@@ -201,6 +211,11 @@ struct CommitCase {
     bool warned;
     bool shaded;
 };
+
+void PrintTo(const CommitCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ReceiveCommit : public CellEditorTest, public ::testing::WithParamInterface<CommitCase>
 {

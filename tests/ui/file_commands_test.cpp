@@ -53,6 +53,11 @@ struct NewCase {
     bool reset;
 };
 
+void PrintTo(const NewCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class NewCommand : public FileCommandsTest, public ::testing::WithParamInterface<NewCase>
 {
 };

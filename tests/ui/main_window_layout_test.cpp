@@ -24,6 +24,11 @@ struct FillerCase {
     double expected;
 };
 
+void PrintTo(const FillerCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class FillerWidth : public ::testing::TestWithParam<FillerCase>
 {
 };

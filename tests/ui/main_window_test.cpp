@@ -212,6 +212,11 @@ struct CloseCase {
     bool closed;
 };
 
+void PrintTo(const CloseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class CloseQuestion : public MainWindowTest, public ::testing::WithParamInterface<CloseCase>
 {
 };
