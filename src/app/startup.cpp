@@ -44,5 +44,7 @@ void prepareProgram(ProgramContext& context, const std::vector<PortEntry>& ports
     setRadioIdentityDefaults(context.document);
     readSettings(context, ports);
     context.document.editing = EditPosition {};
-    newDocument(context.document, context.programFolder);
+    const FileResult defaults = newDocument(context.document, context.programFolder);
+    context.startupNoticeId = defaults.noticeId;
+    context.startupNoticeDetail = defaults.detail;
 }

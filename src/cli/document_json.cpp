@@ -2,6 +2,7 @@
 #include "cli/document_json.h"
 
 #include "files/data_file_format.h"
+#include "model/code_page.h"
 #include "model/document.h"
 #include "model/fixed_text.h"
 
@@ -9,10 +10,10 @@
 
 namespace {
 
-// Texts are single-byte Latin-1 in the document.
+// Texts are Windows-1252 bytes in the document.
 QString text(const std::string& value)
 {
-    return QString::fromLatin1(cleanText(value));
+    return QString::fromStdU16String(decodeCodePage(cleanText(value)));
 }
 
 QJsonObject optionJson(const OptionData& option)

@@ -51,6 +51,8 @@ bool openDataFile(Document& document, const std::string& path, ToolContext& tool
     const FileResult opened = openDocFile(document, path, std::string(kDefaultRadioId));
     if (!opened.ok)
         reportFailure(opened, tool);
+    else if (opened.noticeId != 0)
+        tool.err << "zrtool: " << path << ": " << opened.detail << '\n';
     return opened.ok;
 }
 

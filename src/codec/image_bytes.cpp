@@ -66,12 +66,6 @@ std::string textAt(ImageBytes bytes, int index, int maxLength, bool (*accept)(ui
     return text;
 }
 
-bool isSingleByteCharacter(char character)
-{
-    const auto code = static_cast<unsigned char>(character);
-    return code < 0x80 || code > 0x9F;
-}
-
 bool ImageWriter::inImage(int index, int length) const
 {
     return index >= 0 && length >= 0 && index + length <= RadioImage::kSize;
@@ -143,10 +137,6 @@ void ImageWriter::text(int index, std::string_view text, int length, char filler
 {
     for (int i = 0; i < length && ok_; ++i) {
         const char character = static_cast<std::size_t>(i) < text.size() ? text[i] : filler;
-        if (!isSingleByteCharacter(character)) {
-            ok_ = false;
-            return;
-        }
         byte(index + i, static_cast<unsigned char>(character));
     }
 }

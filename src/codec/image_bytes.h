@@ -25,10 +25,6 @@ bool bitAt(ImageBytes bytes, int map, int number);
 // Up to `maxLength` bytes from `index`, taken while `accept` holds for each.
 std::string textAt(ImageBytes bytes, int index, int maxLength, bool (*accept)(uint8_t));
 
-// A text character the image can hold in one byte. Texts are Latin-1; the
-// C1 control range has no code in the radio's character set.
-bool isSingleByteCharacter(char character);
-
 // Writes values into the image until one does not fit; from then on every
 // write is ignored, so the bytes written before the failure stay.
 class ImageWriter
@@ -51,6 +47,7 @@ public:
     // Sets the bit of `number` (1-based) in the bit map at `map`; `flag` must be 0 or 1.
     void flagBit(int map, int number, long long flag);
     // Exactly `length` characters of `text`, cut or filled with `filler`.
+    // Texts are code page bytes (see model/code_page.h): each is written as it stands.
     void text(int index, std::string_view text, int length, char filler);
 
 private:

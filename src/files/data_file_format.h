@@ -12,7 +12,7 @@
 
 // Byte layout of a data file: a fixed header (the document record and the
 // record count) followed by 64-byte channel records, little-endian, no gaps.
-// Texts take one byte per character (Latin-1), blank padded.
+// Texts take one byte per character (Windows-1252, model/code_page.h), blank padded.
 namespace datafile
 {
 

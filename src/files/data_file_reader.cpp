@@ -36,6 +36,33 @@ std::string bankFault(const BankTable& banks)
     return {};
 }
 
+// A slot holding anything but a channel 1-220 or 0 (a damaged or foreign
+// file) is taken as free, as a write to the radio would take it; the file
+// opens and the result says what was found.
+FileResult emptyForeignSlots(BankTable& banks)
+{
+    int cleared = 0;
+    std::string first;
+    for (int bank = 1; bank <= BankTable::kBankCount; ++bank) {
+        for (int slot = 1; slot <= BankTable::kSlotCount; ++slot) {
+            const int value = banks.at(slot, bank);
+            if (value >= 0 && value <= BankTable::kLastMemberChannel)
+                continue;
+            if (cleared++ == 0)
+                first
+                    = "bank " + number(bank) + ", slot " + number(slot) + " held " + number(value);
+            banks.set(slot, bank, 0);
+        }
+    }
+    FileResult result = FileResult::success();
+    if (cleared > 0) {
+        result.noticeId = kBankSlotsClearedText;
+        result.detail = number(cleared) + (cleared == 1 ? " bank slot" : " bank slots")
+            + " held no channel 1-220 (" + first + "); left empty.";
+    }
+    return result;
+}
+
 std::string recordFault(const FreData& record)
 {
     const std::string which = "channel " + number(record.ChNo);
@@ -85,11 +112,8 @@ std::optional<int> readCheckedHeader(std::span<const uint8_t> bytes,
             = damaged("its channel count " + number(header.freCount) + " is outside 0-232.");
         return std::nullopt;
     }
-    if (const std::string fault = bankFault(header.head.banks); !fault.empty()) {
-        parsed.result = damaged(fault);
-        return std::nullopt;
-    }
     parsed.doc.head = header.head;
+    parsed.result = emptyForeignSlots(parsed.doc.head.banks);
     return header.freCount;
 }
 
@@ -155,12 +179,8 @@ ParsedDataFile parseHeaderOnly(std::span<const uint8_t> bytes)
             = FileResult::failure(kFileFailureText, "The file is too short to hold a header.");
         return parsed;
     }
-    const FileHeader header = readHeader(bytes);
-    if (const std::string fault = bankFault(header.head.banks); !fault.empty()) {
-        parsed.result = damaged(fault);
-        return parsed;
-    }
-    parsed.doc.head = header.head;
+    parsed.doc.head = readHeader(bytes).head;
+    parsed.result = emptyForeignSlots(parsed.doc.head.banks);
     parsed.doc.channels.clear();
     return parsed;
 }

@@ -13,7 +13,9 @@
 // Turns the bytes of a data file into a document record and channel table,
 // treating every number as outside input: a file that would put a value
 // outside the tables, or a channel the program cannot hold, is refused with
-// a plain-words reason and nothing is returned.
+// a plain-words reason and nothing is returned. Bank slots holding no
+// channel 1-220 are the exception: they are read as free, and the result
+// carries a notice saying so.
 struct ParsedDataFile {
     FileResult result;
     SavedDoc doc; // channels in the program's numbering

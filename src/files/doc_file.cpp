@@ -59,7 +59,7 @@ FileResult loadFallbackHeader(Document& document, const std::string& programFold
     applySavedDoc(document);
     document.channels.appendDefaultChannels();
     takeSavedDoc(document);
-    return FileResult::success();
+    return parsed.result;
 }
 
 } // namespace
@@ -106,7 +106,7 @@ FileResult openDocFile(
     document.radio.ModelName = getModelName(document.radio.RadioId);
     document.docPath = path;
     document.docUntitled = false;
-    return FileResult::success();
+    return parsed.result;
 }
 
 std::string defaultFilePath(const Document& document, const std::string& programFolder)
@@ -135,11 +135,11 @@ FileResult loadDefaultFile(Document& document, const std::string& programFolder)
     fillPKeyStore(document, parsed.doc.channels);
     document.saved = std::move(parsed.doc);
     applySavedDoc(document);
-    return FileResult::success();
+    return parsed.result;
 }
 
-void newDocument(Document& document, const std::string& programFolder)
+FileResult newDocument(Document& document, const std::string& programFolder)
 {
     document.resetToBuiltInDefaults();
-    loadDefaultFile(document, programFolder);
+    return loadDefaultFile(document, programFolder);
 }

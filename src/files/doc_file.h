@@ -9,6 +9,8 @@ class Document;
 // cannot be read or written (the detail says why).
 inline constexpr int kOtherRadioFileText = 10007;
 inline constexpr int kFileFailureText = 10013;
+// Bank slots of a file that held no channel number were left empty.
+inline constexpr int kBankSlotsClearedText = 10017;
 
 // The outcome of a file operation. A failure carries the text id of the
 // message to show and, where it helps the user, a detail in plain words.
@@ -16,6 +18,9 @@ struct FileResult {
     bool ok = true;
     int textId = 0;
     std::string detail;
+    // A success the user should still hear about: the text id of the notice
+    // (0 for none); `detail` then says what was found.
+    int noticeId = 0;
 
     static FileResult success() { return {}; }
     static FileResult failure(int textId, std::string detail = {})
@@ -50,4 +55,5 @@ std::string defaultFilePath(const Document& document, const std::string& program
 
 // The new-document operation: built-in defaults, then the factory defaults
 // file of the model and region from <programFolder>/Init, then a fresh saved state.
-void newDocument(Document& document, const std::string& programFolder);
+// The result is that of loading the factory defaults file.
+FileResult newDocument(Document& document, const std::string& programFolder);

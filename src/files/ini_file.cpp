@@ -28,6 +28,18 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// Quotes around a whole value are not part of it: they are how a value
+// keeps blanks at its ends.
+std::string unquoted(std::string_view value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
+        && value.back() == value.front())
+        return std::string(value.substr(1, value.size() - 2));
+    return std::string(value);
+}
+
 } // namespace
 
 bool IniFile::load(const std::string& path)
@@ -61,7 +73,10 @@ void IniFile::loadFromText(std::string_view text)
         start = end + 1;
 
         Line line { std::string(raw), section, {}, {} };
-        const std::string_view body = trimmed(raw);
+        std::string_view body = trimmed(raw);
+        // A byte-order mark before the first line is not part of it.
+        if (lines_.empty() && body.starts_with(kUtf8Bom))
+            body = trimmed(body.substr(kUtf8Bom.size()));
         if (body.size() >= 2 && body.front() == '[' && body.back() == ']') {
             section = lowered(trimmed(body.substr(1, body.size() - 2)));
             line.section = section;
@@ -93,7 +108,7 @@ std::optional<std::string> IniFile::value(std::string_view section, std::string_
     const int index = findKey(section, key);
     if (index < 0)
         return std::nullopt;
-    return lines_[static_cast<std::size_t>(index)].value;
+    return unquoted(lines_[static_cast<std::size_t>(index)].value);
 }
 
 std::string IniFile::text(std::string_view section, std::string_view key) const

@@ -8,8 +8,10 @@
 
 // An initialisation file read and written the way the classic profile
 // functions do it: section and key names compare without regard to case,
-// values are trimmed of surrounding blanks, and a value is the raw rest of
-// its line (commas and quotes are part of it). Writing a key changes only
+// values are trimmed of surrounding blanks, and a value is the rest of its
+// line (commas are part of it), less a pair of quotes around all of it. A
+// UTF-8 byte-order mark at the start is skipped. Bytes are taken as they
+// stand; decoding them is the caller's business. Writing a key changes only
 // that key's line; every other line, comment and blank line stays as it was.
 class IniFile {
 public:

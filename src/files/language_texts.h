@@ -18,11 +18,14 @@ public:
     // The language file of a program folder: <folder>/language/english.ini.
     static std::string pathIn(const std::string& programFolder);
 
-    // A missing file leaves every text empty (false).
+    // A missing file leaves every text empty (false). The file is ANSI
+    // (Windows-1252) text, or UTF-8 when it starts with a byte-order mark.
     bool load(const std::string& path);
+    void loadFromBytes(std::string_view bytes);
+    // Text already in UTF-8.
     void loadFromText(std::string_view text) { file_.loadFromText(text); }
 
-    // Text of section OTHER; the empty text when the file or key is missing.
+    // UTF-8 text of section OTHER; the empty text when the file or key is missing.
     std::string text(int id) const;
     // Text of section MSG.
     std::string msgText(int id) const;

@@ -23,6 +23,10 @@ struct ProgramContext {
     LanguageTexts texts;
     SetupFile setup;
     Document document;
+    // What loading the factory defaults at start-up had to tell the user
+    // (FileResult::noticeId, 0 for nothing), with its detail.
+    int startupNoticeId = 0;
+    std::string startupNoticeDetail;
     // The built-in demo radio, made when first chosen; it keeps what is
     // written to it until the program ends.
     std::shared_ptr<DemoRadio> demoRadio;

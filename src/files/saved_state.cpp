@@ -52,23 +52,27 @@ bool optionsDiffer(const OptionData& mine, const OptionData& saved)
     return false;
 }
 
-// Only added members count: a member removed or moved within its bank does not.
-bool bankMemberAdded(const BankTable& mine, const BankTable& saved)
+using MemberSet = std::bitset<BankTable::kLastMemberChannel + 1>;
+
+// The members of a bank; a value outside 1-220 stands for no channel.
+MemberSet membersOf(const BankTable& banks, int bank)
+{
+    MemberSet members;
+    for (int slot = 1; slot <= BankTable::kSlotCount; ++slot) {
+        const int member = banks.at(slot, bank);
+        if (member > 0 && member <= BankTable::kLastMemberChannel)
+            members.set(static_cast<std::size_t>(member));
+    }
+    return members;
+}
+
+// A member added to or removed from a bank counts; moving a member to
+// another slot of its bank does not, as the radio keeps no order.
+bool bankMembersDiffer(const BankTable& mine, const BankTable& saved)
 {
     for (int bank = 1; bank <= BankTable::kBankCount; ++bank) {
-        std::bitset<BankTable::kLastMemberChannel + 1> savedMembers;
-        for (int slot = 1; slot <= BankTable::kSlotCount; ++slot) {
-            const int member = saved.at(slot, bank);
-            if (member > 0 && member <= BankTable::kLastMemberChannel)
-                savedMembers.set(static_cast<std::size_t>(member));
-        }
-        for (int slot = 1; slot <= BankTable::kSlotCount; ++slot) {
-            const int member = mine.at(slot, bank);
-            if (member > 0
-                && (member > BankTable::kLastMemberChannel
-                    || !savedMembers.test(static_cast<std::size_t>(member))))
-                return true;
-        }
+        if (membersOf(mine, bank) != membersOf(saved, bank))
+            return true;
     }
     return false;
 }
@@ -99,5 +103,5 @@ bool isDocModified(const Document& document)
         || document.channels.count() != document.saved.channels.count()
         || channelsDiffer(document.channels, document.saved.channels)
         || optionsDiffer(document.head.Option, saved.Option)
-        || bankMemberAdded(document.head.banks, saved.banks);
+        || bankMembersDiffer(document.head.banks, saved.banks);
 }

@@ -6,6 +6,7 @@
 #include "model/number_text.h"
 #include "ui/channel_grid.h"
 #include "ui/grid_row_text.h"
+#include "ui/text_filter.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -40,13 +41,6 @@ bool editableForBroadcast(int column)
         || column == static_cast<int>(ChannelField::Banks);
 }
 
-bool isNameCharacter(char c)
-{
-    if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
-        return true;
-    return std::string_view("-+*.,@/;: ").find(c) != std::string_view::npos;
-}
-
 bool isClipboardKey(const QKeyEvent* event)
 {
     const bool ctrlLetter = (event->modifiers() & Qt::ControlModifier)
@@ -58,15 +52,6 @@ bool isClipboardKey(const QKeyEvent* event)
 bool isEnterKey(const QKeyEvent* event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
-
-// The editor's text once the typed character replaces the selection.
-QString textAfterTyping(const QLineEdit* editor, QChar typed)
-{
-    QString text = editor->text();
-    if (editor->hasSelectedText())
-        text.remove(editor->selectionStart(), editor->selectedText().size());
-    return text + typed;
 }
 
 } // namespace
@@ -97,9 +82,11 @@ QLineEdit* CellEditors::createTextEditor(ChannelField field, int maxLength)
     editor->setObjectName(field == ChannelField::FreRx ? "TextFreRx"
             : field == ChannelField::Shift             ? "TextFreTx"
                                                        : "TextName");
-    editor->setMaxLength(maxLength);
+    attachTextFilter(editor,
+        { field == ChannelField::Name ? nameChar : frequencyChar, maxLength,
+            field == ChannelField::Name ? '\0' : '.' });
     editor->setAlignment(Qt::AlignCenter);
-    // Typed keys are filtered; text may not arrive by other ways either.
+    // The editors take no clipboard text.
     editor->setContextMenuPolicy(Qt::NoContextMenu);
     editor->setAcceptDrops(false);
     return editor;
@@ -292,7 +279,7 @@ void CellEditors::report(const EditNotices& notices)
         emit noticesRaised(notices);
 }
 
-bool CellEditors::eventFilter(QObject* watched, QEvent* event)
+bool CellEditors::eventFilter(QObject* /*watched*/, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return false;
@@ -305,25 +292,5 @@ bool CellEditors::eventFilter(QObject* watched, QEvent* event)
         grid_.setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (auto* text = qobject_cast<QLineEdit*>(watched))
-        return filterTextKey(text, key);
     return false;
-}
-
-bool CellEditors::filterTextKey(QLineEdit* editor, QKeyEvent* event)
-{
-    const QString typed = event->text();
-    if (typed.size() != 1)
-        return false;
-    const char16_t code = typed.at(0).unicode();
-    if (code > 127)
-        return true;
-    if (code < 32 || code == 127)
-        return false;
-    const char c = static_cast<char>(code);
-    if (editor == editors_[index(ChannelField::Name)])
-        return !isNameCharacter(c);
-    if (c == '.')
-        return textAfterTyping(editor, typed.at(0)).count(QLatin1Char('.')) > 1;
-    return !(c >= '0' && c <= '9');
 }

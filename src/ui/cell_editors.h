@@ -63,7 +63,6 @@ private:
     void commitBankTick(QListWidgetItem* item);
     void commitText(ChannelField field, const QString& text);
     void hideEditor(QWidget* widget);
-    bool filterTextKey(QLineEdit* editor, QKeyEvent* event);
     void report(const EditNotices& notices);
 
     ChannelGrid& grid_;

@@ -7,6 +7,7 @@
 #include "model/document.h"
 #include "model/fixed_text.h"
 #include "ui/caption_loader.h"
+#include "ui/dialog_helpers.h"
 #include "ui/grid_shading.h"
 #include "ui/main_window_layout.h"
 #include "ui/twips.h"
@@ -362,8 +363,7 @@ void ChannelGrid::drawRow(int row, const RowTexts& texts)
 {
     for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column) {
         const auto& text = texts[static_cast<std::size_t>(column - 1)];
-        cell(row, column)
-            ->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+        cell(row, column)->setText(fromModelText(text));
     }
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialog_helpers.h"
 
+#include "model/code_page.h"
+
 #include <QComboBox>
 #include <QWidget>
 
@@ -31,4 +33,18 @@ int twipsToPixels(const QWidget* widget, int twips)
 {
     const int dpi = widget ? widget->logicalDpiX() : kReferenceDpi;
     return twips * dpi / (kTwipsPerPixel * kReferenceDpi);
+}
+
+QString fromModelText(std::string_view text)
+{
+    return QString::fromStdU16String(decodeCodePage(text));
+}
+
+std::string toModelText(const QString& text)
+{
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar character : text)
+        bytes += static_cast<char>(codePageByteOf(character.unicode()).value_or('?'));
+    return bytes;
 }

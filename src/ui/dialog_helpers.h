@@ -7,6 +7,9 @@
 
 #include <QString>
 
+#include <string>
+#include <string_view>
+
 class QComboBox;
 class QWidget;
 
@@ -16,15 +19,10 @@ QComboBox* makeDropDownList(const ItemList& items, QWidget* parent = nullptr);
 // outside the list; the value it came from is left alone.
 void showPosition(QComboBox* combo, int position);
 
-// Model texts are single-byte Latin-1.
-inline QString fromModelText(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-inline std::string toModelText(const QString& text)
-{
-    return text.toLatin1().toStdString();
-}
+// Model texts are Windows-1252 bytes (model/code_page.h). A character the
+// code page lacks becomes "?", as the system's own conversion does.
+QString fromModelText(std::string_view text);
+std::string toModelText(const QString& text);
 
 // Window geometry given in twips, in pixels of this screen.
 int twipsToPixels(const QWidget* widget, int twips);

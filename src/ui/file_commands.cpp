@@ -7,6 +7,7 @@
 #include "ui/caption_loader.h"
 #include "ui/prompt_box.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -19,9 +20,27 @@ constexpr int kOpenUnsavedTextId = 10015;
 constexpr int kFileTypeTextId = 10016;
 constexpr char kDataFileExtension[] = "dat";
 
-QString documentsFolder()
+constexpr char kLastFolderKey[] = "LastFolder";
+
+// The folder a file dialog opens in: the last one used, else the user's
+// documents folder, else the home folder. A folder that does not exist
+// would show up as a file name in the dialog.
+QString startFolder(const SetupFile& setup)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString last = QString::fromStdString(setup.value(kLastFolderKey));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (const QString& folder : { last, documents }) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
+}
+
+void rememberFolderOf(SetupFile& setup, const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (folder.toStdString() != setup.value(kLastFolderKey))
+        setup.write(kLastFolderKey, folder.toStdString());
 }
 
 QString openWithDialog(QWidget* parent, const QString& folder, const QString& filter)
@@ -95,17 +114,19 @@ void FileCommands::newFile(bool fromReset)
                QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel)
             != QMessageBox::Ok)
         return;
-    newDocument(context_.document, context_.programFolder);
+    const FileResult loaded = newDocument(context_.document, context_.programFolder);
     redraw_();
+    reportNotice(loaded);
 }
 
 void FileCommands::open()
 {
     if (!settleUnsavedChanges(langText(context_.texts, kOpenUnsavedTextId)))
         return;
-    const QString path = chooseOpenPath(window_, documentsFolder(), fileFilter());
+    const QString path = chooseOpenPath(window_, startFolder(context_.setup), fileFilter());
     if (path.isEmpty())
         return;
+    rememberFolderOf(context_.setup, path);
     const FileResult result
         = openDocFile(context_.document, path.toStdString(), std::string(kDefaultRadioId));
     if (!result.ok) {
@@ -113,6 +134,7 @@ void FileCommands::open()
         return;
     }
     redraw_();
+    reportNotice(result);
 }
 
 bool FileCommands::save()
@@ -137,9 +159,10 @@ bool FileCommands::save()
 
 bool FileCommands::saveAs()
 {
-    const QString chosen = chooseSavePath(window_, documentsFolder(), fileFilter());
+    const QString chosen = chooseSavePath(window_, startFolder(context_.setup), fileFilter());
     if (chosen.isEmpty())
         return false;
+    rememberFolderOf(context_.setup, chosen);
     Document& document = context_.document;
     const std::string previousPath = document.docPath;
     document.docPath = withDataExtension(chosen).toStdString();
@@ -152,6 +175,16 @@ bool FileCommands::saveAs()
     }
     redraw_();
     return true;
+}
+
+void FileCommands::reportNotice(const FileResult& result)
+{
+    if (result.noticeId == 0)
+        return;
+    QString text = langText(context_.texts, result.noticeId);
+    if (!result.detail.empty())
+        text += "\n" + QString::fromStdString(result.detail);
+    tellUser(window_, context_.texts, text, QMessageBox::Information);
 }
 
 void FileCommands::reportFailure(const FileResult& result)

@@ -40,6 +40,8 @@ public:
 private:
     bool settleUnsavedChanges(const QString& question);
     void reportFailure(const FileResult& result);
+    // A file that opened but had something to tell (see FileResult::noticeId).
+    void reportNotice(const FileResult& result);
 
     QWidget* window_;
     ProgramContext& context_;

@@ -6,18 +6,6 @@
 namespace
 {
 
-constexpr char kFirstPrintable = 32;
-constexpr char kLastPrintable = 126;
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-char toCapital(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool isClipboardKey(const QKeyEvent* event)
 {
     return event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy)
@@ -41,41 +29,16 @@ void moveFocusOn(QWidget* from)
 
 } // namespace
 
-std::optional<char> passwordChar(char typed)
-{
-    if (isDigit(typed))
-        return typed;
-    return std::nullopt;
-}
-
-std::optional<char> cwIdChar(char typed)
-{
-    const char capital = toCapital(typed);
-    if (isDigit(capital) || (capital >= 'A' && capital <= 'Z'))
-        return capital;
-    return std::nullopt;
-}
-
-std::optional<char> dtmfChar(char typed)
-{
-    const char capital = toCapital(typed);
-    if (isDigit(capital) || capital == '*' || capital == '#' || capital == '-')
-        return capital;
-    if (capital >= 'A' && capital <= 'D')
-        return capital;
-    return std::nullopt;
-}
-
 FilteredLineEdit::FilteredLineEdit(CharRule rule, int maxLength, QWidget* parent)
     : QLineEdit(parent)
-    , rule_(rule)
+    , rule_ { rule, maxLength }
 {
-    setMaxLength(maxLength);
-    // Paste through the mouse would bypass the key rules.
+    attachTextFilter(this, rule_);
+    fitLongestValue();
+    // The boxes take no clipboard text, so they offer no menu to paste from.
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
     setDragEnabled(false);
-    setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
 void FilteredLineEdit::keyPressEvent(QKeyEvent* event)
@@ -89,32 +52,7 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent* event)
         moveFocusOn(this);
         return;
     }
-    const QString text = event->text();
-    if (text.size() != 1) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    const char16_t code = text.front().unicode();
-    if (code > 127) {
-        event->accept();
-        return;
-    }
-    const char typed = static_cast<char>(code);
-    if (typed < kFirstPrintable || typed > kLastPrintable) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    const std::optional<char> admitted = rule_(typed);
-    if (!admitted) {
-        event->accept();
-        return;
-    }
-    // Keep Shift out of the key so the character is inserted, not a selection made.
-    QKeyEvent replaced(QEvent::KeyPress, event->key(), Qt::NoModifier,
-        QString(QLatin1Char(*admitted)), event->isAutoRepeat(),
-        static_cast<ushort>(event->count()));
-    QLineEdit::keyPressEvent(&replaced);
-    event->setAccepted(replaced.isAccepted());
+    QLineEdit::keyPressEvent(event);
 }
 
 void FilteredLineEdit::focusInEvent(QFocusEvent* event)
@@ -130,4 +68,16 @@ void FilteredLineEdit::focusOutEvent(QFocusEvent* event)
     // Switching to another program or opening a menu is not leaving the box.
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         emit focusLeft();
+}
+
+void FilteredLineEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitLongestValue();
+}
+
+void FilteredLineEdit::fitLongestValue()
+{
+    setMinimumWidth(lineEditWidthFor(this, widestAdmittedText(rule_, fontMetrics())));
 }

@@ -118,6 +118,12 @@ FrmBank::FrmBank(Document& document, const LanguageTexts& texts, QWidget* parent
     layout->addLayout(buttons);
     // Enter on a focused button presses that button; anywhere else it means OK.
     okButton->setDefault(true);
+    // Tab follows the screen from left to right: the move buttons stand
+    // between the two channel lists.
+    QWidget* const order[]
+        = { banks_, members_, intoBank, outOfBank, others_, okButton, cancelButton };
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(banks_, &QListWidget::currentRowChanged, this, &FrmBank::showBank);
     connect(intoBank, &QPushButton::clicked, this, &FrmBank::moveIntoBank);

@@ -12,8 +12,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
@@ -53,6 +57,23 @@ QComboBox* addLabelledList(
     return combo;
 }
 
+// A full memory of the widest characters fits the column, both as the
+// cell shows it and in the editor laid over the cell.
+int memoryColumnWidth(const QTableWidget* grid, const FilteredLineEdit* editor)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.font = grid->font();
+    option.fontMetrics = grid->fontMetrics();
+    option.text = widestAdmittedText(editor->rule(), grid->fontMetrics());
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.displayAlignment = Qt::AlignCenter;
+    const int cell
+        = grid->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), grid).width()
+        + (grid->showGrid() ? 1 : 0);
+    return std::max(cell, editor->minimumWidth());
+}
+
 } // namespace
 
 FrmDtmf2::FrmDtmf2(OptionData& optionEdit, const LanguageTexts& texts, QWidget* parent)
@@ -73,7 +94,14 @@ FrmDtmf2::FrmDtmf2(OptionData& optionEdit, const LanguageTexts& texts, QWidget* 
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->verticalHeader()->setFixedWidth(twipsToPixels(this, kNumberColumnTwips));
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->setColumnWidth(0, twipsToPixels(this, kMemoryColumnTwips));
+
+    editor_ = new FilteredLineEdit(dtmfChar, option::kDtmfMemoryLength, grid_->viewport());
+    editor_->setObjectName(QStringLiteral("Text1"));
+    editor_->setAlignment(Qt::AlignCenter);
+    editor_->hide();
+    connect(editor_, &FilteredLineEdit::focusLeft, this, &FrmDtmf2::closeEditor);
+    grid_->setColumnWidth(0,
+        std::max(twipsToPixels(this, kMemoryColumnTwips), memoryColumnWidth(grid_, editor_)));
     QStringList rowLabels;
     for (int row = 0; row < option::kDtmfMemoryCount; ++row) {
         rowLabels << QString::number(row + 1);
@@ -89,12 +117,6 @@ FrmDtmf2::FrmDtmf2(OptionData& optionEdit, const LanguageTexts& texts, QWidget* 
     grid_->installEventFilter(this);
     connect(
         grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openEditor(row); });
-
-    editor_ = new FilteredLineEdit(dtmfChar, option::kDtmfMemoryLength, grid_->viewport());
-    editor_->setObjectName(QStringLiteral("Text1"));
-    editor_->setAlignment(Qt::AlignCenter);
-    editor_->hide();
-    connect(editor_, &FilteredLineEdit::focusLeft, this, &FrmDtmf2::closeEditor);
 
     auto* side = new QVBoxLayout;
     mode_ = addLabelledList(side, "DTMF Mode", modeItems(), "Combo1_2");

@@ -274,7 +274,14 @@ void FrmMain::buildStatusBar()
     QStatusBar* bar = statusBar();
     bar->setObjectName("sbStatusBar");
     bar->setSizeGripEnabled(true);
-    bar->addWidget(new QLabel(QStringLiteral("Status"), bar), 1);
+    auto* status = new QLabel(QStringLiteral("Status"), bar);
+    status->setObjectName("StatusText");
+    // A factory defaults file that loaded with a flaw says so here, once.
+    if (context_.startupNoticeId != 0) {
+        status->setText(langText(context_.texts, context_.startupNoticeId));
+        status->setToolTip(QString::fromStdString(context_.startupNoticeDetail));
+    }
+    bar->addWidget(status, 1);
     dateLabel_ = new QLabel(bar);
     timeLabel_ = new QLabel(bar);
     bar->addPermanentWidget(dateLabel_);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/startup.h"
+#include "files/data_file_format.h"
 #include "files/program_context.h"
 
 #include <QCoreApplication>
@@ -89,6 +90,32 @@ TEST_F(StartupTest, AMissingSettingsFileDoesNotStopTheProgram)
     ProgramContext context = makeContext();
     start(context);
     EXPECT_EQ(context.document.comPortName, "");
+}
+
+TEST_F(StartupTest, DefaultsFileWithForeignBankSlotsLoadsAndLeavesANotice)
+{
+    Document defaults;
+    defaults.resetToBuiltInDefaults();
+    defaults.head.Option.Apo = 7;
+    defaults.head.banks.add(1, 2);
+    std::vector<uint8_t> bytes
+        = encodeDataFile(defaults.head, defaults.channels.inUse());
+    const std::size_t slot = datafile::bankSlotOffset(3, 4);
+    bytes.at(slot) = 0xFF; // -1
+    bytes.at(slot + 1) = 0xFF;
+    QDir().mkpath(programFolder() + "/Init");
+    QFile file(programFolder() + "/Init/ZR-40_0.dat");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    file.close();
+
+    ProgramContext context = makeContext();
+    start(context);
+    EXPECT_EQ(context.startupNoticeId, 10017);
+    EXPECT_FALSE(context.startupNoticeDetail.empty());
+    EXPECT_EQ(context.document.head.Option.Apo, 7);
+    EXPECT_TRUE(context.document.head.banks.contains(1, 2));
+    EXPECT_EQ(context.document.head.banks.at(3, 4), 0);
 }
 
 } // namespace

@@ -343,7 +343,6 @@ TEST(ChannelCodec, FirstValueThatDoesNotFitEndsTheEncoding)
         { "scan flag -1", [](FreData& r) { r.Scan = -1; } },
         { "channel number 0", [](FreData& r) { r.ChNo = 0; } },
         { "channel number 233", [](FreData& r) { r.ChNo = 233; } },
-        { "C1 control in name", [](FreData& r) { r.Name = "AB\x85     "; } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -370,13 +369,15 @@ TEST(ChannelCodec, BytesBeforeTheFailingValueStay)
     EXPECT_EQ(encoded.image.at(image::kUsedMap), 0x01);
 }
 
-TEST(ChannelCodec, AcceptsEveryLatin1LetterInNames)
+TEST(ChannelCodec, WritesEveryCodePageByteOfANameAsItStands)
 {
+    // 80, 85 and 9F are printable in Windows-1252; 81 is undefined there and keeps its value.
     FreData record = simpleChannel(1, 440);
-    record.Name = "\xE9\xFF\xA0\x7F";
+    record.Name = "\xE9\xFF\xA0\x7F\x80\x85\x81\x9F";
     const Encoded encoded = encode({ record });
     ASSERT_TRUE(encoded.ok);
-    EXPECT_EQ(bytesAt(encoded.image, image::kNames, 5), (Bytes { 0xE9, 0xFF, 0xA0, 0x7F, 0x20 }));
+    EXPECT_EQ(bytesAt(encoded.image, image::kNames, 8),
+        (Bytes { 0xE9, 0xFF, 0xA0, 0x7F, 0x80, 0x85, 0x81, 0x9F }));
 }
 
 } // namespace

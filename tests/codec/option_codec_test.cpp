@@ -246,9 +246,6 @@ TEST(OptionCodec, FirstValueThatDoesNotFitEndsTheEncoding)
         { "negative field", [](OptionData& o) { o.Beep = -1; }, 8196, 8208 },
         { "field above 255", [](OptionData& o) { o.Tot = 256; }, 8230, 8241 },
         { "P-key channel above 255", [](OptionData& o) { o.P4Channel = 1000; }, 8455, -1 },
-        { "C1 control in CW ID", [](OptionData& o) { o.CwId = "A\x9F    "; }, 8199, 8208 },
-        { "C1 control in password", [](OptionData& o) { o.Password = "1\x80  "; }, 8241, 8288 },
-        { "C1 control in DTMF", [](OptionData& o) { o.DtmfMem[8] = "1\x81"; }, 8416, 8449 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -267,6 +264,20 @@ TEST(OptionCodec, FirstValueThatDoesNotFitEndsTheEncoding)
             EXPECT_EQ(encoded.image.at(c.neverWritten), 0);
         }
     }
+}
+
+TEST(OptionCodec, WritesCodePageBytesOfTheTextsAsTheyStand)
+{
+    // Printable in Windows-1252 (80, 9F) or undefined there (81): no byte ends the encoding.
+    OptionData options;
+    options.CwId = "A\x9F    ";
+    options.Password = "1\x80  ";
+    options.DtmfMem[8] = "1\x81";
+    const Encoded encoded = encode(options);
+    ASSERT_TRUE(encoded.ok);
+    EXPECT_EQ(bytesAt(encoded.image, 8199, 2), (Bytes { 0x41, 0x9F }));
+    EXPECT_EQ(bytesAt(encoded.image, 8241, 2), (Bytes { 0x31, 0x80 }));
+    EXPECT_EQ(bytesAt(encoded.image, kDtmf1 + 16 * 8, 3), (Bytes { 0x31, 0x81, 0x2D }));
 }
 
 } // namespace

@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(DocFile, UnsavedChanges,
         ChangeCase {
             "ChannelAddedToAnotherBank", [](Document& d) { d.head.banks.add(12, 2); }, true },
         ChangeCase { "BankMemberRemoved",
-            [](Document& d) { d.head.banks.setMembership(12, 1, false); }, false },
+            [](Document& d) { d.head.banks.setMembership(12, 1, false); }, true },
+        ChangeCase { "BankMemberRemovedEverywhere",
+            [](Document& d) { d.head.banks.removeEverywhere(12); }, true },
         ChangeCase { "BankMemberMoved",
             [](Document& d) {
                 d.head.banks.set(1, 1, 0);
@@ -377,6 +379,21 @@ TEST_F(DefaultsFile, MissingOrDamagedFilesKeepTheBuiltInDefaults)
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(withDamagedFile.channels, makeRichDocument().channels);
     EXPECT_FALSE(isDocModified(withDamagedFile));
+}
+
+TEST_F(DefaultsFile, ForeignBankSlotsAreEmptiedNotTheWholeFileIgnored)
+{
+    auto bytes = fileOf(customDefaults());
+    putI16(bytes, datafile::bankSlotOffset(9, 6), 4000);
+    writeBytes(path("Init/ZR-40_0.dat"), bytes);
+    Document document;
+    const FileResult result = newDocument(document, dir.path().toStdString());
+    ASSERT_TRUE(result.ok) << result.detail;
+    EXPECT_EQ(result.noticeId, 10017);
+    EXPECT_EQ(document.head.Option.Apo, 5);
+    EXPECT_EQ(document.channels, customDefaults().channels);
+    EXPECT_EQ(document.head.banks, customDefaults().head.banks);
+    EXPECT_FALSE(isDocModified(document));
 }
 
 } // namespace

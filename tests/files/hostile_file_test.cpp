@@ -82,9 +82,6 @@ INSTANTIATE_TEST_SUITE_P(DocFile, HostileFile,
         HostileCase { "CountAboveTableSize", count(233) },
         HostileCase { "HugeCount", count(32767) },
         HostileCase { "MostNegativeCount", count(-32768) },
-        HostileCase { "NegativeBankSlot", bankSlot(1, 1, -5) },
-        HostileCase { "BankSlotAbove220", bankSlot(220, 10, 221) },
-        HostileCase { "BankSlotHuge", bankSlot(17, 4, 32767) },
         HostileCase { "ChannelNumberNegative", recordNumber(3, -1) },
         HostileCase { "ChannelNumberAbove232", recordNumber(3, 233) },
         HostileCase { "ChannelNumberHuge", recordNumber(19, 32767) },
@@ -101,6 +98,57 @@ INSTANTIATE_TEST_SUITE_P(DocFile, HostileFile,
         HostileCase { "OffsetNegative", recordDouble(4, kShift, -0.6) }),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ForeignSlotCase {
+    const char* name;
+    int slot;
+    int bank;
+    int value;
+};
+
+void PrintTo(const ForeignSlotCase& c, std::ostream* out) { *out << c.name; }
+
+class ForeignBankSlot : public DataFileTest, public ::testing::WithParamInterface<ForeignSlotCase>
+{
+};
+
+// The encoder writes such a slot as free; opening takes it so and loses nothing else.
+TEST_P(ForeignBankSlot, OpensAsAFreeSlotWithANotice)
+{
+    const ForeignSlotCase& c = GetParam();
+    const Document rich = makeRichDocument();
+    auto bytes = fileOf(rich);
+    bankSlot(c.slot, c.bank, c.value)(bytes);
+    bankSlot(5, 2, 300)(bytes); // a second one: still one notice
+    writeBytes(path("foreign.dat"), bytes);
+
+    Document document;
+    const FileResult result = openDocFile(document, path("foreign.dat"), "K-517");
+    ASSERT_TRUE(result.ok) << result.detail;
+    EXPECT_EQ(result.noticeId, 10017);
+    EXPECT_NE(result.detail.find("2 bank slots"), std::string::npos) << result.detail;
+    BankTable expected = rich.head.banks;
+    expected.set(c.slot, c.bank, 0);
+    EXPECT_EQ(document.head.banks, expected);
+    EXPECT_EQ(document.channels, rich.channels);
+    EXPECT_EQ(document.head.Option, rich.head.Option);
+    EXPECT_FALSE(isDocModified(document));
+}
+
+INSTANTIATE_TEST_SUITE_P(DocFile, ForeignBankSlot,
+    ::testing::Values(ForeignSlotCase { "Negative", 1, 1, -5 },
+        ForeignSlotCase { "Above220", 220, 10, 221 }, ForeignSlotCase { "Huge", 17, 4, 32767 },
+        ForeignSlotCase { "InPlaceOfAMember", 2, 1, 999 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DataFileTest, CleanFileOpensWithoutNotice)
+{
+    writeBytes(path("clean.dat"), fileOf(makeRichDocument()));
+    Document document;
+    const FileResult result = openDocFile(document, path("clean.dat"), "K-517");
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.noticeId, 0);
+}
+
 TEST_F(DataFileTest, FolderOrMissingFileIsRefusedAndChangesNothing)
 {
     QDir().mkpath(dir.filePath("folder.dat"));
@@ -115,7 +163,7 @@ TEST_F(DataFileTest, FolderOrMissingFileIsRefusedAndChangesNothing)
     }
 }
 
-TEST_F(DataFileTest, NameBytesBeyondAsciiLoadAsLatin1)
+TEST_F(DataFileTest, NameBytesBeyondAsciiLoadAsTheyStand)
 {
     auto bytes = fileOf(makeRichDocument());
     const std::size_t name = recordAt(0) + datafile::rec::kNameOffset;

@@ -53,6 +53,61 @@ TEST(IniFile, WritingAKeyKeepsEveryOtherLine)
         "[language]\nIsFirstRun=0\n; the port\nSkin = blue\ncomPort=3\ncomPortName=ttyUSB0\n\n[other]\nx=1\n[new]\nk=v\n");
 }
 
+TEST(IniFile, QuotesAroundAValueAreNotPartOfIt)
+{
+    IniFile ini;
+    ini.loadFromText("[a]\nlead=\"  two blanks first\"\nsingle='x'\nhalf=\"open\nmixed=\"x'\n"
+                     "inner=say \"hi\"\nempty=\"\"\n");
+    EXPECT_EQ(ini.text("a", "lead"), "  two blanks first");
+    EXPECT_EQ(ini.text("a", "single"), "x");
+    EXPECT_EQ(ini.text("a", "half"), "\"open");
+    EXPECT_EQ(ini.text("a", "mixed"), "\"x'");
+    EXPECT_EQ(ini.text("a", "inner"), "say \"hi\"");
+    EXPECT_EQ(ini.value("a", "empty"), std::optional<std::string>(""));
+}
+
+TEST(IniFile, ByteOrderMarkDoesNotHideTheFirstSection)
+{
+    IniFile ini;
+    const std::string text = "\xEF\xBB\xBF[language]\r\ncomPort=3\r\n";
+    ini.loadFromText(text);
+    EXPECT_EQ(ini.text("language", "comPort"), "3");
+    EXPECT_EQ(ini.toText(), text) << "the mark is kept when the file is written back";
+}
+
+struct LanguageFileCase {
+    const char* name;
+    std::string bytes;
+    const char* title; // UTF-8
+};
+
+void PrintTo(const LanguageFileCase& c, std::ostream* out) { *out << c.name; }
+
+class LanguageFile : public ::testing::TestWithParam<LanguageFileCase>
+{
+};
+
+TEST_P(LanguageFile, ReadsAsTheProfileStringsDo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("language/english.ini");
+    writeAll(path, GetParam().bytes);
+    LanguageTexts texts;
+    ASSERT_TRUE(texts.load(path.toStdString()));
+    EXPECT_EQ(texts.text(8900), GetParam().title);
+    EXPECT_EQ(texts.msgText(9001), "Save?");
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguageTexts, LanguageFile,
+    ::testing::Values(
+        LanguageFileCase { "Ansi",
+            "[OTHER]\r\n8900=Caf\xE9 \x80 \x93x\x94\r\n[MSG]\r\n9001=Save?\r\n", "Café € “x”" },
+        LanguageFileCase { "Utf8WithByteOrderMark",
+            "\xEF\xBB\xBF[OTHER]\n8900=Caf\xC3\xA9 \xE2\x82\xAC\n[MSG]\n9001=Save?\n", "Café €" },
+        LanguageFileCase { "QuotedKeepsItsBlanks",
+            "[OTHER]\n8900=\" Title \"\n[MSG]\n9001='Save?'\n", " Title " }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LanguageTexts, MissingFileGivesEmptyTexts)
 {
     LanguageTexts texts;
@@ -69,7 +124,7 @@ TEST(LanguageTexts, ShippedFileHasEveryTextTheProgramAsksFor)
              1093, 1094, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110, 1111, 1112,
              1113, 1114, 1118, 1204, 1205, 1218, 1219, 1221, 1401, 1402, 1701, 1755, 1756, 2001,
              2002, 2003, 2004, 2005, 2006, 2007, 2012, 2101, 2200, 3006, 3501, 8900, 10001, 10002,
-             10003, 10004, 10005, 10006, 10007, 10008, 10009, 10012, 10013, 10014, 10015, 10016 })
+             10003, 10004, 10005, 10006, 10007, 10008, 10009, 10012, 10013, 10014, 10015, 10016, 10017 })
         EXPECT_FALSE(texts.text(id).empty()) << id;
     EXPECT_FALSE(texts.msgText(LanguageTexts::kUnsavedChangesQuestion).empty());
 }

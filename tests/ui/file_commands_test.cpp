@@ -108,7 +108,7 @@ TEST_F(FileCommandsTest, SavedFileOpensAgainAsItWasSaved)
     const QString saved = folder_.filePath("club.dat");
     EXPECT_TRUE(QFileInfo::exists(saved));
     EXPECT_EQ(dialogFilter_, text(10016) + " (*.dat)");
-    EXPECT_EQ(dialogFolder_, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_TRUE(QFileInfo(dialogFolder_).isDir()) << dialogFolder_.toStdString();
     EXPECT_FALSE(isDocModified(document()));
     EXPECT_TRUE(window().windowTitle().endsWith("[File:" + saved + "]"));
     const ChannelTable written = document().channels;
@@ -124,6 +124,37 @@ TEST_F(FileCommandsTest, SavedFileOpensAgainAsItWasSaved)
     EXPECT_EQ(cell(88, ChannelField::Banks), "6");
     EXPECT_FALSE(document().docUntitled);
     EXPECT_EQ(boxes.texts(), QStringList({ text(10012) }));
+}
+
+TEST_F(FileCommandsTest, DialogsStartInAFolderThatExistsAndThenInTheLastOneUsed)
+{
+    QTemporaryDir home;
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(documents.startsWith(home.path()));
+
+    // No documents folder yet: the home folder, never a folder name taken for a file name.
+    trigger("mnuFileOpen");
+    EXPECT_EQ(dialogFolder_, QDir::homePath());
+    ASSERT_TRUE(QDir().mkpath(documents));
+    trigger("mnuFileOpen");
+    EXPECT_EQ(dialogFolder_, documents);
+
+    QTemporaryDir other;
+    savePath_ = other.filePath("club.dat");
+    trigger("mnuFileSaveAs");
+    openPath_.clear();
+    trigger("mnuFileOpen");
+    EXPECT_EQ(dialogFolder_, other.path());
+    // Kept in the settings file for the next run.
+    EXPECT_EQ(QString::fromStdString(context().setup.value("LastFolder")), other.path());
+
+    ASSERT_TRUE(other.remove());
+    savePath_.clear();
+    trigger("mnuFileSaveAs");
+    EXPECT_EQ(dialogFolder_, documents);
+    qputenv("HOME", realHome);
 }
 
 TEST_F(FileCommandsTest, SaveOfANamedDocumentAsksWithItsFileName)

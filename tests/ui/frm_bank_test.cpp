@@ -8,6 +8,7 @@
 #include "ui/dialog_commands.h"
 #include "ui/frm_bank.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -224,6 +225,24 @@ TEST(BankCommand, OpensModallyAndReturnsAfterTheDialogCloses)
     ASSERT_TRUE(answer.answered());
     EXPECT_EQ(context.document.head.banks.memberCount(2), 1);
     EXPECT_TRUE(isDocModified(context.document));
+}
+
+TEST_F(FrmBankTest, TabWalksFromLeftToRightThroughTheMoveButtons)
+{
+    FrmBank dialog(document, texts);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.findChild<QListWidget*>("List1")->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int step = 0; step < 7; ++step) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited,
+        QStringList({ "List1", "List2", "CommandL", "CommandR", "List3", "CommandOK",
+            "CommandCancel" }));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "List1");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -216,6 +217,31 @@ TEST_F(FrmDtmfTest, F2OpensTheCurrentMemoryFromTheKeyboard)
     QTest::keyClicks(dialog.cellEditor(), "9");
     press(dialog, "CommandOK");
     EXPECT_EQ(optionEdit.DtmfMem[6], "9               ");
+}
+
+TEST_F(FrmDtmfTest, FullMemoriesShowWholeInTheGridAndInTheEditor)
+{
+    FrmDtmf2 dialog(optionEdit, texts);
+    dialog.show();
+    QTableWidget* grid = dialog.grid();
+    for (const char* full : { "################", "DDDDDDDDDDDDDDDD", "********--------" }) {
+        for (int row = 0; row < 9; ++row)
+            grid->item(row, 0)->setText(full);
+        // What the grid's own delegate needs to draw the text without an ellipsis.
+        EXPECT_LE(static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(0), grid->columnWidth(0))
+            << full;
+        dialog.openEditor(2);
+        QLineEdit* editor = dialog.cellEditor();
+        const QFontMetrics metrics(editor->font());
+        // The editor is centred: whole means the text fits inside its margins.
+        editor->grab();
+        const QRect cursor = editor->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        editor->setCursorPosition(0);
+        editor->grab();
+        const QRect start = editor->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        EXPECT_EQ(cursor.left() - start.left(), metrics.horizontalAdvance(full)) << full;
+        QTest::keyClick(editor, Qt::Key_Tab);
+    }
 }
 
 } // namespace

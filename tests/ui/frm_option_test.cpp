@@ -226,6 +226,33 @@ TEST_F(FrmOptionTest, CwIdAndPasswordBoxesAdmitOnlyTheirCharacters)
     }
 }
 
+// True when the box shows `text` whole: putting the cursor at its end
+// scrolls nothing out of sight on the left.
+bool showsWhole(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    const auto cursorX = [box](int position) {
+        box->setCursorPosition(position);
+        box->grab(); // the line edit scrolls its text when it paints
+        return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    const int start = cursorX(0);
+    return cursorX(static_cast<int>(text.size())) - start
+        == box->fontMetrics().horizontalAdvance(text);
+}
+
+TEST_F(FrmOptionTest, BoxesShowTheirLongestValueEvenAtTheirNarrowest)
+{
+    FrmOption dialog(document, texts);
+    dialog.show();
+    for (const auto& [name, longest] : { std::pair { "Text2", "8888" }, { "Text4", "WWWWWW" },
+             { "Text4", "MMMMMM" }, { "Text4", "888888" } }) {
+        auto* box = child<QLineEdit>(dialog, name);
+        box->setFixedWidth(std::max(box->minimumWidth(), box->minimumSizeHint().width()));
+        EXPECT_TRUE(showsWhole(box, longest)) << name << " " << longest;
+    }
+}
+
 TEST_F(FrmOptionTest, PasteAndTextsAboveAsciiNeverReachThePassword)
 {
     FrmOption dialog(document, texts);
