@@ -41,8 +41,6 @@ constexpr std::array<ChannelField, 11> kShadedFields
           ChannelField::EnCTCSS, ChannelField::DeCDCSS, ChannelField::EnCDCSS, ChannelField::Power,
           ChannelField::WN, ChannelField::Step, ChannelField::SQLType };
 
-const QColor kHeaderTextColor(0, 0, 155);
-const QColor kLabelTextColor(0, 0, 255);
 
 int col(ChannelField field)
 {
@@ -105,7 +103,8 @@ protected:
         option.position = QStyleOptionHeader::OnlyOneSection;
         option.text = text;
         option.textAlignment = Qt::AlignCenter;
-        option.palette.setColor(QPalette::ButtonText, kHeaderTextColor);
+        option.palette.setColor(
+            QPalette::ButtonText, gridColour(GridColour::HeaderText, header_->palette()));
         header_->style()->drawControl(QStyle::CE_Header, &option, &painter, corner_);
         return true;
     }
@@ -184,7 +183,7 @@ void ChannelGrid::initShowListContent()
 {
     setUpdatesEnabled(false);
     for (int column = 0; column < kColumnCount - 1; ++column)
-        horizontalHeaderItem(column)->setForeground(kHeaderTextColor);
+        horizontalHeaderItem(column)->setForeground(gridColour(GridColour::HeaderText, palette()));
     for (int row = channel::kVfoAVhf; row <= channel::kLast; ++row) {
         cell(row, col(ChannelField::Name))->setBackground(shading::inactiveBackground(palette()));
         cell(row, col(ChannelField::Banks))->setBackground(shading::inactiveBackground(palette()));
@@ -192,7 +191,7 @@ void ChannelGrid::initShowListContent()
     loadShowList();
     for (int row = channel::kFirst; row <= channel::kLast; ++row) {
         QTableWidgetItem* label = verticalHeaderItem(row - 1);
-        label->setForeground(kLabelTextColor);
+        label->setForeground(gridColour(GridColour::LabelText, palette()));
         label->setTextAlignment(Qt::AlignCenter);
         label->setText(QString::fromStdString(channelLabel(row)));
     }

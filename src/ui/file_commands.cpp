@@ -106,13 +106,28 @@ void FileCommands::open()
     const QString path = chooseOpenPath(window_, documentsFolder(), fileFilter());
     if (path.isEmpty())
         return;
+    openChosen(path);
+}
+
+bool FileCommands::openPath(const QString& path)
+{
+    if (!settleUnsavedChanges(langText(context_.texts, kOpenUnsavedTextId)))
+        return false;
+    return openChosen(path);
+}
+
+bool FileCommands::openChosen(const QString& path)
+{
     const FileResult result
         = openDocFile(context_.document, path.toStdString(), std::string(kDefaultRadioId));
     if (!result.ok) {
         reportFailure(result);
-        return;
+        return false;
     }
     redraw_();
+    if (fileUsed)
+        fileUsed(path);
+    return true;
 }
 
 bool FileCommands::save()
@@ -132,6 +147,8 @@ bool FileCommands::save()
         return false;
     }
     redraw_();
+    if (fileUsed)
+        fileUsed(QString::fromStdString(document.docPath));
     return true;
 }
 
@@ -151,6 +168,8 @@ bool FileCommands::saveAs()
         return false;
     }
     redraw_();
+    if (fileUsed)
+        fileUsed(QString::fromStdString(document.docPath));
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "ui/main_window_layout.h"
 #include "ui/prompt_box.h"
 #include "ui/radio_commands.h"
+#include "ui/recent_files.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
 
@@ -23,8 +24,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -35,6 +34,7 @@
 namespace {
 
 constexpr int kFileWordTextId = 2012;
+constexpr int kRecentFilesTextId = 1007;
 constexpr std::array<const char*, kChannelViewCount> kViewButtonCaptions
     = { "Normal", "PMS", "VFO-A", "VFO-B", "Home", "P" };
 
@@ -185,6 +185,10 @@ void FrmMain::buildMenus()
             editors_->saveOldData();
             fileCommands_->saveAs();
         });
+    QMenu* recent = addSubmenu(file, "mnuFileRecent", kRecentFilesTextId);
+    recentFiles_ = new RecentFiles(context_.setup, context_.texts, recent, this,
+        [this](const QString& path) { return fileCommands_->openPath(path); });
+    fileCommands_->fileUsed = [this](const QString& path) { recentFiles_->add(path); };
     file->addSeparator()->setObjectName("mnuFileBar0");
     connect(addMenuItem(file, "mnuFileExit", 1006, QKeySequence::Quit), &QAction::triggered, this,
         &QWidget::close);
@@ -292,11 +296,9 @@ void FrmMain::buildStatusBar()
 
 void FrmMain::restorePlacement()
 {
-    const QString name
-        = placement::applicationName(plainLangText(context_.texts, LanguageTexts::kProgramTitle));
-    QSettings settings(name, name);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect stored = placement::load(settings, screen ? screen->size() : QSize(1024, 768));
+    placement::moveFromOldStore(
+        context_.setup, plainLangText(context_.texts, LanguageTexts::kProgramTitle));
+    const QRect stored = placement::restore(context_.setup);
     move(stored.topLeft());
     resize(stored.size());
 }
@@ -384,9 +386,6 @@ void FrmMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    const QString name
-        = placement::applicationName(plainLangText(context_.texts, LanguageTexts::kProgramTitle));
-    QSettings settings(name, name);
-    placement::store(settings, *this);
+    placement::store(context_.setup, *this);
     event->accept();
 }
