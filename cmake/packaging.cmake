@@ -5,7 +5,7 @@ set(CPACK_PACKAGE_VENDOR "The ZR-40 Memory Programmer developers")
 set(CPACK_PACKAGE_CONTACT "The ZR-40 Memory Programmer developers <zrprog@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Memory programmer for the ZR-40 handheld radio")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Reads the memory of a ZR-40 handheld FM transceiver over a serial cable, edits\n its channels, banks, set-mode options and DTMF memories, keeps them in data\n files and writes them back into the radio. Includes the command-line tool zrtool.")
+  "Reads the memory of a ZR-40 handheld FM transceiver over a serial cable, edits\nits channels, banks, set-mode options and DTMF memories, keeps them in data\nfiles and writes them back into the radio. Includes the command-line tool zrtool.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -31,13 +31,14 @@ grep -q '^Exec=zrprog %f$' "$prefix/share/applications/$app.desktop" || fail "th
 # The data file type is recognised by its header as well as by its name.
 mkdir -p "$work/mime/packages"
 cp "$prefix/share/mime/packages/zrprog.xml" "$work/mime/packages/"
-update-mime-database "$work/mime"
+update-mime-database "$work/mime" 2>/dev/null
 grep -q 'application/x-zrprog-data' "$work/mime/globs2" || fail "no glob for data files"
 grep -q 'application/x-zrprog-data' "$work/mime/magic" || fail "no header match for data files"
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
-export XDG_CACHE_HOME=$work/home/cache QT_QPA_PLATFORM=offscreen
+export XDG_CACHE_HOME=$work/home/cache XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen
 mkdir -p "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 snapshot() { (cd "$prefix" && find . -printf '%p %s %T@ %m\n' | sort); }
 before=$(snapshot)
 
