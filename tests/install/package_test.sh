@@ -18,7 +18,7 @@ for file in ./usr/bin/zrprog ./usr/bin/zrtool ./usr/share/zrprog/language/englis
     ./usr/share/man/man1/zrprog.1 ./usr/share/doc/zrprog/LICENSE; do
   grep -qxF "$file" <<<"$contents" || fail "$file is not in the package"
 done
-if if grep -E "_tests$|/tests?/|screenshots|\.keep$" <<<"$contents"; then fail "files that do not belong in the package"; fi
+if grep -E "_tests$|/tests?/|screenshots|\.keep$" <<<"$contents"; then fail "files that do not belong in the package"; fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6serialport6 libc6 qt6-qpa-plugins platformtheme; do
