@@ -44,8 +44,12 @@ protected:
                 const QSize room
                     = screen->availableGeometry().size() - frame.expandedTo(QSize(8, 40));
                 // Qt opens a window with scrolling contents at two thirds of
-                // the screen; the whole contents are shown whenever they fit.
-                const QSize wanted = dialog->size().expandedTo(dialog->sizeHint()).boundedTo(room);
+                // the screen; unless a size was chosen, the whole contents are
+                // shown whenever they fit.
+                const QSize chosen = dialog->testAttribute(Qt::WA_Resized)
+                    ? dialog->size()
+                    : dialog->size().expandedTo(dialog->sizeHint());
+                const QSize wanted = chosen.boundedTo(room);
                 if (wanted != dialog->size())
                     dialog->resize(wanted);
             }
