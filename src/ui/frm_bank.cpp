@@ -3,6 +3,7 @@
 
 #include "model/channel_label.h"
 #include "model/document.h"
+#include "ui/accessible_names.h"
 #include "ui/caption_loader.h"
 #include "ui/dialog_helpers.h"
 
@@ -118,6 +119,7 @@ FrmBank::FrmBank(Document& document, const LanguageTexts& texts, QWidget* parent
     layout->addLayout(buttons);
     // Enter on a focused button presses that button; anywhere else it means OK.
     okButton->setDefault(true);
+    nameControlsForAssistiveTools(this);
 
     connect(banks_, &QListWidget::currentRowChanged, this, &FrmBank::showBank);
     connect(intoBank, &QPushButton::clicked, this, &FrmBank::moveIntoBank);

@@ -2,6 +2,7 @@
 #include "ui/frm_dtmf.h"
 
 #include "model/fixed_text.h"
+#include "ui/accessible_names.h"
 #include "ui/caption_loader.h"
 #include "ui/dialog_helpers.h"
 #include "ui/filtered_line_edit.h"
@@ -123,6 +124,7 @@ FrmDtmf2::FrmDtmf2(OptionData& optionEdit, const LanguageTexts& texts, QWidget* 
     layout->addWidget(grid_);
     layout->addLayout(side);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    nameControlsForAssistiveTools(this);
 }
 
 FrmDtmf2::~FrmDtmf2()

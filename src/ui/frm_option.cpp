@@ -4,6 +4,7 @@
 #include "files/language_texts.h"
 #include "model/document.h"
 #include "model/key_codes.h"
+#include "ui/accessible_names.h"
 #include "ui/caption_loader.h"
 #include "ui/dialog_helpers.h"
 #include "ui/filtered_line_edit.h"
@@ -103,6 +104,7 @@ FrmOption::FrmOption(Document& document, const LanguageTexts& texts, QWidget* pa
     columns->addSpacing(8);
     columns->addLayout(keyColumn);
     setScrollingContents(this, columns, buttons);
+    nameControlsForAssistiveTools(this);
 
     // Enter on a focused button presses that button; OK stays the default.
     okButton->setDefault(true);

@@ -35,6 +35,7 @@ namespace {
 
 constexpr int kFileWordTextId = 2012;
 constexpr int kRecentFilesTextId = 1007;
+constexpr int kChannelsTextId = 1011;
 constexpr std::array<const char*, kChannelViewCount> kViewButtonCaptions
     = { "Normal", "PMS", "VFO-A", "VFO-B", "Home", "P" };
 
@@ -95,7 +96,10 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
         QString tip = action->toolTip();
         if (tip.endsWith(QLatin1String("...")))
             action->setToolTip(tip.chopped(3));
+        // The buttons show only their icons; assistive tools read this text.
+        action->setIconText(action->toolTip());
     }
+    grid_->setAccessibleName(plainLangText(context_.texts, kChannelsTextId));
     setMinimumWidth(twipsToPixels(layout::kMinimumWindowWidth));
     restorePlacement();
 

@@ -67,6 +67,8 @@ void setScrollingContents(QDialog* dialog, QLayout* contents, QLayout* buttons)
     auto* area = new ContentsArea(dialog);
     area->setObjectName(QStringLiteral("contentsArea"));
     area->setFrameShape(QFrame::NoFrame);
+    // Tab goes through the controls inside; the area itself takes no focus.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);
     area->setWidget(inner);
 

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#include "main_window_fixture.h"
+#include "ui/frm_about.h"
+#include "ui/frm_bank.h"
+#include "ui/frm_com_set.h"
+#include "ui/frm_dtmf.h"
+#include "ui/frm_option.h"
+#include "ui/system_info_dialog.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <functional>
+
+namespace
+{
+
+QString accessibleName(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// Every control the keyboard can reach, in the order Tab reaches them.
+QList<QWidget*> tabChain(QWidget* window)
+{
+    QList<QWidget*> chain;
+    QWidget* widget = window;
+    do {
+        widget = widget->nextInFocusChain();
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)
+            && widget->window() == window && !chain.contains(widget))
+            chain << widget;
+    } while (widget != window);
+    return chain;
+}
+
+QStringList unnamed(QWidget* window)
+{
+    QStringList names;
+    for (QWidget* widget : tabChain(window)) {
+        if (accessibleName(widget).trimmed().isEmpty())
+            names << widget->objectName() + " (" + widget->metaObject()->className() + ")";
+    }
+    return names;
+}
+
+struct DialogCase {
+    const char* name;
+    std::function<std::unique_ptr<QDialog>(ProgramContext&)> make;
+};
+void PrintTo(const DialogCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DialogAccess : public MainWindowTest, public ::testing::WithParamInterface<DialogCase>
+{
+};
+
+TEST_P(DialogAccess, EveryControlHasANameAndTabReachesIt)
+{
+    std::unique_ptr<QDialog> dialog = GetParam().make(context());
+    dialog->show();
+    QApplication::processEvents();
+    EXPECT_EQ(unnamed(dialog.get()).join(", ").toStdString(), "");
+    EXPECT_GE(tabChain(dialog.get()).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogAccess,
+    ::testing::Values(
+        DialogCase { "SetMode",
+            [](ProgramContext& c) { return std::make_unique<FrmOption>(c.document, c.texts); } },
+        DialogCase { "Dtmf",
+            [](ProgramContext& c) {
+                return std::make_unique<FrmDtmf2>(c.document.head.Option, c.texts);
+            } },
+        DialogCase { "Banks",
+            [](ProgramContext& c) { return std::make_unique<FrmBank>(c.document, c.texts); } },
+        DialogCase { "SerialPort",
+            [](ProgramContext& c) {
+                return std::make_unique<FrmComSet>(c, [] { return std::vector<PortEntry> {}; });
+            } },
+        DialogCase {
+            "About", [](ProgramContext& c) { return std::make_unique<FrmAbout>(c.texts); } },
+        DialogCase { "SystemInfo",
+            [](ProgramContext& c) { return std::make_unique<SystemInfoDialog>(c.texts); } }),
+    [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, MenusHaveMnemonicsAndToolButtonsNamesAndTips)
+{
+    openWindow();
+    std::function<void(QMenu*)> check = [&](QMenu* menu) {
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            EXPECT_TRUE(action->text().contains('&')) << action->objectName().toStdString();
+            if (action->menu())
+                check(action->menu());
+        }
+    };
+    for (QAction* top : window().menuBar()->actions()) {
+        EXPECT_TRUE(top->text().contains('&')) << top->objectName().toStdString();
+        check(top->menu());
+    }
+    auto* toolBar = window().findChild<QToolBar*>("tbToolBar");
+    for (QAction* action : toolBar->actions()) {
+        if (action->isSeparator())
+            continue;
+        auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(action));
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->toolTip().isEmpty()) << action->objectName().toStdString();
+        EXPECT_FALSE(accessibleName(button).isEmpty()) << action->objectName().toStdString();
+    }
+    EXPECT_EQ(unnamed(&window()).join(", ").toStdString(), "");
+}
+
+} // namespace
