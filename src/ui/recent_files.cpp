@@ -89,8 +89,12 @@ void RecentFiles::remove(const QString& path)
 void RecentFiles::store()
 {
     std::vector<std::pair<std::string, std::string>> values;
-    for (int index = 0; index < kMaxCount; ++index)
-        values.emplace_back(keyOf(index), index < paths_.size() ? storedText(paths_[index]) : "");
+    for (int index = 0; index < kMaxCount; ++index) {
+        if (index < paths_.size())
+            values.emplace_back(keyOf(index), storedText(paths_[index]));
+        else if (!setup_.value(keyOf(index)).empty())
+            values.emplace_back(keyOf(index), "");
+    }
     setup_.write(values);
 }
 
