@@ -7,7 +7,11 @@
 #include "ui/frm_option.h"
 #include "ui/system_info_dialog.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -48,6 +52,25 @@ QStringList unnamed(QWidget* window)
     return names;
 }
 
+// Controls the mouse can work that Tab never reaches.
+QStringList untabbable(QWidget* window)
+{
+    QStringList names;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        // The headers and corner button of a grid belong to the grid.
+        if (qobject_cast<QHeaderView*>(widget)
+            || qobject_cast<QAbstractItemView*>(widget->parentWidget()))
+            continue;
+        const bool control = qobject_cast<QAbstractButton*>(widget)
+            || qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget)
+            || qobject_cast<QAbstractItemView*>(widget);
+        if (control && widget->isVisible() && widget->isEnabled()
+            && !(widget->focusPolicy() & Qt::TabFocus) && widget->focusProxy() == nullptr)
+            names << widget->objectName() + " (" + widget->metaObject()->className() + ")";
+    }
+    return names;
+}
+
 struct DialogCase {
     const char* name;
     std::function<std::unique_ptr<QDialog>(ProgramContext&)> make;
@@ -67,7 +90,7 @@ TEST_P(DialogAccess, EveryControlHasANameAndTabReachesIt)
     dialog->show();
     QApplication::processEvents();
     EXPECT_EQ(unnamed(dialog.get()).join(", ").toStdString(), "");
-    EXPECT_GE(tabChain(dialog.get()).size(), 1);
+    EXPECT_EQ(untabbable(dialog.get()).join(", ").toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogAccess,
