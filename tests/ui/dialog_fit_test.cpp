@@ -8,12 +8,14 @@
 #include "ui/frm_dtmf.h"
 #include "ui/frm_option.h"
 #include "ui/frm_progress.h"
+#include "ui/main_window.h"
 #include "ui/system_info_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -45,8 +47,9 @@ protected:
         context_.texts.load(LanguageTexts::pathIn(context_.programFolder));
         newDocument(context_.document, context_.programFolder);
     }
+    QTemporaryDir userFolder_;
     ProgramContext context_ { QCoreApplication::applicationDirPath().toStdString(),
-        QCoreApplication::applicationDirPath().toStdString() + "/no-user-folder" };
+        userFolder_.path().toStdString() };
 };
 
 // A 1366x768 screen at the usual scale factors, in logical pixels, less
@@ -107,5 +110,25 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogFit,
                 return std::make_unique<FrmProgress>(TransferMode::Read, c.texts);
             } }),
     [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace
+{
+
+TEST(MainWindowFit, ShrinksToASmallScreenAtEveryScale)
+{
+    QTemporaryDir userFolder;
+    ProgramContext context(
+        QCoreApplication::applicationDirPath().toStdString(), userFolder.path().toStdString());
+    context.texts.load(LanguageTexts::pathIn(context.programFolder));
+    newDocument(context.document, context.programFolder);
+    FrmMain window(context);
+    const QSize smallest = window.minimumSizeHint().expandedTo(window.minimumSize());
+    for (const double scale : { 1.0, 1.25, 1.75 }) {
+        EXPECT_LE(smallest.width(), usableArea(scale).width()) << scale;
+        EXPECT_LE(smallest.height(), usableArea(scale).height()) << scale;
+    }
+}
 
 } // namespace
