@@ -9,6 +9,7 @@
 #include "ui/caption_loader.h"
 #include "ui/grid_shading.h"
 #include "ui/main_window_layout.h"
+#include "ui/named_cell_item.h"
 #include "ui/twips.h"
 
 #include <QAbstractButton>
@@ -154,7 +155,7 @@ ChannelGrid::ChannelGrid(const Document& document, const LanguageTexts& texts, Q
     for (int row = 0; row < kRowCount; ++row) {
         setVerticalHeaderItem(row, new QTableWidgetItem);
         for (int column = 0; column < kColumnCount - 1; ++column) {
-            auto* cellItem = new QTableWidgetItem;
+            auto* cellItem = new NamedCellItem;
             cellItem->setTextAlignment(Qt::AlignCenter);
             cellItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             setItem(row, column, cellItem);

@@ -6,6 +6,7 @@
 #include "ui/caption_loader.h"
 #include "ui/dialog_helpers.h"
 #include "ui/filtered_line_edit.h"
+#include "ui/named_cell_item.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -78,7 +79,7 @@ FrmDtmf2::FrmDtmf2(OptionData& optionEdit, const LanguageTexts& texts, QWidget* 
     QStringList rowLabels;
     for (int row = 0; row < option::kDtmfMemoryCount; ++row) {
         rowLabels << QString::number(row + 1);
-        auto* item = new QTableWidgetItem(
+        auto* item = new NamedCellItem(
             fromModelText(cleanText(own_.DtmfMem.at(static_cast<std::size_t>(row)))));
         item->setTextAlignment(Qt::AlignCenter);
         grid_->setItem(row, 0, item);

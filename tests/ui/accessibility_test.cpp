@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
+#include "ui/caption_loader.h"
 #include "ui/frm_about.h"
 #include "ui/frm_bank.h"
 #include "ui/frm_com_set.h"
 #include "ui/frm_dtmf.h"
 #include "ui/frm_option.h"
+#include "ui/named_cell_item.h"
 #include "ui/system_info_dialog.h"
 
 #include <QAbstractItemView>
@@ -139,6 +141,32 @@ TEST_F(MainWindowTest, MenusHaveMnemonicsAndToolButtonsNamesAndTips)
         EXPECT_FALSE(accessibleName(button).isEmpty()) << action->objectName().toStdString();
     }
     EXPECT_EQ(unnamed(&window()).join(", ").toStdString(), "");
+}
+
+TEST_F(MainWindowTest, GridCellsAreReadWithTheirColumnAndRow)
+{
+    addChannel(12, 145.5);
+    openWindow();
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&window().grid());
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->tableInterface(), nullptr);
+    const QString receive = plainLangText(context().texts, 1101);
+    const QString name = plainLangText(context().texts, 1118);
+    QAccessibleInterface* filled = grid->tableInterface()->cellAt(11, 0);
+    ASSERT_NE(filled, nullptr);
+    EXPECT_EQ(filled->text(QAccessible::Name), receive + " 12: 145.50000");
+    QAccessibleInterface* empty = grid->tableInterface()->cellAt(12, 0);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->text(QAccessible::Name), receive + " 13");
+    EXPECT_EQ(grid->tableInterface()->cellAt(11, 8)->text(QAccessible::Name).toStdString(),
+        (name + " 12").toStdString());
+}
+
+TEST(CellAccessibleName, LeavesOutWhatIsMissing)
+{
+    EXPECT_EQ(cellAccessibleName("&Name", " 12 ", "HOME "), "Name 12: HOME");
+    EXPECT_EQ(cellAccessibleName("Name", "L1", ""), "Name L1");
+    EXPECT_EQ(cellAccessibleName("", "", "145.50000"), "145.50000");
 }
 
 } // namespace
