@@ -1,6 +1,36 @@
 // SPDX-License-Identifier: MIT
 #include "ui/grid_colours.h"
 
+#include <QEvent>
+#include <QWidget>
+
+namespace
+{
+
+class PaletteWatch final : public QObject
+{
+public:
+    PaletteWatch(QWidget* widget, std::function<void()> apply)
+        : QObject(widget)
+        , apply_(std::move(apply))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            apply_();
+        return false;
+    }
+
+private:
+    std::function<void()> apply_;
+};
+
+} // namespace
+
 bool isDarkPalette(const QPalette& palette)
 {
     return palette.color(QPalette::Base).lightness() < palette.color(QPalette::Text).lightness();
@@ -21,4 +51,9 @@ QColor gridColour(GridColour role, const QPalette& palette)
         return dark ? QColor(160, 160, 160) : palette.color(QPalette::Dark);
     }
     return palette.color(QPalette::Text);
+}
+
+void followPaletteChanges(QWidget* widget, std::function<void()> apply)
+{
+    new PaletteWatch(widget, std::move(apply));
 }

@@ -10,6 +10,7 @@
 #include "ui/channel_grid.h"
 #include "ui/dialog_commands.h"
 #include "ui/file_commands.h"
+#include "ui/grid_colours.h"
 #include "ui/main_window_layout.h"
 #include "ui/prompt_box.h"
 #include "ui/radio_commands.h"
@@ -100,6 +101,11 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
         action->setIconText(action->toolTip());
     }
     grid_->setAccessibleName(plainLangText(context_.texts, kChannelsTextId));
+    // The grid's fixed colours follow the desktop between light and dark.
+    followPaletteChanges(grid_, [this] {
+        grid_->initShowListContent();
+        grid_->reShowListByData();
+    });
     setMinimumWidth(twipsToPixels(layout::kMinimumWindowWidth));
     restorePlacement();
 

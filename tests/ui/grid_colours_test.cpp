@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "main_window_fixture.h"
 #include "ui/grid_colours.h"
 
 #include <QApplication>
@@ -91,6 +92,27 @@ TEST(GridColoursLight, AreTheClassicOnes)
     EXPECT_EQ(gridColour(GridColour::LabelText, light), QColor(0, 0, 255));
     EXPECT_EQ(gridColour(GridColour::InactiveBackground, light),
         light.color(QPalette::Window).darker(112));
+}
+
+class GridPalette : public MainWindowTest
+{
+};
+
+TEST_F(GridPalette, FollowsTheDesktopBetweenLightAndDark)
+{
+    addChannel(12, 98.5); // a broadcast channel: its row is shaded
+    openWindow();
+    ChannelGrid& view = grid();
+    const auto header = [&] { return view.horizontalHeaderItem(0)->foreground().color(); };
+    const auto label = [&] { return view.verticalHeaderItem(11)->foreground().color(); };
+    const auto shaded = [&] { return view.item(11, 1)->background().color(); };
+    EXPECT_EQ(header(), gridColour(GridColour::HeaderText, view.palette()));
+
+    window().setPalette(darkPalette());
+    ASSERT_TRUE(isDarkPalette(view.palette()));
+    EXPECT_EQ(header(), gridColour(GridColour::HeaderText, darkPalette()));
+    EXPECT_EQ(label(), gridColour(GridColour::LabelText, darkPalette()));
+    EXPECT_EQ(shaded(), gridColour(GridColour::InactiveBackground, view.palette()));
 }
 
 } // namespace
