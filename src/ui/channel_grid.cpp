@@ -42,7 +42,6 @@ constexpr std::array<ChannelField, 11> kShadedFields
           ChannelField::EnCTCSS, ChannelField::DeCDCSS, ChannelField::EnCDCSS, ChannelField::Power,
           ChannelField::WN, ChannelField::Step, ChannelField::SQLType };
 
-
 int col(ChannelField field)
 {
     return static_cast<int>(field);

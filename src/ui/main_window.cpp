@@ -197,7 +197,10 @@ void FrmMain::buildMenus()
         });
     QMenu* recent = addSubmenu(file, "mnuFileRecent", kRecentFilesTextId);
     recentFiles_ = new RecentFiles(context_.setup, context_.texts, recent, this,
-        [this](const QString& path) { return fileCommands_->openPath(path); });
+        [this](const QString& path) {
+            editors_->saveOldData();
+            return fileCommands_->openPath(path);
+        });
     fileCommands_->fileUsed = [this](const QString& path) { recentFiles_->add(path); };
     file->addSeparator()->setObjectName("mnuFileBar0");
     connect(addMenuItem(file, "mnuFileExit", 1006, QKeySequence::Quit), &QAction::triggered, this,
