@@ -42,8 +42,11 @@ SetupFile::SetupFile(std::string programFolder, std::string userConfigFolder)
 void SetupFile::load()
 {
     defaults_.load(shipped_);
-    if (exists(user_) && file_.load(user_))
+    if (exists(user_)) {
+        // One that cannot be read is left alone: the shipped values stand in.
+        file_.load(user_);
         return;
+    }
     // The first run starts from the shipped values, kept in the user file
     // from now on.
     file_.loadFromText(defaults_.toText());
