@@ -1,27 +1,105 @@
 // SPDX-License-Identifier: MIT
+#include "app/command_line.h"
 #include "app/startup.h"
+#include "files/data_folder.h"
 #include "files/program_context.h"
 #include "ui/caption_loader.h"
+#include "ui/file_commands.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace
+{
+
+constexpr char kProgramName[] = "zrprog";
+constexpr char kDesktopId[] = "io.github.zrprog.ZrProg";
+
+// The options that answer without opening a window, so they work without a display.
+bool asksForNoWindow(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        for (const char* option :
+            { "-h", "--help", "--help-all", "-v", "--version", "--self-check" }) {
+            if (argument == option)
+                return true;
+        }
+    }
+    return false;
+}
+
+int printAndQuit(const StartOptions& options)
+{
+    std::fputs(options.output.toLocal8Bit().constData(), options.exitCode == 0 ? stdout : stderr);
+    return options.exitCode;
+}
+
+void nameTheProgram()
+{
+    // The per-user folder is named after the program, whatever its file is called.
+    QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZR_VERSION));
+}
+
+std::unique_ptr<ProgramContext> prepare()
+{
+    auto context = std::make_unique<ProgramContext>(
+        findDataFolder(QCoreApplication::applicationDirPath().toStdString()),
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
+    prepareProgram(*context, systemPorts());
+    return context;
+}
+
+int runWithoutWindow(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    nameTheProgram();
+    const StartOptions options = parseStartOptions(QCoreApplication::arguments());
+    if (options.quit)
+        return printAndQuit(options);
+    const std::unique_ptr<ProgramContext> context = prepare();
+    std::string report;
+    const bool complete = describeInstallation(*context, report);
+    std::fputs(report.c_str(), stdout);
+    return complete ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    // No argument is read: the program always starts the same way.
+    if (asksForNoWindow(argc, argv))
+        return runWithoutWindow(argc, argv);
+
     QApplication application(argc, argv);
+    nameTheProgram();
+    // Qt's own options (-platform, -style, ...) are gone from these.
+    const StartOptions options = parseStartOptions(QCoreApplication::arguments());
+    if (options.quit)
+        return printAndQuit(options);
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
+    const std::unique_ptr<ProgramContext> context = prepare();
 
-    const QString userConfigFolder
-        = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    ProgramContext context(
-        QCoreApplication::applicationDirPath().toStdString(), userConfigFolder.toStdString());
-    prepareProgram(context, systemPorts());
+    QApplication::setApplicationDisplayName(
+        plainLangText(context->texts, LanguageTexts::kProgramTitle));
+    QIcon icon;
+    for (const int size : { 16, 24, 32, 48, 64, 128, 256 })
+        icon.addFile(QStringLiteral(":/icons/zrprog-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kDesktopId), icon));
 
-    const QString title = plainLangText(context.texts, LanguageTexts::kProgramTitle);
-    QApplication::setApplicationName(title);
-
-    FrmMain window(context);
+    FrmMain window(*context);
     window.show();
+    if (!options.file.isEmpty()) {
+        // Opened once the window shows, so its messages have a parent on screen.
+        QTimer::singleShot(
+            0, &window, [&window, &options] { window.fileCommands().openPath(options.file); });
+    }
     return QApplication::exec();
 }

@@ -5,6 +5,8 @@
 #include "files/program_context.h"
 #include "model/key_codes.h"
 
+#include <QFileInfo>
+
 #include <string>
 
 namespace {
@@ -47,4 +49,17 @@ void prepareProgram(ProgramContext& context, const std::vector<PortEntry>& ports
     const FileResult defaults = newDocument(context.document, context.programFolder);
     context.startupNoticeId = defaults.noticeId;
     context.startupNoticeDetail = defaults.detail;
+}
+
+bool describeInstallation(const ProgramContext& context, std::string& report)
+{
+    const std::string language = LanguageTexts::pathIn(context.programFolder);
+    const std::string defaults = defaultFilePath(context.document, context.programFolder);
+    const bool textsFound = !context.texts.text(LanguageTexts::kProgramTitle).empty();
+    const bool defaultsFound = QFileInfo::exists(QString::fromStdString(defaults));
+    report = "data folder: " + context.programFolder + "\n" + "language file: " + language
+        + (textsFound ? "" : " (missing)") + "\n" + "factory defaults: " + defaults
+        + (defaultsFound ? "" : " (missing)") + "\n" + "settings file: " + context.setup.userPath()
+        + "\n";
+    return textsFound && defaultsFound;
 }

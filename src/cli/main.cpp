@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/tool_command.h"
+#include "files/data_folder.h"
 
 #include <QCoreApplication>
 
@@ -9,7 +10,8 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    ToolContext tool { std::cout, std::cerr, QCoreApplication::applicationDirPath().toStdString() };
+    ToolContext tool { std::cout, std::cerr,
+        findDataFolder(QCoreApplication::applicationDirPath().toStdString()) };
     const ToolArguments args(argv + 1, argv + argc);
     return runTool(args, tool);
 }

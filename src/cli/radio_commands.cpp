@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/radio_commands.h"
 
+#include "files/data_folder.h"
 #include "files/doc_file.h"
 #include "files/language_texts.h"
 #include "link/demo_radio.h"
@@ -85,7 +86,7 @@ std::optional<Options> parse(
 
 std::string programFolder()
 {
-    return QCoreApplication::applicationDirPath().toStdString();
+    return findDataFolder(QCoreApplication::applicationDirPath().toStdString());
 }
 
 class ConsoleDelegate final : public TransferDelegate

@@ -12,7 +12,10 @@
 
 namespace {
 
-bool exists(const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); }
+bool exists(const std::string& path)
+{
+    return QFileInfo::exists(QString::fromStdString(path));
+}
 
 std::string lowered(std::string_view text)
 {
@@ -31,15 +34,24 @@ bool parseTruthValue(std::string_view text)
 }
 
 SetupFile::SetupFile(std::string programFolder, std::string userConfigFolder)
-    : besideProgram_(programFolder + "/language/" + std::string(kFileName))
-    , userCopy_(userConfigFolder + "/" + std::string(kFileName))
+    : shipped_(programFolder + "/language/" + std::string(kFileName))
+    , user_(userConfigFolder + "/" + std::string(kFileName))
 {
 }
 
 void SetupFile::load()
 {
-    if (!(exists(userCopy_) && file_.load(userCopy_)))
-        file_.load(besideProgram_);
+    defaults_.load(shipped_);
+    if (exists(user_)) {
+        // One that cannot be read is left alone: the shipped values stand in.
+        file_.load(user_);
+        return;
+    }
+    // The first run starts from the shipped values, kept in the user file
+    // from now on.
+    file_.loadFromText(defaults_.toText());
+    QDir().mkpath(QFileInfo(QString::fromStdString(user_)).absolutePath());
+    file_.save(user_);
 }
 
 StartupSettings SetupFile::read() const
@@ -47,21 +59,35 @@ StartupSettings SetupFile::read() const
     // The keys are read in the order the file has always had them; Skin,
     // Handshaking, StopBit and FactoryFres carry nothing the program uses.
     StartupSettings settings;
-    settings.isFirstRun = parseTruthValue(file_.text(kSection, "IsFirstRun"));
-    const auto port = parseInteger(file_.text(kSection, "comPort"));
+    settings.isFirstRun = parseTruthValue(value("IsFirstRun"));
+    const auto port = parseInteger(value("comPort"));
     if (port && *port >= 0 && *port <= std::numeric_limits<int16_t>::max())
         settings.comPort = static_cast<int>(*port);
-    settings.comPortName = file_.text(kSection, "comPortName");
+    settings.comPortName = value("comPortName");
     return settings;
 }
 
-std::string SetupFile::value(std::string_view key) const { return file_.text(kSection, key); }
+std::string SetupFile::value(std::string_view key) const
+{
+    if (auto own = file_.value(kSection, key))
+        return *own;
+    return defaults_.text(kSection, key);
+}
 
 bool SetupFile::write(std::string_view key, std::string_view value)
 {
-    file_.setValue(kSection, key, value);
-    if (!exists(userCopy_) && file_.save(besideProgram_))
-        return true;
-    QDir().mkpath(QFileInfo(QString::fromStdString(userCopy_)).absolutePath());
-    return file_.save(userCopy_);
+    return write({ { std::string(key), std::string(value) } });
+}
+
+bool SetupFile::write(const std::vector<std::pair<std::string, std::string>>& values)
+{
+    // Another copy of the program may have written the file since it was
+    // read: start from what is there now, so its keys are not undone.
+    IniFile current;
+    if (exists(user_) && current.load(user_))
+        file_ = current;
+    for (const auto& [key, text] : values)
+        file_.setValue(kSection, key, text);
+    QDir().mkpath(QFileInfo(QString::fromStdString(user_)).absolutePath());
+    return file_.save(user_);
 }

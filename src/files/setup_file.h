@@ -5,6 +5,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // The values of the settings file that the program uses. Missing or
 // unreadable values take these defaults.
@@ -14,18 +16,21 @@ struct StartupSettings {
     std::string comPortName; // system name of the chosen port, when one was chosen
 };
 
-// The settings file language/mysetup.ini, section "language".
+// The settings file mysetup.ini, section "language".
 //
-// It normally lives beside the program. When that folder cannot be written
-// (an installed program), changes go to a copy in the user's configuration
-// folder, and from then on that copy is the one read.
-class SetupFile {
+// Every per-user setting lives in one file in the user's configuration
+// folder. The copy shipped in the program's language folder is only read:
+// it supplies the first-run values and every key the user file lacks.
+class SetupFile
+{
 public:
     static constexpr std::string_view kSection = "language";
     static constexpr std::string_view kFileName = "mysetup.ini";
 
     SetupFile(std::string programFolder, std::string userConfigFolder);
 
+    // Reads both files. Without a user file (the first run) the shipped one
+    // is copied to the user's folder.
     void load();
     StartupSettings read() const;
 
@@ -33,16 +38,20 @@ public:
     // empty when missing. Parse it with the number/truth helpers.
     std::string value(std::string_view key) const;
 
-    // Writes one key, keeping every other line as it was; false when no
-    // copy of the file could be written (the change then lasts for this run).
+    // Writes one key into the user file, keeping every other line as it was
+    // and any key another running copy wrote since; false when the file
+    // could not be written (the change then lasts for this run).
     bool write(std::string_view key, std::string_view value);
+    // Several keys in one write.
+    bool write(const std::vector<std::pair<std::string, std::string>>& values);
 
-    const std::string& besideProgramPath() const { return besideProgram_; }
-    const std::string& userCopyPath() const { return userCopy_; }
+    const std::string& shippedPath() const { return shipped_; }
+    const std::string& userPath() const { return user_; }
 
 private:
-    std::string besideProgram_;
-    std::string userCopy_;
+    std::string shipped_;
+    std::string user_;
+    IniFile defaults_;
     IniFile file_;
 };
 

@@ -10,6 +10,7 @@
 #include "ui/dialog_helpers.h"
 #include "ui/grid_shading.h"
 #include "ui/main_window_layout.h"
+#include "ui/named_cell_item.h"
 #include "ui/twips.h"
 
 #include <QAbstractButton>
@@ -41,9 +42,6 @@ constexpr std::array<ChannelField, 11> kShadedFields
     = { ChannelField::Shift, ChannelField::OffsetSwitch, ChannelField::DUP, ChannelField::DeCTCSS,
           ChannelField::EnCTCSS, ChannelField::DeCDCSS, ChannelField::EnCDCSS, ChannelField::Power,
           ChannelField::WN, ChannelField::Step, ChannelField::SQLType };
-
-const QColor kHeaderTextColor(0, 0, 155);
-const QColor kLabelTextColor(0, 0, 255);
 
 int col(ChannelField field)
 {
@@ -106,7 +104,8 @@ protected:
         option.position = QStyleOptionHeader::OnlyOneSection;
         option.text = text;
         option.textAlignment = Qt::AlignCenter;
-        option.palette.setColor(QPalette::ButtonText, kHeaderTextColor);
+        option.palette.setColor(
+            QPalette::ButtonText, gridColour(GridColour::HeaderText, header_->palette()));
         header_->style()->drawControl(QStyle::CE_Header, &option, &painter, corner_);
         return true;
     }
@@ -156,7 +155,7 @@ ChannelGrid::ChannelGrid(const Document& document, const LanguageTexts& texts, Q
     for (int row = 0; row < kRowCount; ++row) {
         setVerticalHeaderItem(row, new QTableWidgetItem);
         for (int column = 0; column < kColumnCount - 1; ++column) {
-            auto* cellItem = new QTableWidgetItem;
+            auto* cellItem = new NamedCellItem;
             cellItem->setTextAlignment(Qt::AlignCenter);
             cellItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             setItem(row, column, cellItem);
@@ -185,7 +184,7 @@ void ChannelGrid::initShowListContent()
 {
     setUpdatesEnabled(false);
     for (int column = 0; column < kColumnCount - 1; ++column)
-        horizontalHeaderItem(column)->setForeground(kHeaderTextColor);
+        horizontalHeaderItem(column)->setForeground(gridColour(GridColour::HeaderText, palette()));
     for (int row = channel::kVfoAVhf; row <= channel::kLast; ++row) {
         cell(row, col(ChannelField::Name))->setBackground(shading::inactiveBackground(palette()));
         cell(row, col(ChannelField::Banks))->setBackground(shading::inactiveBackground(palette()));
@@ -193,7 +192,7 @@ void ChannelGrid::initShowListContent()
     loadShowList();
     for (int row = channel::kFirst; row <= channel::kLast; ++row) {
         QTableWidgetItem* label = verticalHeaderItem(row - 1);
-        label->setForeground(kLabelTextColor);
+        label->setForeground(gridColour(GridColour::LabelText, palette()));
         label->setTextAlignment(Qt::AlignCenter);
         label->setText(QString::fromStdString(channelLabel(row)));
     }

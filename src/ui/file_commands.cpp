@@ -127,14 +127,29 @@ void FileCommands::open()
     if (path.isEmpty())
         return;
     rememberFolderOf(context_.setup, path);
+    openChosen(path);
+}
+
+bool FileCommands::openPath(const QString& path)
+{
+    if (!settleUnsavedChanges(langText(context_.texts, kOpenUnsavedTextId)))
+        return false;
+    return openChosen(path);
+}
+
+bool FileCommands::openChosen(const QString& path)
+{
     const FileResult result
         = openDocFile(context_.document, path.toStdString(), std::string(kDefaultRadioId));
     if (!result.ok) {
         reportFailure(result);
-        return;
+        return false;
     }
     redraw_();
     reportNotice(result);
+    if (fileUsed)
+        fileUsed(path);
+    return true;
 }
 
 bool FileCommands::save()
@@ -154,6 +169,8 @@ bool FileCommands::save()
         return false;
     }
     redraw_();
+    if (fileUsed)
+        fileUsed(QString::fromStdString(document.docPath));
     return true;
 }
 
@@ -174,6 +191,8 @@ bool FileCommands::saveAs()
         return false;
     }
     redraw_();
+    if (fileUsed)
+        fileUsed(QString::fromStdString(document.docPath));
     return true;
 }
 

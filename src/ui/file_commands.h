@@ -23,10 +23,15 @@ public:
     // Seams for the open and save dialogs; they default to the system's file dialogs.
     PathChooser chooseOpenPath;
     PathChooser chooseSavePath;
+    // Told the path of every file opened or saved, for the recent files.
+    std::function<void(const QString& path)> fileUsed;
 
     // New; `fromReset` (the factory reset) skips the confirmation.
     void newFile(bool fromReset = false);
     void open();
+    // Opens this file, with the same question and messages as Open; false
+    // when it was not opened (the document then stays as it was).
+    bool openPath(const QString& path);
     // False when nothing was saved (cancelled or failed).
     bool save();
     bool saveAs();
@@ -39,6 +44,7 @@ public:
 
 private:
     bool settleUnsavedChanges(const QString& question);
+    bool openChosen(const QString& path);
     void reportFailure(const FileResult& result);
     // A file that opened but had something to tell (see FileResult::noticeId).
     void reportNotice(const FileResult& result);

@@ -3,6 +3,7 @@
 
 #include "model/channel_label.h"
 #include "model/document.h"
+#include "ui/accessible_names.h"
 #include "ui/caption_loader.h"
 #include "ui/dialog_helpers.h"
 
@@ -124,6 +125,7 @@ FrmBank::FrmBank(Document& document, const LanguageTexts& texts, QWidget* parent
         = { banks_, members_, intoBank, outOfBank, others_, okButton, cancelButton };
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    nameControlsForAssistiveTools(this);
 
     connect(banks_, &QListWidget::currentRowChanged, this, &FrmBank::showBank);
     connect(intoBank, &QPushButton::clicked, this, &FrmBank::moveIntoBank);

@@ -4,6 +4,7 @@
 #include "files/program_context.h"
 #include "link/demo_radio.h"
 #include "link/transfer_types.h"
+#include "ui/accessible_names.h"
 #include "ui/caption_loader.h"
 
 #include <QAbstractItemView>
@@ -65,6 +66,7 @@ FrmComSet::FrmComSet(ProgramContext& context, PortLister listPorts, QWidget* par
     layout->addStretch();
     layout->addWidget(buttons);
     loadFormCaptions(this, context_.texts);
+    nameControlsForAssistiveTools(this);
 
     fill(context_.document.comPortName);
     refreshTimer_.setInterval(kRefreshMilliseconds);

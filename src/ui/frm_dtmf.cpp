@@ -2,9 +2,11 @@
 #include "ui/frm_dtmf.h"
 
 #include "model/fixed_text.h"
+#include "ui/accessible_names.h"
 #include "ui/caption_loader.h"
 #include "ui/dialog_helpers.h"
 #include "ui/filtered_line_edit.h"
+#include "ui/named_cell_item.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -105,7 +107,7 @@ FrmDtmf2::FrmDtmf2(OptionData& optionEdit, const LanguageTexts& texts, QWidget* 
     QStringList rowLabels;
     for (int row = 0; row < option::kDtmfMemoryCount; ++row) {
         rowLabels << QString::number(row + 1);
-        auto* item = new QTableWidgetItem(
+        auto* item = new NamedCellItem(
             fromModelText(cleanText(own_.DtmfMem.at(static_cast<std::size_t>(row)))));
         item->setTextAlignment(Qt::AlignCenter);
         grid_->setItem(row, 0, item);
@@ -145,6 +147,7 @@ FrmDtmf2::FrmDtmf2(OptionData& optionEdit, const LanguageTexts& texts, QWidget* 
     layout->addWidget(grid_);
     layout->addLayout(side);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    nameControlsForAssistiveTools(this);
 }
 
 FrmDtmf2::~FrmDtmf2()

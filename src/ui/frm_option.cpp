@@ -4,10 +4,12 @@
 #include "files/language_texts.h"
 #include "model/document.h"
 #include "model/key_codes.h"
+#include "ui/accessible_names.h"
 #include "ui/caption_loader.h"
 #include "ui/dialog_helpers.h"
 #include "ui/filtered_line_edit.h"
 #include "ui/frm_dtmf.h"
+#include "ui/scrolling_contents.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,15 +95,16 @@ FrmOption::FrmOption(Document& document, const LanguageTexts& texts, QWidget* pa
     auto* keyColumn = new QVBoxLayout;
     keyColumn->addWidget(makePKeyFrame());
     keyColumn->addStretch();
-    keyColumn->addLayout(buttons);
 
-    auto* columns = new QHBoxLayout(this);
+    auto* columns = new QHBoxLayout;
     columns->addLayout(checksColumn);
     columns->addSpacing(8);
     columns->addLayout(middleColumn);
     columns->addLayout(rightColumn);
     columns->addSpacing(8);
     columns->addLayout(keyColumn);
+    setScrollingContents(this, columns, buttons);
+    nameControlsForAssistiveTools(this);
 
     // Enter on a focused button presses that button; OK stays the default.
     okButton->setDefault(true);

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QColor>
-#include <QPalette>
+#include "ui/grid_colours.h"
 
 // Colours of cells that hold nothing editable: the cells of a broadcast
 // channel that has no transmit settings, and the name and bank cells of the
@@ -10,10 +9,10 @@
 namespace shading {
 inline QColor inactiveBackground(const QPalette& palette)
 {
-    return palette.color(QPalette::Window).darker(112);
+    return gridColour(GridColour::InactiveBackground, palette);
 }
 inline QColor greyText(const QPalette& palette)
 {
-    return palette.color(QPalette::Dark);
+    return gridColour(GridColour::InactiveText, palette);
 }
 } // namespace shading

@@ -10,9 +10,11 @@
 #include "ui/channel_grid.h"
 #include "ui/dialog_commands.h"
 #include "ui/file_commands.h"
+#include "ui/grid_colours.h"
 #include "ui/main_window_layout.h"
 #include "ui/prompt_box.h"
 #include "ui/radio_commands.h"
+#include "ui/recent_files.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
 
@@ -23,8 +25,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -35,6 +35,8 @@
 namespace {
 
 constexpr int kFileWordTextId = 2012;
+constexpr int kRecentFilesTextId = 1007;
+constexpr int kChannelsTextId = 1011;
 constexpr std::array<const char*, kChannelViewCount> kViewButtonCaptions
     = { "Normal", "PMS", "VFO-A", "VFO-B", "Home", "P" };
 
@@ -95,7 +97,15 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
         QString tip = action->toolTip();
         if (tip.endsWith(QLatin1String("...")))
             action->setToolTip(tip.chopped(3));
+        // The buttons show only their icons; assistive tools read this text.
+        action->setIconText(action->toolTip());
     }
+    grid_->setAccessibleName(plainLangText(context_.texts, kChannelsTextId));
+    // The grid's fixed colours follow the desktop between light and dark.
+    followPaletteChanges(grid_, [this] {
+        grid_->initShowListContent();
+        grid_->reShowListByData();
+    });
     setMinimumWidth(twipsToPixels(layout::kMinimumWindowWidth));
     restorePlacement();
 
@@ -185,6 +195,13 @@ void FrmMain::buildMenus()
             editors_->saveOldData();
             fileCommands_->saveAs();
         });
+    QMenu* recent = addSubmenu(file, "mnuFileRecent", kRecentFilesTextId);
+    recentFiles_ = new RecentFiles(context_.setup, context_.texts, recent, this,
+        [this](const QString& path) {
+            editors_->saveOldData();
+            return fileCommands_->openPath(path);
+        });
+    fileCommands_->fileUsed = [this](const QString& path) { recentFiles_->add(path); };
     file->addSeparator()->setObjectName("mnuFileBar0");
     connect(addMenuItem(file, "mnuFileExit", 1006, QKeySequence::Quit), &QAction::triggered, this,
         &QWidget::close);
@@ -299,11 +316,9 @@ void FrmMain::buildStatusBar()
 
 void FrmMain::restorePlacement()
 {
-    const QString name
-        = placement::applicationName(plainLangText(context_.texts, LanguageTexts::kProgramTitle));
-    QSettings settings(name, name);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect stored = placement::load(settings, screen ? screen->size() : QSize(1024, 768));
+    placement::moveFromOldStore(
+        context_.setup, plainLangText(context_.texts, LanguageTexts::kProgramTitle));
+    const QRect stored = placement::restore(context_.setup);
     move(stored.topLeft());
     resize(stored.size());
 }
@@ -391,9 +406,6 @@ void FrmMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    const QString name
-        = placement::applicationName(plainLangText(context_.texts, LanguageTexts::kProgramTitle));
-    QSettings settings(name, name);
-    placement::store(settings, *this);
+    placement::store(context_.setup, *this);
     event->accept();
 }

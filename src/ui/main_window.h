@@ -14,6 +14,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QTimer;
+class RecentFiles;
 class QToolBar;
 enum class RowCommand;
 struct ProgramContext;
@@ -30,6 +31,7 @@ public:
     ChannelGrid& grid() const { return *grid_; }
     CellEditors& editors() const { return *editors_; }
     FileCommands& fileCommands() const { return *fileCommands_; }
+    RecentFiles& recentFiles() const { return *recentFiles_; }
 
     // Renews the caption and redraws every row from the document.
     void reShowListByData();
@@ -61,6 +63,7 @@ private:
     ChannelGrid* grid_ = nullptr;
     CellEditors* editors_ = nullptr;
     std::unique_ptr<FileCommands> fileCommands_;
+    RecentFiles* recentFiles_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QLabel* dateLabel_ = nullptr;
     QLabel* timeLabel_ = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/system_info_dialog.h"
 
+#include "ui/accessible_names.h"
 #include "ui/caption_loader.h"
 
 #include <QDialogButtonBox>
@@ -62,4 +63,5 @@ SystemInfoDialog::SystemInfoDialog(const LanguageTexts& texts, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view);
     layout->addWidget(buttons);
+    nameControlsForAssistiveTools(this);
 }

@@ -1,21 +1,33 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QString>
 
-class QSettings;
 class QWidget;
+class SetupFile;
 
-// The main window's position and size, kept in the user's settings in twips
-// under the program title, section "Settings".
-namespace placement {
-// Where the settings live: the program title without its mnemonic markers.
-QString applicationName(const QString& programTitle);
+// The main window's position and size, kept in twips in the settings file
+// under "MainLeft", "MainTop", "MainWidth" and "MainHeight".
+namespace placement
+{
+// The stored rectangle in pixels as it was stored; a missing, unreadable or
+// absurd value takes its default (left and top 0, the size of `fallback`).
+QRect stored(const SetupFile& setup, const QSize& fallback);
 
-// The stored rectangle in pixels; a missing or unreadable value takes its
-// default (left 0, top 0, the screen's width and height).
-QRect load(QSettings& settings, const QSize& screenSize);
+// Places the rectangle on the available area (taskbars excluded) it overlaps
+// most, or on the nearest one when it overlaps none: it is shrunk to fit and
+// moved inside. With no area at all it stays as it is.
+QRect fitOnScreens(const QRect& wanted, const QList<QRect>& availableAreas);
+
+// The rectangle a start opens the window in: the stored one fitted on the
+// screens, or the primary screen's available area on the first run.
+QRect restore(const SetupFile& setup);
 // Stores the rectangle unless the window is minimised.
-void store(QSettings& settings, const QWidget& window);
+void store(SetupFile& setup, const QWidget& window);
+
+// Earlier versions kept the placement in a settings store of its own, under
+// the program title: moves those values into the settings file once.
+void moveFromOldStore(SetupFile& setup, const QString& programTitle);
 } // namespace placement

@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -33,7 +35,7 @@ protected:
 
     QByteArray readSetup() const
     {
-        QFile file(setupPath());
+        QFile file(dir_.path() + "/user/mysetup.ini");
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
@@ -83,6 +85,24 @@ TEST_F(StartupTest, FirstRunFlagIsResetAndThePortWrittenBack)
     ProgramContext second = makeContext();
     start(second);
     EXPECT_TRUE(readSetup().startsWith("[language]\r\nIsFirstRun=0\r\nSkin=1\r\n"));
+}
+
+TEST_F(StartupTest, StartingNeverRewritesTheFileBesideTheProgram)
+{
+    // Copies of the program started at once all read this file; only the
+    // user's own copy is written.
+    const QByteArray shipped = "[language]\r\nIsFirstRun=1\r\ncomPort=3\r\n";
+    writeSetup(shipped);
+    const QDateTime before = QFileInfo(setupPath()).lastModified();
+    for (int run = 0; run < 2; ++run) {
+        ProgramContext context = makeContext();
+        start(context, { { "ttyS0", "" } });
+    }
+    QFile file(setupPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), shipped);
+    EXPECT_EQ(QFileInfo(setupPath()).lastModified(), before);
+    EXPECT_TRUE(readSetup().contains("IsFirstRun=0\r\n")) << readSetup().constData();
 }
 
 TEST_F(StartupTest, AMissingSettingsFileDoesNotStopTheProgram)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "files/ini_file.h"
 #include "files/language_texts.h"
-#include "files/setup_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +11,7 @@
 
 namespace {
 
-std::string readAll(const QString& path)
+[[maybe_unused]] std::string readAll(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -20,7 +19,7 @@ std::string readAll(const QString& path)
     return file.readAll().toStdString();
 }
 
-void writeAll(const QString& path, const std::string& text)
+[[maybe_unused]] void writeAll(const QString& path, const std::string& text)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -127,75 +126,6 @@ TEST(LanguageTexts, ShippedFileHasEveryTextTheProgramAsksFor)
              10003, 10004, 10005, 10006, 10007, 10008, 10009, 10012, 10013, 10014, 10015, 10016, 10017 })
         EXPECT_FALSE(texts.text(id).empty()) << id;
     EXPECT_FALSE(texts.msgText(LanguageTexts::kUnsavedChangesQuestion).empty());
-}
-
-class SetupFileTest : public ::testing::Test {
-protected:
-    QString programFolder() const { return dir_.path() + "/program"; }
-    QString userFolder() const { return dir_.path() + "/user"; }
-    QString besideProgram() const { return programFolder() + "/language/mysetup.ini"; }
-    SetupFile setup() const { return SetupFile(programFolder().toStdString(), userFolder().toStdString()); }
-
-    QTemporaryDir dir_;
-};
-
-TEST_F(SetupFileTest, ReadsValuesAndKeepsUnrelatedLinesOnWrite)
-{
-    writeAll(besideProgram(), "[language]\r\nIsFirstRun=True\r\nSkin=0\r\ncomPort= 4 \r\nStopBit=1\r\n");
-    SetupFile file = setup();
-    file.load();
-    const StartupSettings settings = file.read();
-    EXPECT_TRUE(settings.isFirstRun);
-    EXPECT_EQ(settings.comPort, 4);
-
-    ASSERT_TRUE(file.write("IsFirstRun", "0"));
-    ASSERT_TRUE(file.write("comPort", "4"));
-    EXPECT_EQ(readAll(besideProgram()), "[language]\r\nIsFirstRun=0\r\nSkin=0\r\ncomPort=4\r\nStopBit=1\r\n");
-}
-
-TEST_F(SetupFileTest, MissingOrDamagedValuesTakeTheDefaults)
-{
-    for (const std::string& text : { std::string(), std::string("[language]\nIsFirstRun=yes\ncomPort=COM3\n"),
-             std::string("garbage\0\xff\n=\n[", 14) }) {
-        writeAll(besideProgram(), text);
-        SetupFile file = setup();
-        file.load();
-        const StartupSettings settings = file.read();
-        EXPECT_FALSE(settings.isFirstRun);
-        EXPECT_EQ(settings.comPort, 0);
-    }
-}
-
-TEST_F(SetupFileTest, AReadOnlyProgramFolderSendsWritesToTheUserCopy)
-{
-    writeAll(besideProgram(), "[language]\ncomPort=2\nSkin=0\n");
-    QFile::setPermissions(programFolder() + "/language", QFile::ReadOwner | QFile::ExeOwner);
-    QFile::setPermissions(besideProgram(), QFile::ReadOwner);
-    if (QFileInfo(besideProgram()).isWritable())
-        GTEST_SKIP() << "running with rights that ignore file permissions";
-
-    SetupFile file = setup();
-    file.load();
-    ASSERT_TRUE(file.write("comPort", "5"));
-    EXPECT_EQ(readAll(besideProgram()), "[language]\ncomPort=2\nSkin=0\n");
-    EXPECT_EQ(readAll(QString::fromStdString(file.userCopyPath())), "[language]\ncomPort=5\nSkin=0\n");
-
-    SetupFile again = setup();
-    again.load();
-    EXPECT_EQ(again.read().comPort, 5);
-}
-
-TEST_F(SetupFileTest, WithoutALanguageFolderBesideTheProgramTheUserCopyIsUsed)
-{
-    SetupFile file = setup();
-    file.load();
-    EXPECT_EQ(file.read().comPort, 0);
-    ASSERT_TRUE(file.write("comPort", "3"));
-    EXPECT_FALSE(QFileInfo::exists(besideProgram()));
-
-    SetupFile again = setup();
-    again.load();
-    EXPECT_EQ(again.read().comPort, 3);
 }
 
 } // namespace

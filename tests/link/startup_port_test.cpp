@@ -25,7 +25,7 @@ QByteArray startWith(
     prepareProgram(context, ports);
     if (out != nullptr)
         *out = context.document;
-    QFile written(setupPath);
+    QFile written(QString::fromStdString(context.setup.userPath()));
     return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
 }
 

@@ -29,11 +29,8 @@ protected:
     }
     QByteArray settingsText() const
     {
-        QFile file(QString::fromStdString(rc.context.setup.besideProgramPath()));
-        QFile user(QString::fromStdString(rc.context.setup.userCopyPath()));
-        if (user.open(QIODevice::ReadOnly))
-            return user.readAll();
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        QFile user(QString::fromStdString(rc.context.setup.userPath()));
+        return user.open(QIODevice::ReadOnly) ? user.readAll() : QByteArray();
     }
 
     RadioContext rc;

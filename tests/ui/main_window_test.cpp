@@ -3,6 +3,7 @@
 #include "ui/file_commands.h"
 #include "ui/twips.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenuBar>
@@ -33,8 +34,8 @@ TEST_F(MainWindowTest, MenusStandInTheirOrderWithTheirTexts)
         topLevel, QStringList({ "mnuFile", "mnuEdit", "MnuSet", "mnuPro", "MnuView", "MnuHelp" }));
     auto menu = [&](const char* name) { return window().findChild<QMenu*>(name); };
     EXPECT_EQ(itemNames(menu("mnuFile")),
-        QStringList(
-            { "mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "-", "mnuFileExit" }));
+        QStringList({ "mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "mnuFileRecent",
+            "-", "mnuFileExit" }));
     EXPECT_EQ(itemNames(menu("mnuEdit")),
         QStringList({ "mnuEditCH", "MnuViewSetMode", "MnuViewBankChannel" }));
     EXPECT_EQ(itemNames(menu("mnuEditCH")),
@@ -172,38 +173,96 @@ TEST_F(MainWindowTest, FillerNeverMakesTheGridScrollSideways)
 
 TEST_F(MainWindowTest, PlacementIsRestoredAndStoredInTwips)
 {
-    {
-        QSettings settings("ZR-40 Memory Programmer", "ZR-40 Memory Programmer");
-        settings.setValue("Settings/MainLeft", "1500");
-        settings.setValue("Settings/MainTop", "750");
-        settings.setValue("Settings/MainWidth", "15000");
-        settings.setValue("Settings/MainHeight", "nine");
-    }
+    context().setup.write({ { "MainLeft", "1500" }, { "MainTop", "750" }, { "MainWidth", "6000" },
+        { "MainHeight", "nine" } });
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     takeSavedDoc(document());
     window_ = std::make_unique<FrmMain>(context());
-    EXPECT_EQ(window().pos(), QPoint(100, 50));
-    EXPECT_EQ(window().width(), 1000);
-    EXPECT_EQ(window().height(), QGuiApplication::primaryScreen()->size().height());
+    EXPECT_EQ(window().x(), 100);
+    EXPECT_EQ(window().width(), 400);
+    EXPECT_EQ(window().height(), available.height()) << "an unreadable height takes the screen's";
 
     window().show();
-    window().resize(900, 500);
+    window().resize(500, 400);
     window().close();
-    QSettings settings("ZR-40 Memory Programmer", "ZR-40 Memory Programmer");
-    EXPECT_EQ(settings.value("Settings/MainWidth").toString(), "13500");
-    EXPECT_EQ(settings.value("Settings/MainHeight").toString(), "7500");
+    EXPECT_EQ(context().setup.value("MainWidth"), "7500");
+    EXPECT_EQ(context().setup.value("MainHeight"), "6000");
+    QFile file(QString::fromStdString(context().setup.userPath()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("MainWidth=7500"));
 }
 
 TEST_F(MainWindowTest, MinimisedWindowKeepsTheStoredPlacement)
 {
-    {
-        QSettings settings("ZR-40 Memory Programmer", "ZR-40 Memory Programmer");
-        settings.setValue("Settings/MainWidth", "12345");
-    }
+    context().setup.write("MainWidth", "4500");
     openWindow();
     window().showMinimized();
     window().close();
-    QSettings settings("ZR-40 Memory Programmer", "ZR-40 Memory Programmer");
-    EXPECT_EQ(settings.value("Settings/MainWidth").toString(), "12345");
+    EXPECT_EQ(context().setup.value("MainWidth"), "4500");
+}
+
+struct PlacementCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> stored;
+};
+void PrintTo(const PlacementCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StoredPlacement : public MainWindowTest, public ::testing::WithParamInterface<PlacementCase>
+{
+};
+
+TEST_P(StoredPlacement, KeepsTheWindowOnTheAvailableScreenArea)
+{
+    if (!GetParam().stored.empty())
+        context().setup.write(GetParam().stored);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    takeSavedDoc(document());
+    window_ = std::make_unique<FrmMain>(context());
+    const QRect placed(window().pos(), window().size());
+    EXPECT_TRUE(available.contains(placed))
+        << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+    if (GetParam().stored.empty()) {
+        EXPECT_EQ(placed, available) << "the first run fills the available area";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindowTest, StoredPlacement,
+    ::testing::Values(PlacementCase { "FirstRun", {} },
+        PlacementCase { "FarRightAndBelow",
+            { { "MainLeft", "1500000" }, { "MainTop", "900000" }, { "MainWidth", "3000" },
+                { "MainHeight", "3000" } } },
+        PlacementCase { "FarLeftAndAbove",
+            { { "MainLeft", "-1500000" }, { "MainTop", "-30000" }, { "MainWidth", "3000" },
+                { "MainHeight", "3000" } } },
+        PlacementCase { "HugeValues",
+            { { "MainLeft", "1e300" }, { "MainTop", "99999999999999999999" },
+                { "MainWidth", "3e38" }, { "MainHeight", "-1e300" } } },
+        PlacementCase { "LargerThanTheScreen",
+            { { "MainLeft", "0" }, { "MainTop", "0" }, { "MainWidth", "90000" },
+                { "MainHeight", "90000" } } }),
+    [](const ::testing::TestParamInfo<PlacementCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(MainWindowTest, APlacementFromTheOldSeparateStoreIsMovedIntoTheSettingsFile)
+{
+    QString oldPath;
+    {
+        QSettings old("ZR-40 Memory Programmer", "ZR-40 Memory Programmer");
+        old.setValue("Settings/MainLeft", "1500");
+        old.setValue("Settings/MainWidth", "6000");
+        oldPath = old.fileName();
+    }
+    ASSERT_TRUE(QFile::exists(oldPath));
+    takeSavedDoc(document());
+    window_ = std::make_unique<FrmMain>(context());
+    EXPECT_EQ(window().x(), 100);
+    EXPECT_EQ(window().width(), 400);
+    EXPECT_EQ(context().setup.value("MainLeft"), "1500");
+    EXPECT_FALSE(QFile::exists(oldPath));
 }
 
 struct CloseCase {

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, checks what lands where,
+# validates the desktop metadata and runs the installed programs against
+# their installed data files, with a private home.
+# Usage: install_test.sh BUILD_FOLDER VERSION
+set -euo pipefail
+build=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+app=io.github.zrprog.ZrProg
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for file in bin/zrprog bin/zrtool \
+    share/zrprog/language/english.ini share/zrprog/language/mysetup.ini share/zrprog/Init/ZR-40_0.dat \
+    share/applications/$app.desktop share/metainfo/$app.metainfo.xml share/mime/packages/zrprog.xml \
+    share/icons/hicolor/scalable/apps/$app.svg share/icons/hicolor/48x48/apps/$app.png \
+    share/icons/hicolor/256x256/apps/$app.png \
+    share/man/man1/zrprog.1 share/man/man1/zrtool.1 share/doc/zrprog/README.md share/doc/zrprog/LICENSE; do
+  [[ -f $prefix/$file ]] || fail "$file was not installed"
+done
+[[ ! -e $prefix/bin/language && ! -e $prefix/bin/Init ]] || fail "data files installed beside the programs"
+
+desktop-file-validate "$prefix/share/applications/$app.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml"
+grep -q '^Exec=zrprog %f$' "$prefix/share/applications/$app.desktop" || fail "the desktop entry does not pass the file"
+
+# The data file type is recognised by its header as well as by its name.
+mkdir -p "$work/mime/packages"
+cp "$prefix/share/mime/packages/zrprog.xml" "$work/mime/packages/"
+update-mime-database "$work/mime" 2>/dev/null
+grep -q 'application/x-zrprog-data' "$work/mime/globs2" || fail "no glob for data files"
+grep -q 'application/x-zrprog-data' "$work/mime/magic" || fail "no header match for data files"
+
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
+export XDG_CACHE_HOME=$work/home/cache XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen
+mkdir -p "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+snapshot() { (cd "$prefix" && find . -printf '%p %s %T@ %m\n' | sort); }
+before=$(snapshot)
+
+"$prefix/bin/zrprog" --version | grep -qF "$version" || fail "zrprog --version"
+report=$("$prefix/bin/zrprog" --self-check) || fail "the installed program misses its data files: $report"
+grep -qF "language file: $prefix/share/zrprog/language/english.ini" <<<"$report" || fail "$report"
+grep -qF "settings file: $XDG_CONFIG_HOME/zrprog/mysetup.ini" <<<"$report" || fail "$report"
+[[ -f $XDG_CONFIG_HOME/zrprog/mysetup.ini ]] || fail "the settings were not copied to the user's folder"
+"$prefix/bin/zrtool" make-defaults "$work/defaults.dat"
+"$prefix/bin/zrtool" dump "$work/defaults.dat" | grep -q '"RadioId"' || fail "zrtool dump"
+
+[[ "$(snapshot)" == "$before" ]] || fail "running the programs changed files under the prefix"
+echo "installed tree complete"

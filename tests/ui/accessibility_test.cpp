@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+#include "main_window_fixture.h"
+#include "ui/caption_loader.h"
+#include "ui/frm_about.h"
+#include "ui/frm_bank.h"
+#include "ui/frm_com_set.h"
+#include "ui/frm_dtmf.h"
+#include "ui/frm_option.h"
+#include "ui/named_cell_item.h"
+#include "ui/system_info_dialog.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <functional>
+
+namespace
+{
+
+QString accessibleName(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// Every control the keyboard can reach, in the order Tab reaches them.
+QList<QWidget*> tabChain(QWidget* window)
+{
+    QList<QWidget*> chain;
+    QWidget* widget = window;
+    do {
+        widget = widget->nextInFocusChain();
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)
+            && widget->window() == window && !chain.contains(widget))
+            chain << widget;
+    } while (widget != window);
+    return chain;
+}
+
+QStringList unnamed(QWidget* window)
+{
+    QStringList names;
+    for (QWidget* widget : tabChain(window)) {
+        if (accessibleName(widget).trimmed().isEmpty())
+            names << widget->objectName() + " (" + widget->metaObject()->className() + ")";
+    }
+    return names;
+}
+
+// Controls the mouse can work that Tab never reaches.
+QStringList untabbable(QWidget* window)
+{
+    QStringList names;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        // The headers and corner button of a grid belong to the grid.
+        if (qobject_cast<QHeaderView*>(widget)
+            || qobject_cast<QAbstractItemView*>(widget->parentWidget()))
+            continue;
+        const bool control = qobject_cast<QAbstractButton*>(widget)
+            || qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget)
+            || qobject_cast<QAbstractItemView*>(widget);
+        if (control && widget->isVisible() && widget->isEnabled()
+            && !(widget->focusPolicy() & Qt::TabFocus) && widget->focusProxy() == nullptr)
+            names << widget->objectName() + " (" + widget->metaObject()->className() + ")";
+    }
+    return names;
+}
+
+struct DialogCase {
+    const char* name;
+    std::function<std::unique_ptr<QDialog>(ProgramContext&)> make;
+};
+void PrintTo(const DialogCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DialogAccess : public MainWindowTest, public ::testing::WithParamInterface<DialogCase>
+{
+};
+
+TEST_P(DialogAccess, EveryControlHasANameAndTabReachesIt)
+{
+    std::unique_ptr<QDialog> dialog = GetParam().make(context());
+    dialog->show();
+    QApplication::processEvents();
+    EXPECT_EQ(unnamed(dialog.get()).join(", ").toStdString(), "");
+    EXPECT_EQ(untabbable(dialog.get()).join(", ").toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogAccess,
+    ::testing::Values(
+        DialogCase { "SetMode",
+            [](ProgramContext& c) { return std::make_unique<FrmOption>(c.document, c.texts); } },
+        DialogCase { "Dtmf",
+            [](ProgramContext& c) {
+                return std::make_unique<FrmDtmf2>(c.document.head.Option, c.texts);
+            } },
+        DialogCase { "Banks",
+            [](ProgramContext& c) { return std::make_unique<FrmBank>(c.document, c.texts); } },
+        DialogCase { "SerialPort",
+            [](ProgramContext& c) {
+                return std::make_unique<FrmComSet>(c, [] { return std::vector<PortEntry> {}; });
+            } },
+        DialogCase {
+            "About", [](ProgramContext& c) { return std::make_unique<FrmAbout>(c.texts); } },
+        DialogCase { "SystemInfo",
+            [](ProgramContext& c) { return std::make_unique<SystemInfoDialog>(c.texts); } }),
+    [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, MenusHaveMnemonicsAndToolButtonsNamesAndTips)
+{
+    openWindow();
+    std::function<void(QMenu*)> check = [&](QMenu* menu) {
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            EXPECT_TRUE(action->text().contains('&')) << action->objectName().toStdString();
+            if (action->menu())
+                check(action->menu());
+        }
+    };
+    for (QAction* top : window().menuBar()->actions()) {
+        EXPECT_TRUE(top->text().contains('&')) << top->objectName().toStdString();
+        check(top->menu());
+    }
+    auto* toolBar = window().findChild<QToolBar*>("tbToolBar");
+    for (QAction* action : toolBar->actions()) {
+        if (action->isSeparator())
+            continue;
+        auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(action));
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->toolTip().isEmpty()) << action->objectName().toStdString();
+        EXPECT_FALSE(accessibleName(button).isEmpty()) << action->objectName().toStdString();
+    }
+    EXPECT_EQ(unnamed(&window()).join(", ").toStdString(), "");
+}
+
+TEST_F(MainWindowTest, GridCellsAreReadWithTheirColumnAndRow)
+{
+    addChannel(12, 145.5);
+    openWindow();
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&window().grid());
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->tableInterface(), nullptr);
+    const QString receive = plainLangText(context().texts, 1101);
+    const QString name = plainLangText(context().texts, 1118);
+    QAccessibleInterface* filled = grid->tableInterface()->cellAt(11, 0);
+    ASSERT_NE(filled, nullptr);
+    EXPECT_EQ(filled->text(QAccessible::Name), receive + " 12: 145.50000");
+    QAccessibleInterface* empty = grid->tableInterface()->cellAt(12, 0);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->text(QAccessible::Name), receive + " 13");
+    EXPECT_EQ(grid->tableInterface()->cellAt(11, 8)->text(QAccessible::Name).toStdString(),
+        (name + " 12").toStdString());
+}
+
+TEST(CellAccessibleName, LeavesOutWhatIsMissing)
+{
+    EXPECT_EQ(cellAccessibleName("&Name", " 12 ", "HOME "), "Name 12: HOME");
+    EXPECT_EQ(cellAccessibleName("Name", "L1", ""), "Name L1");
+    EXPECT_EQ(cellAccessibleName("", "", "145.50000"), "145.50000");
+}
+
+} // namespace
