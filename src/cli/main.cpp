@@ -2,14 +2,22 @@
 #include "cli/tool_command.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <iostream>
+#include <memory>
 
 // Command-line tool for scripting and backups: see `zrtool --help`.
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    ToolContext tool { std::cout, std::cerr, QCoreApplication::applicationDirPath().toStdString() };
     const ToolArguments args(argv + 1, argv + argc);
+    std::unique_ptr<QCoreApplication> app;
+    if (commandPaints(args)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    ToolContext tool { std::cout, std::cerr, QCoreApplication::applicationDirPath().toStdString() };
     return runTool(args, tool);
 }
