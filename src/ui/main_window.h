@@ -8,6 +8,7 @@
 #include <memory>
 
 class CellEditors;
+class ChannelExchangeCommands;
 class ChannelGrid;
 class FileCommands;
 class QAction;
@@ -30,6 +31,7 @@ public:
     ChannelGrid& grid() const { return *grid_; }
     CellEditors& editors() const { return *editors_; }
     FileCommands& fileCommands() const { return *fileCommands_; }
+    ChannelExchangeCommands& exchangeCommands() const { return *exchangeCommands_; }
 
     // Renews the caption and redraws every row from the document.
     void reShowListByData();
@@ -47,6 +49,7 @@ private:
         QMenu* menu, const char* name, int textId, const QKeySequence& shortcut = {});
     QMenu* addSubmenu(QMenu* parentMenu, const char* name, int textId);
     void buildMenus();
+    void addExchangeMenuItems(QMenu* file);
     void buildToolBar();
     void buildCentralArea();
     void buildStatusBar();
@@ -61,6 +64,7 @@ private:
     ChannelGrid* grid_ = nullptr;
     CellEditors* editors_ = nullptr;
     std::unique_ptr<FileCommands> fileCommands_;
+    std::unique_ptr<ChannelExchangeCommands> exchangeCommands_;
     QToolBar* toolBar_ = nullptr;
     QLabel* dateLabel_ = nullptr;
     QLabel* timeLabel_ = nullptr;

@@ -33,8 +33,9 @@ TEST_F(MainWindowTest, MenusStandInTheirOrderWithTheirTexts)
         topLevel, QStringList({ "mnuFile", "mnuEdit", "MnuSet", "mnuPro", "MnuView", "MnuHelp" }));
     auto menu = [&](const char* name) { return window().findChild<QMenu*>(name); };
     EXPECT_EQ(itemNames(menu("mnuFile")),
-        QStringList(
-            { "mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "-", "mnuFileExit" }));
+        QStringList({ "mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "-",
+            "mnuFileImportCsv", "mnuFileExportCsv", "mnuFilePrint", "mnuFileExportPdf", "-",
+            "mnuFileExit" }));
     EXPECT_EQ(itemNames(menu("mnuEdit")),
         QStringList({ "mnuEditCH", "MnuViewSetMode", "MnuViewBankChannel" }));
     EXPECT_EQ(itemNames(menu("mnuEditCH")),
