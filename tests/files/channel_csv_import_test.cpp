@@ -42,6 +42,11 @@ struct RowCase {
     const char* note; // the change or skip reason named in the report; "" for none
 };
 
+void PrintTo(const RowCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class CsvImportRow : public ::testing::TestWithParam<RowCase>
 {
 };
