@@ -2,6 +2,7 @@
 #include "files/channel_csv.h"
 
 #include "codec/text_codec.h"
+#include "files/channel_csv_tones.h"
 #include "files/channel_csv_values.h"
 #include "files/csv_table.h"
 #include "model/channel_edit.h"
@@ -198,114 +199,25 @@ private:
 
     void applyTones()
     {
-        const auto rTone = toneIndex(field(columns_.rToneFreq));
-        const auto cTone = toneIndex(field(columns_.cToneFreq));
-        const auto code = codeIndex(field(columns_.dtcsCode));
-        const auto rxCode = columns_.rxDtcsCode < 0 ? code : codeIndex(field(columns_.rxDtcsCode));
-        // The columns fill the record even where the squelch type leaves
-        // them unused, so a list goes out and comes back field for field.
-        if (rTone)
-            setList(ChannelField::EnCTCSS, *rTone);
-        if (cTone)
-            setList(ChannelField::DeCTCSS, *cTone);
-        if (code)
-            setList(ChannelField::EnCDCSS, *code);
-        if (rxCode)
-            setList(ChannelField::DeCDCSS, *rxCode);
-
-        const std::string tone = upper(field(columns_.tone));
-        const std::string polarity = upper(field(columns_.dtcsPolarity));
-        const bool normalPolarity = polarity.empty() || polarity == "NN";
-        if (tone.empty()) {
-            squelch(kSqlOff);
-        } else if (tone == "TONE") {
-            toneSquelch(kSqlTransmitTone, used(rTone), kUnused, "rToneFreq");
-        } else if (tone == "TSQL" || tone == "TSQL-R") {
-            toneSquelch(tone == "TSQL" ? kSqlToneSquelch : kSqlReverseTone, used(cTone),
-                used(cTone), "cToneFreq");
-        } else if (tone == "DTCS") {
-            if (!normalPolarity)
-                dropSquelch("DCS with polarity " + polarity);
-            else
-                codeSquelch(code, code);
-        } else if (tone == "DTCS-R") {
-            dropSquelch("reversed DCS (DTCS-R)");
-        } else if (tone == "CROSS") {
-            applyCross(rTone, cTone, code, rxCode, normalPolarity);
-        } else {
-            dropSquelch("tone mode " + quoted(tone));
+        CsvToneColumns columns { field(columns_.tone), field(columns_.crossMode),
+            field(columns_.dtcsPolarity), field(columns_.rToneFreq), field(columns_.cToneFreq),
+            field(columns_.dtcsCode), std::nullopt };
+        if (columns_.rxDtcsCode >= 0)
+            columns.rxDtcsCode = field(columns_.rxDtcsCode);
+        CsvToneSetting setting = csvToneSetting(columns);
+        const std::pair<ChannelField, std::optional<int16_t>> fields[] {
+            { ChannelField::EnCTCSS, setting.enCtcss },
+            { ChannelField::DeCTCSS, setting.deCtcss },
+            { ChannelField::EnCDCSS, setting.enCdcss },
+            { ChannelField::DeCDCSS, setting.deCdcss },
+        };
+        for (const auto& [field, value] : fields) {
+            if (value)
+                setList(field, *value);
         }
-    }
-
-    void applyCross(std::optional<int16_t> rTone, std::optional<int16_t> cTone,
-        std::optional<int16_t> code, std::optional<int16_t> rxCode, bool normalPolarity)
-    {
-        const std::string cross = trimmed(field(columns_.crossMode));
-        if (cross == "Tone->Tone") {
-            toneSquelch(kSqlToneSquelch, used(rTone), used(cTone), "rToneFreq/cToneFreq");
-        } else if (cross == "Tone->") {
-            toneSquelch(kSqlTransmitTone, used(rTone), kUnused, "rToneFreq");
-        } else if (cross == "->Tone") {
-            toneSquelch(kSqlReceiveTone, kUnused, used(cTone), "cToneFreq");
-        } else if (cross == "DTCS->DTCS") {
-            if (!normalPolarity)
-                dropSquelch("DCS with polarity " + upper(field(columns_.dtcsPolarity)));
-            else
-                codeSquelch(code, rxCode);
-        } else if (cross == "Tone->DTCS") {
-            toneSquelch(kSqlTransmitTone, used(rTone), kUnused, "rToneFreq");
-            note("receive DCS dropped");
-        } else if (cross == "DTCS->Tone") {
-            toneSquelch(kSqlReceiveTone, kUnused, used(cTone), "cToneFreq");
-            note("transmit DCS dropped");
-        } else if (cross == "DTCS->") {
-            dropSquelch("transmit DCS");
-        } else if (cross == "->DTCS") {
-            dropSquelch("receive DCS");
-        } else {
-            dropSquelch("cross mode " + quoted(cross));
-        }
-    }
-
-    void squelch(int16_t type) { setList(ChannelField::SQLType, type); }
-
-    void dropSquelch(const std::string& what)
-    {
-        squelch(kSqlOff);
-        note(what + " dropped");
-    }
-
-    // A squelch type on tones. A side that is not used is left as it is; a
-    // used side needs a standard tone.
-    struct ToneSide {
-        bool used;
-        std::optional<int16_t> index;
-    };
-    static constexpr ToneSide kUnused { false, std::nullopt };
-    static ToneSide used(std::optional<int16_t> index) { return { true, index }; }
-
-    void toneSquelch(int16_t type, ToneSide encode, ToneSide decode, std::string_view columns)
-    {
-        if ((encode.used && !encode.index) || (decode.used && !decode.index)) {
-            dropSquelch("tone (" + std::string(columns) + " not a standard tone)");
-            return;
-        }
-        if (encode.used)
-            setList(ChannelField::EnCTCSS, *encode.index);
-        if (decode.used)
-            setList(ChannelField::DeCTCSS, *decode.index);
-        squelch(type);
-    }
-
-    void codeSquelch(std::optional<int16_t> encode, std::optional<int16_t> decode)
-    {
-        if (!encode || !decode) {
-            dropSquelch("DCS (code not a standard code)");
-            return;
-        }
-        setList(ChannelField::EnCDCSS, *encode);
-        setList(ChannelField::DeCDCSS, *decode);
-        squelch(kSqlDcs);
+        setList(ChannelField::SQLType, setting.sqlType);
+        for (std::string& text : setting.notes)
+            note(std::move(text));
     }
 
     void applyStep()
