@@ -42,6 +42,14 @@ PY
   rm "$seeds/pattern.bin"
 }
 
+# A channel list of every kind of channel the document holds.
+seed_channel_csv_fuzz() {
+  local seeds="$1" tool="$build/bin/zrtool"
+  seed_data_file_fuzz "$seeds"
+  "$tool" export-csv "$seeds/rich.dat" "$seeds/rich.csv" --all >/dev/null
+  rm "$seeds"/*.dat
+}
+
 status=0
 for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"

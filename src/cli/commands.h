@@ -10,3 +10,6 @@ int importImageCommand(const ToolArguments& args, ToolContext& tool);
 int makeDefaultsCommand(const ToolArguments& args, ToolContext& tool);
 int readCommand(const ToolArguments& args, ToolContext& tool);
 int writeCommand(const ToolArguments& args, ToolContext& tool);
+int importCsvCommand(const ToolArguments& args, ToolContext& tool);
+int exportCsvCommand(const ToolArguments& args, ToolContext& tool);
+int printCommand(const ToolArguments& args, ToolContext& tool);

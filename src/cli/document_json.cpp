@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "cli/document_json.h"
 
+#include "files/channel_row_text.h"
 #include "files/data_file_format.h"
+#include "model/channel_label.h"
 #include "model/code_page.h"
 #include "model/document.h"
 #include "model/fixed_text.h"
 
 #include <QJsonArray>
 
-namespace {
+#include <array>
+#include <utility>
+
+namespace
+{
 
 // Texts are Windows-1252 bytes in the document.
 QString text(const std::string& value)
@@ -32,6 +38,43 @@ QJsonObject optionJson(const OptionData& option)
         reserved.append(value);
     json.insert("Reserved", reserved);
     return json;
+}
+
+// The keys of the shown values: the record fields the grid columns show.
+constexpr std::array<std::pair<ChannelField, const char*>, 15> kShownFields { {
+    { ChannelField::FreRx, "FreRx" },
+    { ChannelField::Shift, "Shift" },
+    { ChannelField::OffsetSwitch, "OffsetSwitch" },
+    { ChannelField::DUP, "DUP" },
+    { ChannelField::DeCTCSS, "DeCTCSS" },
+    { ChannelField::EnCTCSS, "EnCTCSS" },
+    { ChannelField::DeCDCSS, "DeCDCSS" },
+    { ChannelField::EnCDCSS, "EnCDCSS" },
+    { ChannelField::Name, "Name" },
+    { ChannelField::Power, "Power" },
+    { ChannelField::Scan, "Scan" },
+    { ChannelField::WN, "WN" },
+    { ChannelField::Step, "Step" },
+    { ChannelField::SQLType, "SQLType" },
+    { ChannelField::Banks, "Banks" },
+} };
+
+QJsonObject shownJson(const RowTexts& shown)
+{
+    QJsonObject json;
+    for (const auto& [field, key] : kShownFields)
+        json.insert(QString::fromLatin1(key), QString::fromLatin1(shown[rowTextIndex(field)]));
+    return json;
+}
+
+QJsonArray bankNumbers(const BankTable& banks, int channelNumber)
+{
+    QJsonArray numbers;
+    for (int bank = 1; bank <= BankTable::kBankCount; ++bank) {
+        if (channelNumber <= channel::kLastPms && banks.slotOf(channelNumber, bank) > 0)
+            numbers.append(bank);
+    }
+    return numbers;
 }
 
 QJsonObject channelJson(const FreData& record)
@@ -64,8 +107,9 @@ QJsonArray banksJson(const BankTable& banks)
 
 } // namespace
 
-QJsonObject documentToJson(const Document& document)
+QJsonObject documentToJson(const Document& document, const LanguageTexts& texts)
 {
+    const ChannelItemLists lists = ChannelItemLists::fromTexts(texts);
     QJsonObject json;
     json.insert("RadioId", text(document.radio.RadioId));
     json.insert("ModelName", text(document.radio.ModelName));
@@ -75,8 +119,13 @@ QJsonObject documentToJson(const Document& document)
     json.insert("Option", optionJson(document.head.Option));
     json.insert("BankTable", banksJson(document.head.banks));
     QJsonArray channels;
-    for (const FreData& record : document.channels.inUse())
-        channels.append(channelJson(record));
+    for (const FreData& record : document.channels.inUse()) {
+        QJsonObject json = channelJson(record);
+        json.insert("Label", QString::fromLatin1(channelLabel(record.ChNo)));
+        json.insert("Shown", shownJson(channelRowTexts(document, record.ChNo, lists)));
+        json.insert("Banks", bankNumbers(document.head.banks, record.ChNo));
+        channels.append(json);
+    }
     json.insert("Channels", channels);
     return json;
 }

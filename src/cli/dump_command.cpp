@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 #include "cli/document_json.h"
 #include "cli/tool_support.h"
+#include "files/language_texts.h"
 #include "model/document.h"
 
 #include <QJsonDocument>
@@ -15,7 +16,10 @@ int dumpCommand(const ToolArguments& args, ToolContext& tool)
     prepareNewDocument(document, tool);
     if (!openDataFile(document, parsed->positional[0], tool))
         return kExitFailed;
-    tool.out
-        << QJsonDocument(documentToJson(document)).toJson(QJsonDocument::Indented).toStdString();
+    LanguageTexts texts;
+    texts.load(LanguageTexts::pathIn(tool.programFolder));
+    tool.out << QJsonDocument(documentToJson(document, texts))
+                    .toJson(QJsonDocument::Indented)
+                    .toStdString();
     return kExitOk;
 }

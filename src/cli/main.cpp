@@ -3,15 +3,23 @@
 #include "files/data_folder.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <iostream>
+#include <memory>
 
 // Command-line tool for scripting and backups: see `zrtool --help`.
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    const ToolArguments args(argv + 1, argv + argc);
+    std::unique_ptr<QCoreApplication> app;
+    if (commandPaints(args)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     ToolContext tool { std::cout, std::cerr,
         findDataFolder(QCoreApplication::applicationDirPath().toStdString()) };
-    const ToolArguments args(argv + 1, argv + argc);
     return runTool(args, tool);
 }

@@ -3,6 +3,12 @@
 #include "cli/radio_commands.h"
 
 // The radio commands report progress and results on stderr themselves.
-int readCommand(const ToolArguments& args, ToolContext&) { return runReadCommand(args); }
+int readCommand(const ToolArguments& args, ToolContext&)
+{
+    return runReadCommand(args);
+}
 
-int writeCommand(const ToolArguments& args, ToolContext&) { return runWriteCommand(args); }
+int writeCommand(const ToolArguments& args, ToolContext&)
+{
+    return runWriteCommand(args);
+}

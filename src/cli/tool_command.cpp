@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <array>
 
-namespace {
+namespace
+{
 
 constexpr std::array kCommands {
     ToolCommand { "dump", "FILE.dat", "print a data file as JSON", dumpCommand },
@@ -20,6 +21,14 @@ constexpr std::array kCommands {
         "read the radio on PORT (a device path or \"demo\") into a data file", readCommand },
     ToolCommand { "write", "--port PORT FILE.dat",
         "write a data file to the radio on PORT (a device path or \"demo\")", writeCommand },
+    ToolCommand { "import-csv", "IN.csv OUT.dat [--into BASE.dat] [--first N | --by-location]",
+        "make memory channels from a channel list (CSV); prints what was changed or left out",
+        importCsvCommand },
+    ToolCommand { "export-csv", "IN.dat OUT.csv [--all]",
+        "write memory channels 1-200 (--all: every channel) as a channel list (CSV)",
+        exportCsvCommand },
+    ToolCommand { "print", "IN.dat OUT.pdf [--all] [--letter]",
+        "write the memory channels as a printable table (PDF, A4 or US Letter)", printCommand },
 };
 
 bool isHelp(std::string_view arg)
@@ -29,13 +38,19 @@ bool isHelp(std::string_view arg)
 
 void printOverview(std::ostream& stream)
 {
-    stream << "usage: zrtool COMMAND [ARGS]   (zrtool COMMAND --help for details)\n\ncommands:\n";
+    stream << "usage: zrtool COMMAND [ARGS]   (zrtool COMMAND --help for details)\n"
+              "       zrtool --version\n\ncommands:\n";
     for (const ToolCommand& command : kCommands)
         stream << "  " << command.name << ' ' << command.usage << "\n      " << command.summary
                << '\n';
 }
 
 } // namespace
+
+bool commandPaints(const ToolArguments& args)
+{
+    return !args.empty() && args.front() == "print";
+}
 
 std::span<const ToolCommand> toolCommands()
 {
@@ -47,6 +62,10 @@ int runTool(const ToolArguments& args, ToolContext& tool)
     if (args.empty()) {
         printOverview(tool.err);
         return kExitUsage;
+    }
+    if (args.front() == "--version" || args.front() == "-V") {
+        tool.out << "zrtool " << ZR_VERSION << '\n';
+        return kExitOk;
     }
     if (isHelp(args.front())) {
         printOverview(tool.out);

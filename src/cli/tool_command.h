@@ -33,5 +33,9 @@ struct ToolCommand {
 // The commands, in the order the overview lists them.
 std::span<const ToolCommand> toolCommands();
 
+// True when the command paints (the printed list needs a GUI application,
+// on the offscreen platform: the tool never shows a window).
+bool commandPaints(const ToolArguments& args);
+
 // Runs the command named by args[0]; "--help" (alone or after a command) prints usage.
 int runTool(const ToolArguments& args, ToolContext& tool);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "cli/tool_support.h"
 
+#include "files/whole_file.h"
 #include "model/document.h"
 #include "model/number_text.h"
 
-namespace {
+namespace
+{
 constexpr long long kHighestVariant = 255; // a byte of the radio's identification
 }
 
@@ -49,10 +51,13 @@ void prepareNewDocument(Document& document, const ToolContext& tool)
 bool openDataFile(Document& document, const std::string& path, ToolContext& tool)
 {
     const FileResult opened = openDocFile(document, path, std::string(kDefaultRadioId));
-    if (!opened.ok)
-        reportFailure(opened, tool);
-    else if (opened.noticeId != 0)
-        tool.err << "zrtool: " << path << ": " << opened.detail << '\n';
+    if (!opened.ok) {
+        // The reason alone does not say which of the tool's files was refused.
+        tool.err << "zrtool: " << quotedPath(QString::fromStdString(path)) << ": "
+                 << (opened.detail.empty() ? "cannot be opened" : opened.detail) << '\n';
+    } else if (opened.noticeId != 0) {
+        tool.err << "zrtool: " << quotedPath(QString::fromStdString(path)) << ": " << opened.detail << '\n';
+    }
     return opened.ok;
 }
 

@@ -4,12 +4,14 @@
 #include "files/data_file_format.h"
 #include "model/fixed_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 using namespace datafile;
 
-namespace {
+namespace
+{
 
 constexpr double kHighestFrequencyMhz = 1000.0; // exclusive
 
@@ -102,9 +104,17 @@ std::optional<int> readCheckedHeader(std::span<const uint8_t> bytes,
     }
     const FileHeader header = readHeader(bytes);
     if (expectedRadioId && cleanText(header.head.DocId) != cleanText(*expectedRadioId)) {
+        // An identification that is not plain text means some other kind of
+        // file: its bytes would mean nothing to the reader (or the terminal).
+        const std::string id = cleanText(header.head.DocId);
+        const bool readable = !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
+            return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
+        });
         parsed.result = FileResult::failure(kOtherRadioFileText,
-            "The file belongs to radio \"" + cleanText(header.head.DocId) + "\", not \""
-                + cleanText(*expectedRadioId) + "\".");
+            readable ? "The file belongs to radio \"" + id + "\", not \""
+                    + cleanText(*expectedRadioId) + "\"."
+                     : "The file is not a data file of this radio: it has no readable radio "
+                       "identification.");
         return std::nullopt;
     }
     if (header.freCount < 0 || header.freCount > kMaxRecords) {

@@ -7,6 +7,7 @@
 #include "model/number_text.h"
 #include "ui/caption_loader.h"
 #include "ui/cell_editors.h"
+#include "ui/channel_exchange_commands.h"
 #include "ui/channel_grid.h"
 #include "ui/dialog_commands.h"
 #include "ui/file_commands.h"
@@ -31,8 +32,10 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <tuple>
 
-namespace {
+namespace
+{
 
 constexpr int kFileWordTextId = 2012;
 constexpr int kRecentFilesTextId = 1007;
@@ -86,6 +89,8 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
     setObjectName("frmMain");
     caption::setTextId(this, LanguageTexts::kProgramTitle);
     fileCommands_ = std::make_unique<FileCommands>(this, context_, [this] { reShowListByData(); });
+    exchangeCommands_
+        = std::make_unique<ChannelExchangeCommands>(this, context_, [this] { reShowListByData(); });
 
     buildCentralArea();
     buildMenus();
@@ -172,6 +177,26 @@ QMenu* FrmMain::addSubmenu(QMenu* parentMenu, const char* name, int textId)
     return menu;
 }
 
+void FrmMain::addExchangeMenuItems(QMenu* file)
+{
+    using Command = void (ChannelExchangeCommands::*)();
+    const std::array<std::tuple<const char*, int, Command>, 4> items { {
+        { "mnuFileImportCsv", 10101, &ChannelExchangeCommands::importCsv },
+        { "mnuFileExportCsv", 10102, &ChannelExchangeCommands::exportCsv },
+        { "mnuFilePrint", 10103, &ChannelExchangeCommands::print },
+        { "mnuFileExportPdf", 10104, &ChannelExchangeCommands::exportPdf },
+    } };
+    for (const auto& [name, textId, command] : items) {
+        const QKeySequence shortcut
+            = textId == 10103 ? QKeySequence(QKeySequence::Print) : QKeySequence();
+        connect(
+            addMenuItem(file, name, textId, shortcut), &QAction::triggered, this, [this, command] {
+                editors_->saveOldData();
+                (exchangeCommands_.get()->*command)();
+            });
+    }
+}
+
 void FrmMain::buildMenus()
 {
     QMenu* file = addSubmenu(nullptr, "mnuFile", 1000);
@@ -202,6 +227,8 @@ void FrmMain::buildMenus()
             return fileCommands_->openPath(path);
         });
     fileCommands_->fileUsed = [this](const QString& path) { recentFiles_->add(path); };
+    file->addSeparator()->setObjectName("mnuFileBarExchange");
+    addExchangeMenuItems(file);
     file->addSeparator()->setObjectName("mnuFileBar0");
     connect(addMenuItem(file, "mnuFileExit", 1006, QKeySequence::Quit), &QAction::triggered, this,
         &QWidget::close);

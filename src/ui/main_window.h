@@ -8,6 +8,7 @@
 #include <memory>
 
 class CellEditors;
+class ChannelExchangeCommands;
 class ChannelGrid;
 class FileCommands;
 class QAction;
@@ -32,6 +33,7 @@ public:
     CellEditors& editors() const { return *editors_; }
     FileCommands& fileCommands() const { return *fileCommands_; }
     RecentFiles& recentFiles() const { return *recentFiles_; }
+    ChannelExchangeCommands& exchangeCommands() const { return *exchangeCommands_; }
 
     // Renews the caption and redraws every row from the document.
     void reShowListByData();
@@ -49,6 +51,7 @@ private:
         QMenu* menu, const char* name, int textId, const QKeySequence& shortcut = {});
     QMenu* addSubmenu(QMenu* parentMenu, const char* name, int textId);
     void buildMenus();
+    void addExchangeMenuItems(QMenu* file);
     void buildToolBar();
     void buildCentralArea();
     void buildStatusBar();
@@ -64,6 +67,7 @@ private:
     CellEditors* editors_ = nullptr;
     std::unique_ptr<FileCommands> fileCommands_;
     RecentFiles* recentFiles_ = nullptr;
+    std::unique_ptr<ChannelExchangeCommands> exchangeCommands_;
     QToolBar* toolBar_ = nullptr;
     QLabel* dateLabel_ = nullptr;
     QLabel* timeLabel_ = nullptr;

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "data_file_fixture.h"
-#include "support/rich_document.h"
+#include "zrtool_fixture.h"
 
 #include "cli/tool_command.h"
 #include "codec/radio_image.h"
@@ -14,38 +13,8 @@
 #include <functional>
 #include <sstream>
 
-namespace {
-
-struct ToolRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-class ZrTool : public DataFileTest
+namespace
 {
-protected:
-    // Runs the tool in this process, with the test program's folder (which
-    // holds a copy of Init/) as the tool's folder.
-    static ToolRun run(const ToolArguments& args)
-    {
-        std::ostringstream out;
-        std::ostringstream err;
-        ToolContext tool { out, err, QCoreApplication::applicationDirPath().toStdString() };
-        const int exitCode = runTool(args, tool);
-        return { exitCode, out.str(), err.str() };
-    }
-
-    std::string savedRichFile(const std::function<void(Document&)>& change = {})
-    {
-        Document document = makeRichDocument();
-        if (change)
-            change(document);
-        document.docPath = path("rich.dat");
-        EXPECT_TRUE(saveDocFile(document).ok);
-        return document.docPath;
-    }
-};
 
 TEST_F(ZrTool, MakeDefaultsReproducesTheCommittedFactoryFile)
 {

@@ -35,7 +35,8 @@ TEST_F(MainWindowTest, MenusStandInTheirOrderWithTheirTexts)
     auto menu = [&](const char* name) { return window().findChild<QMenu*>(name); };
     EXPECT_EQ(itemNames(menu("mnuFile")),
         QStringList({ "mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "mnuFileRecent",
-            "-", "mnuFileExit" }));
+            "-", "mnuFileImportCsv", "mnuFileExportCsv", "mnuFilePrint", "mnuFileExportPdf", "-",
+            "mnuFileExit" }));
     EXPECT_EQ(itemNames(menu("mnuEdit")),
         QStringList({ "mnuEditCH", "MnuViewSetMode", "MnuViewBankChannel" }));
     EXPECT_EQ(itemNames(menu("mnuEditCH")),

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "ui/grid_row_text.h"
+#include "files/channel_row_text.h"
 
 #include "files/language_texts.h"
 #include "model/document.h"
 #include "model/item_lists.h"
 #include "model/number_text.h"
 
-namespace {
+namespace
+{
 
 ItemList textsOf(const LanguageTexts& texts, std::initializer_list<int> ids)
 {

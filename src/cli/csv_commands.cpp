@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#include "cli/commands.h"
+#include "cli/option_parser.h"
+#include "cli/tool_support.h"
+#include "files/channel_csv.h"
+#include "files/whole_file.h"
+#include "model/document.h"
+#include "model/number_text.h"
+
+namespace
+{
+
+// Far beyond any channel list; a bigger file is refused before it is read.
+constexpr qint64 kLargestCsvFile = 16 * 1024 * 1024;
+
+std::optional<CsvImportOptions> placementOf(const CommandLine& line, ToolContext& tool)
+{
+    CsvImportOptions options;
+    if (line.has("--first") && line.has("--by-location"))
+        return usageError("import-csv", "--first and --by-location exclude each other", tool);
+    if (const auto first = line.values.find("--first"); first != line.values.end()) {
+        const auto value = parseInteger(first->second);
+        if (!value || *value < channel::kFirst || *value > channel::kLastNormal)
+            return usageError("import-csv",
+                "--first takes a memory channel from 1 to 200, not \"" + first->second + "\"",
+                tool);
+        options.placement = CsvPlacement::FromFirst;
+        options.firstChannel = static_cast<int>(*value);
+    }
+    return options;
+}
+
+} // namespace
+
+int importCsvCommand(const ToolArguments& args, ToolContext& tool)
+{
+    const auto line = parseCommandLine(
+        args, { "import-csv", 2, { "--by-location" }, { "--into", "--first" } }, tool);
+    if (!line)
+        return kExitUsage;
+    const auto options = placementOf(*line, tool);
+    if (!options)
+        return kExitUsage;
+
+    const QString csvPath = QString::fromStdString(line->files[0]);
+    const FileBytes file = readFileStart(csvPath, kLargestCsvFile + 1);
+    if (!file.result.ok)
+        return reportFailure(file.result, tool);
+    if (file.bytes.size() > kLargestCsvFile) {
+        tool.err << "zrtool: " << quotedPath(csvPath)
+                 << " is not a channel list: it is larger than 16 MB.\n";
+        return kExitFailed;
+    }
+
+    Document document;
+    prepareNewDocument(document, tool);
+    if (const auto base = line->values.find("--into"); base != line->values.end()) {
+        if (!openDataFile(document, base->second, tool))
+            return kExitFailed;
+    }
+    const CsvImport imported = readChannelCsv(
+        std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())),
+        document, *options);
+    if (!imported.ok) {
+        tool.err << "zrtool: " << quotedPath(csvPath) << ": " << imported.error << '\n';
+        return kExitFailed;
+    }
+    storeImportedChannels(document, imported);
+    document.docPath = line->files[1];
+    if (const FileResult saved = saveDocFile(document); !saved.ok)
+        return reportFailure(saved, tool);
+    tool.out << imported.report.text();
+    return kExitOk;
+}
+
+int exportCsvCommand(const ToolArguments& args, ToolContext& tool)
+{
+    const auto line = parseCommandLine(args, { "export-csv", 2, { "--all" }, {} }, tool);
+    if (!line)
+        return kExitUsage;
+    Document document;
+    prepareNewDocument(document, tool);
+    if (!openDataFile(document, line->files[0], tool))
+        return kExitFailed;
+    const CsvExport exported = writeChannelCsv(document, line->has("--all"));
+    const FileResult written = writeWholeFile(QString::fromStdString(line->files[1]),
+        std::span(reinterpret_cast<const uint8_t*>(exported.text.data()), exported.text.size()));
+    if (!written.ok)
+        return reportFailure(written, tool);
+    tool.out << exported.reportText();
+    return kExitOk;
+}

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/fre_data.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Document;
+
+// Channel lists in the comma-separated form that repeater directories, club
+// lists and multi-radio programmers exchange. Columns are found by their
+// header name, in any order; unknown columns are ignored.
+inline constexpr std::string_view kChannelCsvHeader
+    = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+      "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE";
+
+enum class CsvPlacement {
+    ByLocation, // each row at the memory channel its Location names
+    FromFirst, // rows in file order from a first channel on
+};
+
+struct CsvImportOptions {
+    CsvPlacement placement = CsvPlacement::ByLocation;
+    int firstChannel = channel::kFirst;
+};
+
+// What became of one row of the file.
+struct CsvRowOutcome {
+    int line = 0;
+    std::string location; // as the file writes them
+    std::string name;
+    int channel = 0; // the memory channel it went to, 0 when it went nowhere
+    std::vector<std::string> notes; // the changes made, or why it went nowhere
+};
+
+struct CsvImportReport {
+    std::vector<CsvRowOutcome> unchanged;
+    std::vector<CsvRowOutcome> changed;
+    std::vector<CsvRowOutcome> skipped; // values the radio cannot hold
+    std::vector<CsvRowOutcome> notPlaced; // no memory channel for the row
+
+    // The report as the user reads it: a summary line, then every row.
+    std::string text() const;
+};
+
+struct CsvImport {
+    bool ok = false;
+    std::string error; // why the text is not a channel list, in plain words
+    std::vector<FreData> channels; // the records to store, one per placed row
+    CsvImportReport report;
+};
+
+// Turns the rows into channel records by the rules of typing them into the
+// grid, except that a frequency outside every band or a mode the radio
+// cannot use skips the row. The document is only read (for its band plan).
+CsvImport readChannelCsv(
+    std::string_view text, const Document& document, const CsvImportOptions& options = {});
+
+// How many of the imported channels already hold data in the document.
+int channelsHoldingData(const Document& document, const CsvImport& imported);
+// Stores the imported records: a channel that has a record gets it replaced
+// in place, one without gets it appended. Bank memberships stay.
+void storeImportedChannels(Document& document, const CsvImport& imported);
+
+struct CsvExport {
+    std::string text; // header and rows, CRLF line ends
+    int channelCount = 0;
+    std::vector<std::string> lost; // what the format could not carry, per channel
+
+    std::string reportText() const;
+};
+
+// Memory channels 1-200 in channel order; with `allChannels` also the PMS
+// limits, VFO, home and P channels.
+CsvExport writeChannelCsv(const Document& document, bool allChannels);

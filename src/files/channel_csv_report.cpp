@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#include "files/channel_csv.h"
+
+namespace
+{
+
+std::string rowTitle(const CsvRowOutcome& row)
+{
+    std::string title = "line " + std::to_string(row.line);
+    if (row.channel > 0)
+        title += " -> channel " + std::to_string(row.channel);
+    else if (!row.location.empty())
+        title += " (Location " + row.location + ")";
+    if (!row.name.empty())
+        title += " \"" + row.name + "\"";
+    return title;
+}
+
+void appendSection(
+    std::string& text, std::string_view heading, const std::vector<CsvRowOutcome>& rows)
+{
+    if (rows.empty())
+        return;
+    text += "\n";
+    text += heading;
+    text += ":\n";
+    for (const CsvRowOutcome& row : rows) {
+        text += "  " + rowTitle(row);
+        for (std::size_t i = 0; i < row.notes.size(); ++i)
+            text += (i == 0 ? ": " : "; ") + row.notes[i];
+        text += "\n";
+    }
+}
+
+} // namespace
+
+std::string CsvImportReport::text() const
+{
+    std::string text = "Imported " + std::to_string(unchanged.size()) + " rows unchanged and "
+        + std::to_string(changed.size()) + " with changes; skipped "
+        + std::to_string(skipped.size()) + "; not placed " + std::to_string(notPlaced.size())
+        + ".\n";
+    appendSection(text, "Imported with changes", changed);
+    appendSection(text, "Skipped", skipped);
+    appendSection(text, "Not placed", notPlaced);
+    appendSection(text, "Imported unchanged", unchanged);
+    return text;
+}
+
+std::string CsvExport::reportText() const
+{
+    std::string text = "Exported " + std::to_string(channelCount) + " channels.\n"
+        + "Banks, set-mode options and DTMF memories are not part of the format.\n";
+    if (lost.empty()) {
+        text += "Nothing else was lost.\n";
+        return text;
+    }
+    text += "Not carried by the format:\n";
+    for (const std::string& item : lost)
+        text += "  " + item + "\n";
+    return text;
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "files/channel_csv.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+struct ProgramContext;
+
+// The channel-list commands of the File menu: import and export of CSV
+// channel lists, printing and PDF export of the current view.
+class ChannelExchangeCommands final
+{
+public:
+    using PathChooser
+        = std::function<QString(QWidget* parent, const QString& folder, const QString& filter)>;
+    using PlacementChooser
+        = std::function<std::optional<CsvImportOptions>(QWidget* parent, int suggestedFirst)>;
+    using ReportViewer
+        = std::function<void(QWidget* parent, const QString& title, const QString& report)>;
+
+    ChannelExchangeCommands(QWidget* window, ProgramContext& context, std::function<void()> redraw);
+
+    // Seams for the dialogs; they default to the real ones.
+    PathChooser chooseOpenPath;
+    PathChooser chooseSavePath;
+    PlacementChooser choosePlacement;
+    ReportViewer showReport;
+
+    void importCsv();
+    void exportCsv();
+    void exportPdf();
+    void print();
+
+private:
+    // The one place an import changes the document.
+    void applyImport(const CsvImport& imported);
+    std::vector<int> viewChannels() const;
+    void reportFailure(const QString& detail);
+
+    QWidget* window_;
+    ProgramContext& context_;
+    std::function<void()> redraw_;
+};
