@@ -119,7 +119,7 @@ TEST_F(ToolRadioCommands, SilentRadioFailsAfterTheAutomaticRetries)
         runReadCommand({ "--port", radio.slavePath().toStdString(), "--out", path("r.dat") }), 1);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Trying again (3 of 3)"), std::string::npos) << err;
-    EXPECT_NE(err.find("Reading from the radio failed"), std::string::npos) << err;
+    EXPECT_NE(err.find("reading from the radio failed"), std::string::npos) << err;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("r.dat"))));
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/grid_row_text.h"
+#include "model/grid_row_text.h"
 
 #include "files/language_texts.h"
 #include "model/document.h"
