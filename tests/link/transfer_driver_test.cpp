@@ -210,9 +210,9 @@ TEST(TransferWait, EveryFrameGetsItsFullWait)
     line.clock.start();
     RadioImage image;
     ScriptedDelegate delegate;
-    delegate.answers = { true, true };
+    delegate.answers = { true, true, true, true };
     runTransfer(line, readSetup(), image, delegate);
-    ASSERT_GE(line.sentAt.size(), 8u);
+    ASSERT_EQ(line.sentAt.size(), 7u); // three program commands, then an end per Retry
     for (std::size_t i = 1; i < line.sentAt.size(); ++i) {
         const qint64 gap = line.sentAt[i] - line.sentAt[i - 1];
         EXPECT_GE(gap, qint64 { TransferDriver::kWaitMilliseconds } * 1'000'000) << "frame " << i;

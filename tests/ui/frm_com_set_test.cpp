@@ -127,7 +127,7 @@ TEST_F(PortDialog, WithNoPortTheDemoIsNotPickedAndOkStoresNone)
         EXPECT_EQ(dialog.portList()->count(), 1); // the demo radio, offered but not chosen
         dialog.accept();
         EXPECT_EQ(rc.context.document.comPortName, "");
-        EXPECT_TRUE(settingsText().contains("comPortName=\n")) << settingsText().constData();
+        EXPECT_TRUE(settingsText().contains("comPortName=\r\n")) << settingsText().constData();
     }
 }
 
