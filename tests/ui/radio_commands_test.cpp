@@ -3,6 +3,7 @@
 
 #include "codec/radio_image.h"
 #include "files/doc_file.h"
+#include "files/transfer_settings.h"
 #include "link/demo_radio.h"
 #include "model/messages.h"
 #include "support/qstring_print.h"
@@ -18,7 +19,12 @@ using Button = QMessageBox::StandardButton;
 class RadioCommands : public ::testing::Test
 {
 protected:
-    RadioCommands() { document().comPortName = "demo"; }
+    RadioCommands()
+    {
+        document().comPortName = "demo";
+        // The list of changes and the read-back have tests of their own.
+        TransferSettings { 100, false, false }.writeTo(rc.context.setup);
+    }
 
     Document& document() { return rc.context.document; }
     QString text(int id) const { return QString::fromStdString(rc.text(id)); }
