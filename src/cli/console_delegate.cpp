@@ -45,8 +45,8 @@ bool ConsoleDelegate::askRetry()
     if (retriesLeft_ == 0)
         return false;
     --retriesLeft_;
-    std::cerr << "Trying again (" << kAutomaticRetries - retriesLeft_ << " of "
-              << kAutomaticRetries << ").\n";
+    std::cerr << "Trying again (" << kAutomaticRetries - retriesLeft_ << " of " << kAutomaticRetries
+              << ").\n";
     return true;
 }
 

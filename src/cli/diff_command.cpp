@@ -38,10 +38,10 @@ int diffCommand(const ToolArguments& args, ToolContext& tool)
         return kExitTrouble;
     LanguageTexts texts;
     texts.load(LanguageTexts::pathIn(tool.programFolder));
-    const DocumentChanges changes
-        = compareDocuments(before, after, ChangeTexts::fromTexts(texts));
+    const DocumentChanges changes = compareDocuments(before, after, ChangeTexts::fromTexts(texts));
     if (asJson)
-        tool.out << QJsonDocument(changesJson(changes)).toJson(QJsonDocument::Indented).toStdString();
+        tool.out
+            << QJsonDocument(changesJson(changes)).toJson(QJsonDocument::Indented).toStdString();
     else
         tool.out << changesText(changes);
     return changes.empty() ? kExitEqual : kExitDiffer;

@@ -36,7 +36,8 @@ InterruptWatch::InterruptWatch()
     gWriteFd = fds_[1];
     notifier_ = std::make_unique<QSocketNotifier>(fds_[0], QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, &InterruptWatch::drain);
-    struct sigaction action {};
+    struct sigaction action {
+    };
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
@@ -59,8 +60,7 @@ InterruptWatch::~InterruptWatch()
 void InterruptWatch::drain()
 {
     char buffer[16];
-    while (::read(fds_[0], buffer, sizeof buffer) > 0) {
-    }
+    while (::read(fds_[0], buffer, sizeof buffer) > 0) { }
     interrupted_ = true;
     emit interrupted();
 }

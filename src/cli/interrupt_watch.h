@@ -30,7 +30,9 @@ private:
 
     int fds_[2] = { -1, -1 };
     std::unique_ptr<QSocketNotifier> notifier_;
-    struct sigaction oldInt_ {};
-    struct sigaction oldTerm_ {};
+    struct sigaction oldInt_ {
+    };
+    struct sigaction oldTerm_ {
+    };
     bool interrupted_ = false;
 };

@@ -212,15 +212,14 @@ std::string unwritableReason(const std::string& path)
 }
 
 // Keeps the read as a backup; a failure is reported and does not fail the read.
-std::optional<BackupEntry> keepBackup(Tool& tool, const RadioIdentification& radio,
-    const RadioImage& image, const Document& base)
+std::optional<BackupEntry> keepBackup(
+    Tool& tool, const RadioIdentification& radio, const RadioImage& image, const Document& base)
 {
     BackupStore store(BackupStore::standardFolder());
-    const BackupResult kept = backupRead(store, radio, image, base, {},
-        TransferSettings::readFrom(tool.setup).backupCount);
+    const BackupResult kept = backupRead(
+        store, radio, image, base, {}, TransferSettings::readFrom(tool.setup).backupCount);
     if (!kept.ok) {
-        std::cerr << "zrtool: the backup of this read could not be written: " << kept.error
-                  << '\n';
+        std::cerr << "zrtool: the backup of this read could not be written: " << kept.error << '\n';
         return std::nullopt;
     }
     return kept.entry;
@@ -232,8 +231,7 @@ int verify(Tool& tool, const Options& options, Document& document, const RadioIm
                  "left it).\n";
     Document readBase = document;
     RadioImage readBack;
-    const Transfer read
-        = transfer(tool, options.port, TransferMode::Read, readBase, readBack);
+    const Transfer read = transfer(tool, options.port, TransferMode::Read, readBase, readBack);
     if (!read.success || !read.radio) {
         std::cerr << "zrtool: the radio could not be read back; the write is not verified.\n";
         return kExitFailed;

@@ -121,8 +121,8 @@ BackupResult BackupStore::save(
     // Nothing is overwritten: the first free number of this instant.
     QString base;
     for (int n = 1; n <= kMaxSameStamp && base.isEmpty(); ++n) {
-        const QString candidate = stem + QStringLiteral("-%1_").arg(n, 3, 10, QChar(u'0'))
-            + fileSafe(info.radioId);
+        const QString candidate
+            = stem + QStringLiteral("-%1_").arg(n, 3, 10, QChar(u'0')) + fileSafe(info.radioId);
         if (!dir.exists(candidate + kImageSuffix) && !dir.exists(candidate + kDataSuffix)
             && !dir.exists(candidate + kInfoSuffix))
             base = candidate;
@@ -141,8 +141,8 @@ BackupResult BackupStore::save(
 
     const auto bytes = image.bytes();
     if (!writeAtomically(QString::fromStdString(entry.imagePath),
-            QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                static_cast<qsizetype>(bytes.size())),
+            QByteArray(
+                reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
             result.error)) {
         result.ok = false;
         return result;

@@ -42,7 +42,6 @@ struct BackupResult {
 class BackupStore
 {
 public:
-
     explicit BackupStore(std::string folder);
     // The per-user data folder's "backups".
     static std::string standardFolder();

@@ -251,8 +251,8 @@ ExchangeActions CloneExchange::cancel()
     if (finished_ || state_ == ExchangeState::Idle)
         return out;
     cancelRequested_ = true;
-    const bool frameOfDataOnItsWay = setup_.mode == TransferMode::Write
-        && state_ == ExchangeState::Blocks && !awaitingUser_;
+    const bool frameOfDataOnItsWay
+        = setup_.mode == TransferMode::Write && state_ == ExchangeState::Blocks && !awaitingUser_;
     if (!frameOfDataOnItsWay)
         endIfCancelled(out);
     return out;

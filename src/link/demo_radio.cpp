@@ -4,9 +4,9 @@
 #include "codec/radio_image.h"
 #include "model/channel_edit.h"
 #include "model/document.h"
-#include "model/number_text.h"
 #include "model/fixed_text.h"
 #include "model/messages.h"
+#include "model/number_text.h"
 
 #include <QTimer>
 

@@ -3,10 +3,19 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // A serial port the user can choose.
 struct PortEntry {
+    PortEntry() = default;
+    PortEntry(std::string portName, std::string about = {}, std::string serial = {})
+        : name(std::move(portName))
+        , description(std::move(about))
+        , serialNumber(std::move(serial))
+    {
+    }
+
     std::string name; // system name, e.g. "ttyUSB0"
     std::string description; // what the system says about it, may be empty
     std::string serialNumber; // of a USB adapter, when the system reports one

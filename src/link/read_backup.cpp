@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "link/read_backup.h"
 
-#include "link/transfer_outcome.h"
 #include "codec/radio_image.h"
+#include "link/transfer_outcome.h"
 #include "model/document.h"
 
 BackupResult backupRead(BackupStore& store, const RadioIdentification& radio,

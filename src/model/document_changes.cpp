@@ -13,9 +13,9 @@ namespace
 // Header text ids of the grid's field columns 1-15.
 constexpr std::array<int, kLastFieldColumn> kHeaderTextIds
     = { 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1118, 1109, 1110, 1111, 1112, 1113, 1114 };
-constexpr std::array<const char*, kLastFieldColumn> kFieldKeys = { "FreRx", "Shift",
-    "OffsetSwitch", "DUP", "DeCTCSS", "EnCTCSS", "DeCDCSS", "EnCDCSS", "Name", "Power", "Scan",
-    "WN", "Step", "SQLType", "Banks" };
+constexpr std::array<const char*, kLastFieldColumn> kFieldKeys
+    = { "FreRx", "Shift", "OffsetSwitch", "DUP", "DeCTCSS", "EnCTCSS", "DeCDCSS", "EnCDCSS", "Name",
+          "Power", "Scan", "WN", "Step", "SQLType", "Banks" };
 
 const ItemList kOffOn { "Off", "On" };
 
@@ -53,8 +53,8 @@ public:
     {
     }
 
-    void list(const std::string& key, const std::string& label, const ItemList& items,
-        OptionField field)
+    void list(
+        const std::string& key, const std::string& label, const ItemList& items, OptionField field)
     {
         const int was = before_.*field;
         const int is = after_.*field;
@@ -96,29 +96,29 @@ std::string keyOf(OptionField field)
         OptionField field;
         const char* name;
     };
-    static const Named names[] = { { &OptionData::Apo, "Apo" },
-        { &OptionData::LtrkMode, "LtrkMode" }, { &OptionData::LtrkInterval, "LtrkInterval" },
-        { &OptionData::BattSave, "BattSave" }, { &OptionData::BusyLockOut, "BusyLockOut" },
-        { &OptionData::Beep, "Beep" }, { &OptionData::Bell, "Bell" },
-        { &OptionData::Compander, "Compander" }, { &OptionData::CwIdOn, "CwIdOn" },
-        { &OptionData::EdgeBeep, "EdgeBeep" }, { &OptionData::KeyLock, "KeyLock" },
-        { &OptionData::Lamp, "Lamp" }, { &OptionData::TxLed, "TxLed" },
-        { &OptionData::BusyLed, "BusyLed" }, { &OptionData::MonTcall, "MonTcall" },
-        { &OptionData::PriRvt, "PriRvt" }, { &OptionData::Resume, "Resume" },
-        { &OptionData::RfSql, "RfSql" }, { &OptionData::ScnLamp, "ScnLamp" },
-        { &OptionData::Scramble, "Scramble" }, { &OptionData::TxSave, "TxSave" },
-        { &OptionData::VfoSpl, "VfoSpl" }, { &OptionData::Vox, "Vox" },
-        { &OptionData::WfmRcv, "WfmRcv" }, { &OptionData::WxAlert, "WxAlert" },
-        { &OptionData::Tot, "Tot" }, { &OptionData::PagerTx1, "PagerTx1" },
-        { &OptionData::PagerTx2, "PagerTx2" }, { &OptionData::PagerRx1, "PagerRx1" },
-        { &OptionData::PagerRx2, "PagerRx2" }, { &OptionData::PagerAck, "PagerAck" },
-        { &OptionData::SqlLevel, "SqlLevel" }, { &OptionData::P1Mode, "P1Mode" },
-        { &OptionData::P1Menu, "P1Menu" }, { &OptionData::P2Mode, "P2Mode" },
-        { &OptionData::P2Menu, "P2Menu" }, { &OptionData::P3Mode, "P3Mode" },
-        { &OptionData::P3Menu, "P3Menu" }, { &OptionData::P4Mode, "P4Mode" },
-        { &OptionData::P4Menu, "P4Menu" }, { &OptionData::P1Channel, "P1Channel" },
-        { &OptionData::P2Channel, "P2Channel" }, { &OptionData::P3Channel, "P3Channel" },
-        { &OptionData::P4Channel, "P4Channel" } };
+    static const Named names[]
+        = { { &OptionData::Apo, "Apo" }, { &OptionData::LtrkMode, "LtrkMode" },
+              { &OptionData::LtrkInterval, "LtrkInterval" }, { &OptionData::BattSave, "BattSave" },
+              { &OptionData::BusyLockOut, "BusyLockOut" }, { &OptionData::Beep, "Beep" },
+              { &OptionData::Bell, "Bell" }, { &OptionData::Compander, "Compander" },
+              { &OptionData::CwIdOn, "CwIdOn" }, { &OptionData::EdgeBeep, "EdgeBeep" },
+              { &OptionData::KeyLock, "KeyLock" }, { &OptionData::Lamp, "Lamp" },
+              { &OptionData::TxLed, "TxLed" }, { &OptionData::BusyLed, "BusyLed" },
+              { &OptionData::MonTcall, "MonTcall" }, { &OptionData::PriRvt, "PriRvt" },
+              { &OptionData::Resume, "Resume" }, { &OptionData::RfSql, "RfSql" },
+              { &OptionData::ScnLamp, "ScnLamp" }, { &OptionData::Scramble, "Scramble" },
+              { &OptionData::TxSave, "TxSave" }, { &OptionData::VfoSpl, "VfoSpl" },
+              { &OptionData::Vox, "Vox" }, { &OptionData::WfmRcv, "WfmRcv" },
+              { &OptionData::WxAlert, "WxAlert" }, { &OptionData::Tot, "Tot" },
+              { &OptionData::PagerTx1, "PagerTx1" }, { &OptionData::PagerTx2, "PagerTx2" },
+              { &OptionData::PagerRx1, "PagerRx1" }, { &OptionData::PagerRx2, "PagerRx2" },
+              { &OptionData::PagerAck, "PagerAck" }, { &OptionData::SqlLevel, "SqlLevel" },
+              { &OptionData::P1Mode, "P1Mode" }, { &OptionData::P1Menu, "P1Menu" },
+              { &OptionData::P2Mode, "P2Mode" }, { &OptionData::P2Menu, "P2Menu" },
+              { &OptionData::P3Mode, "P3Mode" }, { &OptionData::P3Menu, "P3Menu" },
+              { &OptionData::P4Mode, "P4Mode" }, { &OptionData::P4Menu, "P4Menu" },
+              { &OptionData::P1Channel, "P1Channel" }, { &OptionData::P2Channel, "P2Channel" },
+              { &OptionData::P3Channel, "P3Channel" }, { &OptionData::P4Channel, "P4Channel" } };
     for (const Named& named : names)
         if (named.field == field)
             return named.name;
@@ -133,7 +133,8 @@ std::string menuItemOfCode(int code)
     return std::to_string(code);
 }
 
-void compareOptions(const OptionData& before, const OptionData& after, std::vector<FieldChange>& out)
+void compareOptions(
+    const OptionData& before, const OptionData& after, std::vector<FieldChange>& out)
 {
     OptionComparer compare(before, after, out);
     for (const OptionListControl& control : columnLists())

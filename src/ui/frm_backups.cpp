@@ -136,7 +136,8 @@ bool FrmBackups::loadSelected(Document& out)
     if (entry == nullptr)
         return false;
     if (!loadBackupDocument(*entry, context_.document, out)) {
-        showMessage(this, context_.texts, { kUnreadable, { entry->imagePath }, MessageIcon::Critical });
+        showMessage(
+            this, context_.texts, { kUnreadable, { entry->imagePath }, MessageIcon::Critical });
         return false;
     }
     return true;
@@ -161,9 +162,9 @@ void FrmBackups::saveSelectedAs()
     const BackupEntry* entry = selected();
     if (entry == nullptr)
         return;
-    const QString target = QFileDialog::getSaveFileName(this, QString(),
-        qs(fileNameOfPath(entry->dataPath)),
-        langText(context_.texts, kFileFilter) + QStringLiteral(" (*.dat)"));
+    const QString target
+        = QFileDialog::getSaveFileName(this, QString(), qs(fileNameOfPath(entry->dataPath)),
+            langText(context_.texts, kFileFilter) + QStringLiteral(" (*.dat)"));
     if (target.isEmpty())
         return;
     QFile source(qs(entry->dataPath));

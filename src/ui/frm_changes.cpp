@@ -116,7 +116,8 @@ void FrmChanges::fill(const LanguageTexts& texts, const DocumentChanges& changes
             { channelWord + QLatin1Char(' ') + qs(channel.label),
                 langText(texts, kindWord(channel.kind)) });
         for (const FieldChange& field : channel.fields)
-            new QTreeWidgetItem(item, { QString(), qs(field.label), qs(field.before), qs(field.after) });
+            new QTreeWidgetItem(
+                item, { QString(), qs(field.label), qs(field.before), qs(field.after) });
     }
     const QString member = langText(texts, kMemberWord);
     for (const BankChange& bank : changes.banks)
@@ -126,7 +127,8 @@ void FrmChanges::fill(const LanguageTexts& texts, const DocumentChanges& changes
                 bank.added ? member : QString() });
     for (const FieldChange& option : changes.options)
         new QTreeWidgetItem(tree_,
-            { langText(texts, kOptionWord), qs(option.label), qs(option.before), qs(option.after) });
+            { langText(texts, kOptionWord), qs(option.label), qs(option.before),
+                qs(option.after) });
 }
 
 FrmChanges::WriteChoice FrmChanges::askBeforeWrite(
@@ -141,7 +143,8 @@ FrmChanges::WriteChoice FrmChanges::askBeforeWrite(
     Document radioNow;
     if (!earlier.empty() && loadBackupDocument(earlier.front(), document, radioNow)) {
         changes = compareDocuments(radioNow, document, ChangeTexts::fromTexts(texts));
-        intro = langText(texts, kComparedWith) + QLatin1Char(' ') + qs(earlier.front().info.savedAt);
+        intro
+            = langText(texts, kComparedWith) + QLatin1Char(' ') + qs(earlier.front().info.savedAt);
         if (changes.empty())
             intro += QLatin1Char('\n') + langText(texts, kNothingChanges);
     }

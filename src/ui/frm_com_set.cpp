@@ -94,7 +94,8 @@ void FrmComSet::fill(const std::string& keep, bool keepUnlisted)
     combo_->clear();
     const std::vector<PortEntry> system = listPorts_();
     for (const PortEntry& port : choosablePorts(system))
-        combo_->addItem(QString::fromStdString(portEntryText(port)), QString::fromStdString(port.name));
+        combo_->addItem(
+            QString::fromStdString(portEntryText(port)), QString::fromStdString(port.name));
     const int kept = combo_->findData(QString::fromStdString(keep));
     if (kept >= 0)
         combo_->setCurrentIndex(kept);

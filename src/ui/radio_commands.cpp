@@ -51,7 +51,8 @@ void keepBackup(QWidget* parent, ProgramContext& context, const RadioIdentificat
 }
 
 // Reads the radio back after a write and compares it with what was sent.
-void verifyWrite(QWidget* parent, ProgramContext& context, Document& written, const RadioImage& sent)
+void verifyWrite(
+    QWidget* parent, ProgramContext& context, Document& written, const RadioImage& sent)
 {
     Document readBase = written;
     RadioImage readBack;
@@ -62,8 +63,8 @@ void verifyWrite(QWidget* parent, ProgramContext& context, Document& written, co
         return;
     }
     keepBackup(parent, context, *read.radio, readBack, written);
-    const VerifyReport report = ::verifyWrite(
-        sent, readBack, written, ChangeTexts::fromTexts(context.texts));
+    const VerifyReport report
+        = ::verifyWrite(sent, readBack, written, ChangeTexts::fromTexts(context.texts));
     if (report.matches) {
         showMessage(parent, context.texts, { kWriteVerified, {}, MessageIcon::Information });
         return;
@@ -78,8 +79,8 @@ bool readFromRadio(QWidget* parent, ProgramContext& context)
 {
     RadioImage image;
     Document base = context.document;
-    const TransferResult result = runTransfer(
-        parent, context, TransferMode::Read, base, image, linktext::kReadPrompt);
+    const TransferResult result
+        = runTransfer(parent, context, TransferMode::Read, base, image, linktext::kReadPrompt);
     if (!result.confirmed)
         return false;
     if (result.cancelled) {

@@ -133,8 +133,8 @@ TransferResult runTransfer(QWidget* parent, ProgramContext& context, TransferMod
         // A write stopped half way leaves the radio with a mixed memory:
         // the user confirms that first. The transfer goes on meanwhile.
         if (mode == TransferMode::Write
-            && showBox(&window, langText(context.texts, kWriteCancelQuestion),
-                   QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No)
+            && showBox(&window, langText(context.texts, kWriteCancelQuestion), QMessageBox::Warning,
+                   QMessageBox::Yes | QMessageBox::No)
                 != QMessageBox::Yes)
             return;
         driver.cancel();

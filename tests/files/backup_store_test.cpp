@@ -54,8 +54,8 @@ TEST_F(Backups, KeepTheImageAsReadAndItsDataFile)
     QFile raw(QString::fromStdString(entry.imagePath));
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     const QByteArray bytes = raw.readAll();
-    EXPECT_EQ(bytes, QByteArray(reinterpret_cast<const char*>(image.bytes().data()),
-                         RadioImage::kSize));
+    EXPECT_EQ(
+        bytes, QByteArray(reinterpret_cast<const char*>(image.bytes().data()), RadioImage::kSize));
 
     Document opened;
     opened.resetToBuiltInDefaults();

@@ -63,14 +63,16 @@ TEST_F(ZrToolDiff, ExitStatusSaysWhetherTheFilesDiffer)
 
     const Run json = run({ "diff", "--json", a, b });
     EXPECT_EQ(json.exitCode, 1);
-    const QJsonObject parsed = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
+    const QJsonObject parsed
+        = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
     EXPECT_FALSE(parsed.value("equal").toBool());
     const QJsonObject channel = parsed.value("channels").toArray().at(0).toObject();
     EXPECT_EQ(channel.value("channel").toInt(), 12);
-    EXPECT_EQ(channel.value("fields").toArray().at(0).toObject().value("new").toString(),
-        "NEW NAME");
+    EXPECT_EQ(
+        channel.value("fields").toArray().at(0).toObject().value("new").toString(), "NEW NAME");
 
-    for (const ToolArguments& wrong : { ToolArguments { "diff", a },
-             ToolArguments { "diff", a, b, "--bogus" }, ToolArguments { "diff", a, path("none.dat") } })
+    for (const ToolArguments& wrong :
+        { ToolArguments { "diff", a }, ToolArguments { "diff", a, b, "--bogus" },
+            ToolArguments { "diff", a, path("none.dat") } })
         EXPECT_EQ(run(wrong).exitCode, 2) << wrong.size();
 }

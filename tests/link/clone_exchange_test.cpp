@@ -476,8 +476,8 @@ class CloneExchangeCancel : public ::testing::TestWithParam<CancelCase>
 
 int dataFramesSent(const ExchangeRun& run, TransferMode mode)
 {
-    return run.countSent({ mode == TransferMode::Read ? frame::kReadRequestMark
-                                                      : frame::kDataBlockMark });
+    return run.countSent(
+        { mode == TransferMode::Read ? frame::kReadRequestMark : frame::kDataBlockMark });
 }
 
 } // namespace
@@ -525,15 +525,15 @@ TEST_P(CloneExchangeCancel, EndsTheTransferWithThePortClosed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, CloneExchangeCancel,
-    ::testing::Values(CancelCase { "ReadDuringIdentification", TransferMode::Read,
-                          CancelPoint::Identification },
-        CancelCase { "ReadInTheMiddleOfTheBlocks", TransferMode::Read,
-            CancelPoint::MiddleOfBlocks },
+    ::testing::Values(
+        CancelCase { "ReadDuringIdentification", TransferMode::Read, CancelPoint::Identification },
+        CancelCase {
+            "ReadInTheMiddleOfTheBlocks", TransferMode::Read, CancelPoint::MiddleOfBlocks },
         CancelCase { "ReadDuringRecovery", TransferMode::Read, CancelPoint::Recovery },
-        CancelCase { "WriteDuringIdentification", TransferMode::Write,
-            CancelPoint::Identification },
-        CancelCase { "WriteInTheMiddleOfTheBlocks", TransferMode::Write,
-            CancelPoint::MiddleOfBlocks },
+        CancelCase {
+            "WriteDuringIdentification", TransferMode::Write, CancelPoint::Identification },
+        CancelCase {
+            "WriteInTheMiddleOfTheBlocks", TransferMode::Write, CancelPoint::MiddleOfBlocks },
         CancelCase { "WriteDuringRecovery", TransferMode::Write, CancelPoint::Recovery }),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -162,7 +162,8 @@ TEST(SerialTransfer, CableLostAfterTheEndCommandStillCompletes)
         ASSERT_TRUE(radio.ready());
         fillPattern(radio.radio().memory());
         radio.radio().setAnswerFilter([&](const Bytes& request, Bytes answer) {
-            if (request.size() >= 3 && request[0] == 'E' && request[1] == 'N' && request[2] == 'D') {
+            if (request.size() >= 3 && request[0] == 'E' && request[1] == 'N'
+                && request[2] == 'D') {
                 QTimer::singleShot(0, [&] { radio.hangUp(); });
                 return Bytes {};
             }

@@ -19,8 +19,7 @@ const ChangeTexts& texts()
 {
     static const ChangeTexts loaded = [] {
         LanguageTexts language;
-        language.load(
-            LanguageTexts::pathIn(QCoreApplication::applicationDirPath().toStdString()));
+        language.load(LanguageTexts::pathIn(QCoreApplication::applicationDirPath().toStdString()));
         return ChangeTexts::fromTexts(language);
     }();
     return loaded;
@@ -82,19 +81,17 @@ TEST_P(ChangedChannelField, IsListedAloneInTheGridsWords)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, ChangedChannelField,
-    ::testing::Values(
-        FieldCase { "Receive", [](FreData& r) { r.FreRx = 145.025; }, "FreRx", "145.01250",
-            "145.02500" },
+    ::testing::Values(FieldCase { "Receive", [](FreData& r) { r.FreRx = 145.025; }, "FreRx",
+                          "145.01250", "145.02500" },
         FieldCase { "Offset", [](FreData& r) { r.Shift = 1.6; }, "Shift", "0.600", "1.600" },
-        FieldCase { "OffsetSwitch", [](FreData& r) { r.OffsetSwitch = 1; }, "OffsetSwitch", "On",
-            "Off" },
+        FieldCase {
+            "OffsetSwitch", [](FreData& r) { r.OffsetSwitch = 1; }, "OffsetSwitch", "On", "Off" },
         FieldCase { "Direction", [](FreData& r) { r.DUP = 0; }, "DUP", "Minus", "Plus" },
         FieldCase { "DecodeTone", [](FreData& r) { r.DeCTCSS = 0; }, "DeCTCSS", "177.3", "Off" },
         FieldCase { "EncodeTone", [](FreData& r) { r.EnCTCSS = 1; }, "EnCTCSS", "97.4", "67.0" },
         FieldCase { "DecodeDcs", [](FreData& r) { r.DeCDCSS = 1; }, "DeCDCSS", "223", "023" },
         FieldCase { "EncodeDcs", [](FreData& r) { r.EnCDCSS = 0; }, "EnCDCSS", "065", "Off" },
-        FieldCase { "Name", [](FreData& r) { r.Name = "RPT-13  "; }, "Name", "RPT-12",
-            "RPT-13" },
+        FieldCase { "Name", [](FreData& r) { r.Name = "RPT-13  "; }, "Name", "RPT-12", "RPT-13" },
         FieldCase { "Power", [](FreData& r) { r.Power = 2; }, "Power", "Low", "High" },
         FieldCase { "Scan", [](FreData& r) { r.Scan = 1; }, "Scan", "Skip", "Scan" },
         FieldCase { "Bandwidth", [](FreData& r) { r.WN = 1; }, "WN", "Wide", "Narrow" },
@@ -137,8 +134,9 @@ TEST(DocumentChanges, BankMembersOptionsAndDtmfMemories)
     EXPECT_EQ(changes.banks.back().bank, 3);
     EXPECT_EQ(changes.banks.back().channel, 12);
     EXPECT_TRUE(changes.banks.back().added);
-    if (removedBank)
+    if (removedBank) {
         EXPECT_FALSE(changes.banks.front().added);
+    }
     ASSERT_EQ(changes.options.size(), 2u);
     EXPECT_EQ(changes.options[0].key, "Beep");
     EXPECT_EQ(changes.options[0].after, "Off");

@@ -44,8 +44,7 @@ TEST_F(BackupsWindow, ListsNewestFirstAndOpensOneAsANewDocument)
     rc.context.document.docUntitled = false;
     int settled = 0;
     int replaced = 0;
-    FrmBackups window(rc.context, store,
-        { [&] { return ++settled > 0; }, [&] { ++replaced; } });
+    FrmBackups window(rc.context, store, { [&] { return ++settled > 0; }, [&] { ++replaced; } });
     ASSERT_EQ(window.table()->rowCount(), 2);
     EXPECT_EQ(window.table()->item(0, 5)->text(), "second.dat");
     EXPECT_EQ(window.table()->item(1, 5)->text(), "first.dat");
@@ -86,8 +85,8 @@ TEST_F(BackupsWindow, ShowsTheChangesAgainstTheDocumentAndDeletes)
     {
         ModalAnswerer answerer({ QMessageBox::Ok });
         window.showChangesOfSelected();
-        EXPECT_TRUE(answerer.changes.contains("|" + QString::fromStdString(rc.text(1118))
-            + "|RPT NRTH|CHANGED"))
+        EXPECT_TRUE(answerer.changes.contains(
+            "|" + QString::fromStdString(rc.text(1118)) + "|RPT NRTH|CHANGED"))
             << answerer.changes.join("\n").toStdString();
     }
     EXPECT_EQ(rc.context.document.channels, before.channels);

@@ -8,11 +8,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <deque>
 
@@ -89,8 +89,8 @@ private:
         if (!answers_.empty())
             answers_.pop_front();
         QAbstractButton* button = close != nullptr ? close
-            : answer == QMessageBox::Ok             ? write
-                                                    : cancel;
+            : answer == QMessageBox::Ok            ? write
+                                                   : cancel;
         QTimer::singleShot(holdMilliseconds_, button, &QAbstractButton::click);
     }
 

@@ -125,10 +125,15 @@ TEST_F(SafeTransfer, CancelledReadLeavesTheDocumentAndItsState)
 TEST_F(SafeTransfer, CancelledWriteIsConfirmedAndStopsBetweenFrames)
 {
     settings(false, false);
-    demo().setAnswerFilter([](const Bytes& request, Bytes answer) {
-        if (request[0] == 0x57 && request[1] == 0x08 && request[2] == 0x00)
+    // From the Cancel on, the radio takes its time over the block on its
+    // way, so the write cannot end before the user has confirmed.
+    auto stalled = std::make_shared<bool>(false);
+    demo().setAnswerFilter([stalled](const Bytes& request, Bytes answer) {
+        if (request[0] == 0x57 && request[1] == 0x08 && request[2] == 0x00 && !*stalled) {
+            *stalled = true;
             pressCancelSoon();
-        return answer;
+        }
+        return *stalled ? Bytes {} : answer;
     });
     ModalAnswerer answerer({ Button::Ok, Button::Yes, Button::Ok });
     writeToRadio(nullptr, rc.context);
@@ -152,7 +157,8 @@ TEST_F(SafeTransfer, WriteShowsTheChangesAgainstTheLastReadThenVerifies)
     writeToRadio(nullptr, rc.context);
     ASSERT_EQ(answerer.texts.size(), 4) << answerer.texts.join(" / ").toStdString();
     EXPECT_TRUE(answerer.texts[0].startsWith(text(10117))) << answerer.texts[0].toStdString();
-    EXPECT_TRUE(answerer.changes.contains("|" + text(1118) + "|2M CALL|NEWNAME")) << answerer.changes.join("\n").toStdString();
+    EXPECT_TRUE(answerer.changes.contains("|" + text(1118) + "|2M CALL|NEWNAME"))
+        << answerer.changes.join("\n").toStdString();
     EXPECT_EQ(answerer.texts[1], prompt(10005));
     EXPECT_EQ(answerer.texts[2], prompt(10135));
     EXPECT_EQ(answerer.texts[3], text(10136));
@@ -174,7 +180,8 @@ TEST_F(SafeTransfer, VerifyNamesTheChannelTheRadioStoredWrongly)
     ASSERT_EQ(answerer.texts.size(), 3) << answerer.texts.join(" / ").toStdString();
     EXPECT_EQ(answerer.texts[2], text(10137));
     ASSERT_FALSE(answerer.changes.isEmpty());
-    EXPECT_TRUE(answerer.changes.front().startsWith(text(10122) + " 1|")) << answerer.changes.front().toStdString();
+    EXPECT_TRUE(answerer.changes.front().startsWith(text(10122) + " 1|"))
+        << answerer.changes.front().toStdString();
     EXPECT_EQ(backups().size(), 1u);
 }
 
