@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli/radio_commands.h"
 
+#include "cli/console_delegate.h"
+#include "files/language_texts.h"
+
 #include "files/doc_file.h"
 #include "link/demo_radio.h"
 #include "link/exchange_harness.h"
@@ -80,6 +83,7 @@ TEST_F(ToolRadioCommands, PortThatCannotBeOpenedFails)
     EXPECT_EQ(runReadCommand({ "--port", "/dev/zr-no-such-port", "--out", path("r.dat") }), 1);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("serial port could not be opened"), std::string::npos) << err;
+    EXPECT_EQ(err.find("Settings"), std::string::npos) << "the tool has no menus: " << err;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("r.dat"))));
 }
 
@@ -244,4 +248,19 @@ TEST_F(ToolRadioCommands, ProgressOffATerminalIsOneLineAtStartAndOneAtTheEnd)
     EXPECT_NE(err.find("Reading from Radio: done\n"), std::string::npos) << err;
     EXPECT_EQ(err.find('%'), std::string::npos) << err;
     EXPECT_EQ(err.find("Settings"), std::string::npos) << "no menus in the tool's words";
+}
+
+TEST(ConsoleDelegate, WhatFollowsTheProgressStartsOnANewLine)
+{
+    LanguageTexts texts;
+    testing::internal::CaptureStderr();
+    {
+        ConsoleDelegate delegate(texts, "Reading", true);
+        delegate.started();
+        delegate.showProgress(42);
+        delegate.ended(false);
+        std::cerr << "the port's own reason\n";
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "\rReading 42%\nthe port's own reason\n");
 }

@@ -120,6 +120,21 @@ TEST_F(RadioCommands, PortThatCannotBeOpenedSaysWhy)
     EXPECT_GT(answerer.texts[0].size(), text(2002).size());
 }
 
+TEST_F(RadioCommands, NoPortChosenFailsWithThePortMessage)
+{
+    document().comPortName.clear();
+    for (const bool reading : { true, false }) {
+        ModalAnswerer answerer({ Button::Ok });
+        if (reading)
+            EXPECT_FALSE(readFromRadio(nullptr, rc.context));
+        else
+            writeToRadio(nullptr, rc.context);
+        ASSERT_EQ(answerer.texts.size(), 1);
+        EXPECT_TRUE(answerer.texts[0].startsWith(text(2002)));
+    }
+    EXPECT_FALSE(rc.context.demoRadio) << "the demo radio is never taken for a missing port";
+}
+
 TEST_F(RadioCommands, WriteSendsTheDocumentToTheDemoRadio)
 {
     FreData extra;
