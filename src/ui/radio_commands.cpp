@@ -91,8 +91,6 @@ bool readFromRadio(QWidget* parent, ProgramContext& context)
         showFailure(parent, context, linktext::kReadFailed, result);
         return false;
     }
-    // The radio last heard is noted even on the document a read replaces.
-    noteRadioHeard(context.document, *result.radio);
     keepBackup(parent, context, *result.radio, image, context.document);
     adoptReadImage(context.document, *result.radio, image);
     showMessage(parent, context.texts, { linktext::kReadDone, {}, MessageIcon::Information });
