@@ -11,6 +11,7 @@
 #include "model/document.h"
 #include "model/messages.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -263,4 +264,27 @@ TEST(ConsoleDelegate, WhatFollowsTheProgressStartsOnANewLine)
     }
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err, "\rReading 42%\nthe port's own reason\n");
+}
+
+TEST_F(ToolRadioCommands, AReadThatCannotBeSavedAfterAllIsKeptAsANamedBackup)
+{
+    PtyRadio radio;
+    ASSERT_TRUE(radio.ready());
+    fillPattern(radio.radio().memory());
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("out")));
+    // The folder goes away while the radio is being read.
+    radio.radio().setAnswerFilter([this](const Bytes& request, Bytes answer) {
+        if (request[0] == frame::kReadRequestMark && request[1] == 0x10 && request[2] == 0x00)
+            QDir(dir.filePath("out")).removeRecursively();
+        return answer;
+    });
+    testing::internal::CaptureStderr();
+    const int exitCode
+        = runReadCommand({ "--port", radio.slavePath().toStdString(), "--out", path("out/r.dat") });
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exitCode, 1);
+    const std::size_t named = err.find("kept as the backup ");
+    ASSERT_NE(named, std::string::npos) << err;
+    const std::string backup = err.substr(named + 19, err.find(".dat", named) + 4 - named - 19);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(backup))) << backup;
 }
