@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Runs one full read or write over a serial port, as the program does, for
-// the link benchmark: link_transfer read|write PORT
+// the link benchmark: link_transfer read|write PORT [BACKUPS]
+// With BACKUPS, a read is then kept as a backup in that folder, as the
+// program keeps every read, and the time that took is printed.
+#include "link/read_backup.h"
 #include "link/serial_transport.h"
 #include "link/transfer_driver.h"
+#include "model/document.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <cstdio>
@@ -33,8 +38,9 @@ public:
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    if (argc != 3 || (std::strcmp(argv[1], "read") != 0 && std::strcmp(argv[1], "write") != 0)) {
-        std::fputs("usage: link_transfer read|write PORT\n", stderr);
+    if ((argc != 3 && argc != 4)
+        || (std::strcmp(argv[1], "read") != 0 && std::strcmp(argv[1], "write") != 0)) {
+        std::fputs("usage: link_transfer read|write PORT [BACKUPS]\n", stderr);
         return 2;
     }
     const bool read = std::strcmp(argv[1], "read") == 0;
@@ -60,5 +66,16 @@ int main(int argc, char** argv)
     });
     QTimer::singleShot(0, &driver, &TransferDriver::start);
     QCoreApplication::exec();
+    if (exitCode == 0 && read && argc == 4 && exchange.radioIdentification()) {
+        Document base;
+        base.resetToBuiltInDefaults();
+        BackupStore store(argv[3]);
+        QElapsedTimer clock;
+        clock.start();
+        const BackupResult kept
+            = backupRead(store, *exchange.radioIdentification(), image, base, {}, 100);
+        std::fprintf(stderr, "backup %.1f ms%s\n", static_cast<double>(clock.nsecsElapsed()) / 1e6,
+            kept.ok ? "" : " (failed)");
+    }
     return exitCode;
 }

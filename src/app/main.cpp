@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 #include "app/startup.h"
 #include "files/data_folder.h"
+#include "files/program_name.h"
 #include "files/program_context.h"
 #include "ui/caption_loader.h"
 #include "ui/file_commands.h"
@@ -18,7 +19,6 @@
 namespace
 {
 
-constexpr char kProgramName[] = "zrprog";
 constexpr char kDesktopId[] = "io.github.zrprog.ZrProg";
 
 // The options that answer without opening a window, so they work without a display.

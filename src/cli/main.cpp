@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/tool_command.h"
 #include "files/data_folder.h"
+#include "files/program_name.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    // The program's per-user folders hold the backups of every read.
+    QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
     ToolContext tool { std::cout, std::cerr,
         findDataFolder(QCoreApplication::applicationDirPath().toStdString()) };
     return runTool(args, tool);

@@ -1,19 +1,29 @@
 // SPDX-License-Identifier: MIT
 #include "cli/radio_commands.h"
 
+#include "cli/console_delegate.h"
+#include "cli/interrupt_watch.h"
+#include "files/backup_store.h"
 #include "files/data_folder.h"
 #include "files/doc_file.h"
 #include "files/language_texts.h"
+#include "files/setup_file.h"
+#include "files/transfer_settings.h"
 #include "link/demo_radio.h"
+#include "link/read_backup.h"
 #include "link/transfer_driver.h"
 #include "link/transfer_outcome.h"
 #include "link/transport_factory.h"
+#include "link/write_verify.h"
+#include "model/changes_text.h"
 #include "model/document.h"
 #include "model/messages.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <iostream>
@@ -26,24 +36,33 @@ namespace
 constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
-// A tool cannot ask; it tries a stuck transfer again this many times.
-constexpr int kAutomaticRetries = 3;
 
 constexpr const char* kReadUsage
     = "usage: zrtool read --port PORT --out FILE.dat [--image RAW.bin]\n"
       "Reads the radio's memory into a new data file; --image also keeps the\n"
-      "raw memory image. PORT is a device path (/dev/ttyUSB0), a port name\n"
-      "(ttyUSB0) or \"demo\" for the built-in demo radio.\n";
+      "raw memory image. Every read is also kept as a backup. PORT is a device\n"
+      "path (/dev/ttyUSB0), a port name (ttyUSB0) or \"demo\" for the built-in\n"
+      "demo radio.\n";
 constexpr const char* kWriteUsage
-    = "usage: zrtool write --port PORT FILE.dat\n"
-      "Writes the data file into the radio. PORT is a device path, a port\n"
-      "name or \"demo\" for the built-in demo radio.\n";
+    = "usage: zrtool write --port PORT FILE.dat [--verify]\n"
+      "Writes the data file into the radio; --verify then reads the radio back\n"
+      "and compares (exit 1 on a mismatch). PORT is a device path, a port name\n"
+      "or \"demo\" for the built-in demo radio.\n";
+
+// The tool's own wording of the link's messages: no windows, no menus.
+constexpr const char* kPortNotOpened = "zrtool: the serial port could not be opened.";
+constexpr const char* kReadFailed = "zrtool: reading from the radio failed; nothing was saved.";
+constexpr const char* kWriteFailed = "zrtool: writing to the radio failed.";
+constexpr const char* kCancelled = "zrtool: stopped by a signal; the port is closed.";
+constexpr const char* kWriteCancelled
+    = "The radio now holds part of the old and part of the new memory; write it again.";
 
 struct Options {
     std::string port;
     std::string out;
     std::string image;
     std::string file;
+    bool verify = false;
     bool help = false;
 };
 
@@ -59,6 +78,9 @@ std::optional<Options> parse(
         if (arg == "--help" || arg == "-h") {
             options.help = true;
             return options;
+        } else if (arg == "--verify" && takesFile) {
+            options.verify = true;
+            continue;
         } else if (arg == "--port") {
             target = &options.port;
         } else if (arg == "--out" && !takesFile) {
@@ -89,57 +111,6 @@ std::string programFolder()
     return findDataFolder(QCoreApplication::applicationDirPath().toStdString());
 }
 
-class ConsoleDelegate final : public TransferDelegate
-{
-public:
-    ConsoleDelegate(const LanguageTexts& texts, std::string label)
-        : texts_(texts)
-        , label_(std::move(label))
-    {
-    }
-    ~ConsoleDelegate() override
-    {
-        if (progressShown_)
-            std::cerr << '\n';
-    }
-    bool askRetry() override
-    {
-        endProgressLine();
-        std::cerr << texts_.text(2003) << '\n';
-        if (retriesLeft_ == 0)
-            return false;
-        --retriesLeft_;
-        std::cerr << "Trying again (" << kAutomaticRetries - retriesLeft_ << " of "
-                  << kAutomaticRetries << ").\n";
-        return true;
-    }
-    void showMessage(const TransferMessage& message) override
-    {
-        endProgressLine();
-        std::cerr << texts_.text(message.textId) << '\n';
-        for (const std::string& line : message.extraLines)
-            std::cerr << line << '\n';
-    }
-    void showProgress(int percent) override
-    {
-        std::cerr << '\r' << label_ << ' ' << percent << '%' << std::flush;
-        progressShown_ = true;
-    }
-
-private:
-    void endProgressLine()
-    {
-        if (progressShown_)
-            std::cerr << '\n';
-        progressShown_ = false;
-    }
-
-    const LanguageTexts& texts_;
-    std::string label_;
-    int retriesLeft_ = kAutomaticRetries;
-    bool progressShown_ = false;
-};
-
 class ConsoleSink final : public MessageSink
 {
 public:
@@ -148,58 +119,72 @@ public:
 
 struct Tool {
     Tool()
+        : setup(programFolder(),
+            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString())
     {
         if (QCoreApplication::instance() == nullptr)
             application = std::make_unique<QCoreApplication>(argc, argv);
         texts.load(LanguageTexts::pathIn(programFolder()));
+        setup.load();
     }
     int argc = 1;
     char name[7] = "zrtool";
     char* argv[2] = { name, nullptr };
     std::unique_ptr<QCoreApplication> application;
     LanguageTexts texts;
+    SetupFile setup;
     std::shared_ptr<DemoRadio> demo;
 };
 
-void printText(const LanguageTexts& texts, int id, const std::string& detail = {})
-{
-    const std::string text = texts.text(id);
-    std::cerr << (text.empty() ? "error " + std::to_string(id) : text) << '\n';
-    if (!detail.empty())
-        std::cerr << detail << '\n';
-}
+struct Transfer {
+    bool success = false;
+    bool cancelled = false;
+    std::optional<RadioIdentification> radio;
+};
 
-// Opens the port and runs the exchange to its end; the radio's
-// identification when it completed.
-std::optional<RadioIdentification> transfer(
+// Opens the port and runs the exchange to its end. SIGINT and SIGTERM
+// cancel it cleanly.
+Transfer transfer(
     Tool& tool, const std::string& port, TransferMode mode, Document& document, RadioImage& image)
 {
+    Transfer result;
     const std::unique_ptr<Transport> transport = makeTransport(port, tool.demo);
     const OpenResult opened = transport->open();
     if (!opened.ok) {
-        printText(tool.texts, linktext::kPortNotOpened, opened.detail);
+        std::cerr << kPortNotOpened << '\n';
+        if (!opened.detail.empty())
+            std::cerr << opened.detail << '\n';
         if (!opened.hint.empty())
             std::cerr << opened.hint << '\n';
-        return std::nullopt;
+        return result;
     }
     ConsoleSink sink;
     CloneExchange exchange(exchangeSetupFor(mode, document, sink), image);
     ConsoleDelegate delegate(tool.texts,
         tool.texts.text(mode == TransferMode::Read ? linktext::kReadTitle : linktext::kWriteTitle));
     TransferDriver driver(*transport, exchange, delegate);
+    InterruptWatch interrupts;
+    QObject::connect(&interrupts, &InterruptWatch::interrupted, &driver, &TransferDriver::cancel);
     QEventLoop loop;
-    bool success = false;
     QObject::connect(&driver, &TransferDriver::finished, &loop, [&](bool ok) {
-        success = ok;
+        result.success = ok;
         loop.quit();
     });
+    delegate.started();
     QTimer::singleShot(0, &driver, &TransferDriver::start);
     loop.exec();
+    delegate.ended(result.success);
     if (!driver.portFailure().isEmpty())
         std::cerr << driver.portFailure().toStdString() << '\n';
-    if (!success)
-        return std::nullopt;
-    return exchange.radioIdentification();
+    result.cancelled = exchange.cancelled();
+    if (result.cancelled) {
+        std::cerr << kCancelled << '\n';
+        if (mode == TransferMode::Write && exchange.radioIdentification())
+            std::cerr << kWriteCancelled << '\n';
+    }
+    if (result.success)
+        result.radio = exchange.radioIdentification();
+    return result;
 }
 
 bool saveRawImage(const RadioImage& image, const std::string& path)
@@ -211,6 +196,59 @@ bool saveRawImage(const RadioImage& image, const std::string& path)
                reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()))
         == static_cast<qint64>(bytes.size())
         && file.commit();
+}
+
+// Whether a file could be saved at `path`, tried without touching it: a
+// temporary file beside it is made and thrown away.
+std::string unwritableReason(const std::string& path)
+{
+    const QString qpath = QString::fromStdString(path);
+    if (QFileInfo(qpath).isDir())
+        return path + " is a folder";
+    QSaveFile probe(qpath);
+    if (!probe.open(QIODevice::WriteOnly))
+        return path + ": " + probe.errorString().toStdString();
+    probe.cancelWriting();
+    return {};
+}
+
+// Keeps the read as a backup; a failure is reported and does not fail the read.
+std::optional<BackupEntry> keepBackup(
+    Tool& tool, const RadioIdentification& radio, const RadioImage& image, const Document& base)
+{
+    BackupStore store(BackupStore::standardFolder());
+    const BackupResult kept = backupRead(
+        store, radio, image, base, {}, TransferSettings::readFrom(tool.setup).backupCount);
+    if (!kept.ok) {
+        std::cerr << "zrtool: the backup of this read could not be written: " << kept.error << '\n';
+        return std::nullopt;
+    }
+    return kept.entry;
+}
+
+int verify(Tool& tool, const Options& options, Document& document, const RadioImage& sent)
+{
+    std::cerr << "Reading the radio back to verify the write (put it back into clone mode if it "
+                 "left it).\n";
+    Document readBase = document;
+    RadioImage readBack;
+    const Transfer read = transfer(tool, options.port, TransferMode::Read, readBase, readBack);
+    if (!read.success || !read.radio) {
+        std::cerr << "zrtool: the radio could not be read back; the write is not verified.\n";
+        return kExitFailed;
+    }
+    keepBackup(tool, *read.radio, readBack, document);
+    const VerifyReport report
+        = verifyWrite(sent, readBack, document, ChangeTexts::fromTexts(tool.texts));
+    if (report.matches) {
+        std::cerr << tool.texts.text(linktext::kWriteDone) << " (verified)\n";
+        return kExitOk;
+    }
+    std::cerr << "zrtool: verify failed: the radio holds something other than what was sent.\n"
+              << changesText(report.changes);
+    for (const int block : report.differingBlocks)
+        std::cerr << "block at address " << block << " differs\n";
+    return kExitFailed;
 }
 
 } // namespace
@@ -225,27 +263,41 @@ int runReadCommand(const std::vector<std::string>& args)
         return kExitOk;
     }
     Tool tool;
+    // Found out now rather than after a transfer that cannot be saved.
+    for (const std::string& path : { options->out, options->image }) {
+        if (path.empty())
+            continue;
+        if (const std::string reason = unwritableReason(path); !reason.empty()) {
+            std::cerr << "zrtool: cannot write " << reason << "; nothing was read.\n";
+            return kExitFailed;
+        }
+    }
     Document document;
     newDocument(document, programFolder());
     RadioImage image;
-    const std::optional<RadioIdentification> radio
-        = transfer(tool, options->port, TransferMode::Read, document, image);
-    if (!radio) {
-        printText(tool.texts, linktext::kReadFailed);
+    const Transfer read = transfer(tool, options->port, TransferMode::Read, document, image);
+    if (!read.success || !read.radio) {
+        if (!read.cancelled)
+            std::cerr << kReadFailed << '\n';
         return kExitFailed;
     }
+    const std::optional<BackupEntry> backup = keepBackup(tool, *read.radio, image, document);
+    const auto keptAs = [&] {
+        return backup ? " The read is kept as the backup " + backup->dataPath + "." : std::string();
+    };
     if (!options->image.empty() && !saveRawImage(image, options->image)) {
-        std::cerr << "zrtool: cannot write " << options->image << '\n';
+        std::cerr << "zrtool: cannot write " << options->image << '.' << keptAs() << '\n';
         return kExitFailed;
     }
-    adoptReadImage(document, *radio, image);
+    adoptReadImage(document, *read.radio, image);
     document.docPath = options->out;
     const FileResult saved = saveDocFile(document);
     if (!saved.ok) {
-        printText(tool.texts, saved.textId, saved.detail);
+        std::cerr << "zrtool: cannot write " << options->out << ": " << saved.detail << '.'
+                  << keptAs() << '\n';
         return kExitFailed;
     }
-    printText(tool.texts, linktext::kReadDone);
+    std::cerr << tool.texts.text(linktext::kReadDone) << '\n';
     return kExitOk;
 }
 
@@ -263,14 +315,21 @@ int runWriteCommand(const std::vector<std::string>& args)
     newDocument(document, programFolder());
     const FileResult opened = openDocFile(document, options->file, document.radio.RadioId);
     if (!opened.ok) {
-        printText(tool.texts, opened.textId, opened.detail);
+        std::cerr << "zrtool: " << options->file << ": " << tool.texts.text(opened.textId);
+        if (!opened.detail.empty())
+            std::cerr << ' ' << opened.detail;
+        std::cerr << '\n';
         return kExitFailed;
     }
     RadioImage image;
-    if (!transfer(tool, options->port, TransferMode::Write, document, image)) {
-        printText(tool.texts, linktext::kWriteFailed);
+    const Transfer written = transfer(tool, options->port, TransferMode::Write, document, image);
+    if (!written.success) {
+        if (!written.cancelled)
+            std::cerr << kWriteFailed << '\n';
         return kExitFailed;
     }
-    printText(tool.texts, linktext::kWriteDone);
+    if (options->verify)
+        return verify(tool, *options, document, image);
+    std::cerr << tool.texts.text(linktext::kWriteDone) << '\n';
     return kExitOk;
 }

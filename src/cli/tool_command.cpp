@@ -11,6 +11,8 @@ namespace
 
 constexpr std::array kCommands {
     ToolCommand { "dump", "FILE.dat", "print a data file as JSON", dumpCommand },
+    ToolCommand { "diff", "A.dat B.dat [--json]",
+        "list what differs from A to B (exit 0 equal, 1 different, 2 trouble)", diffCommand },
     ToolCommand { "export-image", "FILE.dat OUT.bin [--variant N]",
         "write the memory image a write to the radio would send", exportImageCommand },
     ToolCommand { "import-image", "IN.bin OUT.dat [--variant N]",

@@ -57,6 +57,8 @@ ExchangeActions CloneExchange::handleAnswer(std::span<const uint8_t> answer)
         if (setup_.mode != TransferMode::Write || state_ != ExchangeState::Blocks)
             return out;
         out.push_back(action::StopWait {});
+        if (endIfCancelled(out))
+            return out;
         if (++refusals_ > kRefusalsPerSend) {
             ExchangeActions timedOut = waitExpired();
             out.insert(out.end(), timedOut.begin(), timedOut.end());
@@ -128,6 +130,8 @@ void CloneExchange::acceptIdentification(ExchangeActions& out, std::span<const u
 void CloneExchange::advance(ExchangeActions& out)
 {
     out.push_back(action::StopWait {});
+    if (endIfCancelled(out))
+        return;
     switch (state_) {
     case ExchangeState::ProgramSent:
         out.push_back(action::Progress { 0 });
@@ -155,6 +159,8 @@ ExchangeActions CloneExchange::waitExpired()
 {
     ExchangeActions out;
     if (finished_ || awaitingUser_)
+        return out;
+    if (endIfCancelled(out))
         return out;
     switch (state_) {
     case ExchangeState::ProgramSent:
@@ -233,8 +239,32 @@ ExchangeActions CloneExchange::portFailed()
     if (finished_)
         return out;
     awaitingUser_ = false;
-    finish(out, false);
+    // Every block has been answered: the radio has the whole memory, or the
+    // program has all of it, whatever happens to the line now.
+    finish(out, state_ == ExchangeState::EndSent && !cancelRequested_);
     return out;
+}
+
+ExchangeActions CloneExchange::cancel()
+{
+    ExchangeActions out;
+    if (finished_ || state_ == ExchangeState::Idle)
+        return out;
+    cancelRequested_ = true;
+    const bool frameOfDataOnItsWay
+        = setup_.mode == TransferMode::Write && state_ == ExchangeState::Blocks && !awaitingUser_;
+    if (!frameOfDataOnItsWay)
+        endIfCancelled(out);
+    return out;
+}
+
+bool CloneExchange::endIfCancelled(ExchangeActions& out)
+{
+    if (!cancelRequested_)
+        return false;
+    cancelled_ = true;
+    finish(out, false);
+    return true;
 }
 
 void CloneExchange::sendFrame(ExchangeActions& out, Bytes bytes, int answerLength)

@@ -88,13 +88,19 @@ public:
     ExchangeActions bytesReceived(std::span<const uint8_t> bytes);
     ExchangeActions waitExpired();
     ExchangeActions userAnswered(bool retry);
-    // The port reported an error or went away: the transfer fails at once.
+    // The port reported an error or went away: the transfer fails at once,
+    // unless the end command was already sent (then it is complete).
     ExchangeActions portFailed();
+    // The user cancelled. A read ends at once; a write that is sending
+    // blocks ends when the radio has answered the frame on its way (or its
+    // wait ran out), so the radio never gets part of a frame.
+    ExchangeActions cancel();
 
     ExchangeState state() const { return state_; }
     TransferMode mode() const { return setup_.mode; }
     bool finished() const { return finished_; }
     bool succeeded() const { return succeeded_; }
+    bool cancelled() const { return cancelled_; }
     int currentAddress() const { return address_; }
     // The last identification the radio sent, if any.
     const std::optional<RadioIdentification>& radioIdentification() const { return radio_; }
@@ -117,6 +123,7 @@ private:
     void acceptIdentification(ExchangeActions& out, std::span<const uint8_t> identFrame);
     bool acceptDataBlock(std::span<const uint8_t> answer);
     int& blockRetries();
+    bool endIfCancelled(ExchangeActions& out);
 
     ExchangeSetup setup_;
     RadioImage& image_;
@@ -132,5 +139,7 @@ private:
     bool awaitingUser_ = false;
     bool finished_ = false;
     bool succeeded_ = false;
+    bool cancelRequested_ = false;
+    bool cancelled_ = false;
     std::optional<RadioIdentification> radio_;
 };

@@ -2,9 +2,11 @@
 #include "link/demo_radio.h"
 
 #include "codec/radio_image.h"
+#include "model/channel_edit.h"
 #include "model/document.h"
 #include "model/fixed_text.h"
 #include "model/messages.h"
+#include "model/number_text.h"
 
 #include <QTimer>
 
@@ -38,26 +40,30 @@ constexpr DemoChannel kDemoChannels[] = {
     { 202, 146.000, 0.0, Dup::Simplex, "", false },
 };
 
+constexpr int kOffsetSwitchOff = 1; // "Off" in the offset column's list
+
 } // namespace
 
 Document DemoRadio::demoDocument()
 {
+    // Made as a user would make it in the grid, so every record is one the
+    // program's own commit rules produce (offset switch and direction agree).
     Document document;
     document.resetToBuiltInDefaults();
     for (const DemoChannel& demo : kDemoChannels) {
-        FreData record;
-        record.ChNo = static_cast<int16_t>(demo.number);
-        record.Used = 1;
-        record.Scan = demo.scan ? 1 : 0;
-        record.FreRx = demo.mhz;
-        record.Shift = demo.shift;
-        record.DUP = static_cast<int16_t>(demo.dup);
-        record.OffsetSwitch = demo.dup == Dup::Simplex ? 0 : 1;
-        record.Name = padded(demo.name, channel::kNameLength);
-        if (const auto position = document.channels.find(demo.number))
-            document.channels.at(*position) = record;
+        const std::string mhz = frequencyText(demo.mhz);
+        if (document.channels.find(demo.number))
+            commitReceiveText(document, demo.number, mhz);
         else
-            document.channels.append(record);
+            newFreData(document, demo.number, mhz);
+        if (demo.dup == Dup::Simplex) {
+            setFreData(document, demo.number, kOffsetSwitchOff, ChannelField::OffsetSwitch);
+        } else {
+            setFreData(document, demo.number, static_cast<int>(demo.dup), ChannelField::DUP);
+            setFreData(document, demo.number, offsetText(demo.shift), ChannelField::Shift);
+        }
+        setFreData(document, demo.number, demo.name, ChannelField::Name);
+        setFreData(document, demo.number, demo.scan ? 1 : 0, ChannelField::Scan);
     }
     BankTable& banks = document.head.banks;
     for (int repeater : { 3, 4, 5, 6 })

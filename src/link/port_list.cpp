@@ -34,9 +34,27 @@ int numberAfter(std::string_view name, std::string_view prefix)
 std::vector<PortEntry> systemPorts()
 {
     std::vector<PortEntry> ports;
-    for (const auto& info : QSerialPortInfo::availablePorts())
-        ports.push_back({ info.portName().toStdString(), info.description().toStdString() });
+    for (const auto& info : QSerialPortInfo::availablePorts()) {
+        // Some adapters report only their maker.
+        QString description = info.description().trimmed();
+        if (description.isEmpty())
+            description = info.manufacturer().trimmed();
+        ports.push_back({ info.portName().toStdString(), description.toStdString(),
+            info.serialNumber().trimmed().toStdString() });
+    }
     return ports;
+}
+
+std::string portEntryText(const PortEntry& port)
+{
+    if (port.name == DemoRadio::kPortName)
+        return port.description.empty() ? port.name : port.description;
+    std::string text = port.name;
+    if (!port.description.empty())
+        text += " - " + port.description;
+    if (!port.serialNumber.empty())
+        text += " (serial number " + port.serialNumber + ")";
+    return text;
 }
 
 std::vector<PortEntry> choosablePorts(const std::vector<PortEntry>& system)

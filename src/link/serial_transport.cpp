@@ -20,7 +20,41 @@ std::string devicePathOf(const QString& portName)
     return name.starts_with('/') ? name : "/dev/" + name;
 }
 
+// The port's error text may be left over from an earlier call (the
+// modem-control requests a pseudo-terminal refuses), so the failure is
+// described from what failed and whether the device is still there.
+QString lineFailureReason(QSerialPort::SerialPortError error, const std::string& devicePath)
+{
+    const QString path = QString::fromStdString(devicePath);
+    struct stat info {
+    };
+    if (::stat(devicePath.c_str(), &info) != 0)
+        return path + QStringLiteral(" has gone away (was the cable unplugged?).");
+    switch (error) {
+    case QSerialPort::WriteError:
+        return QStringLiteral("Writing to ") + path + QStringLiteral(" failed.");
+    case QSerialPort::ReadError:
+        return QStringLiteral("Reading from ") + path + QStringLiteral(" failed.");
+    default:
+        break;
+    }
+    return path + QStringLiteral(" is no longer available.");
+}
+
 } // namespace
+
+std::string permissionAdvice(
+    const std::string& devicePath, unsigned mode, const std::string& groupName)
+{
+    const bool groupMayUse = (mode & S_IRGRP) != 0 && (mode & S_IWGRP) != 0;
+    if (groupMayUse && !groupName.empty())
+        return "You may not use " + devicePath + ". Add yourself to the group \"" + groupName
+            + "\" that owns it (sudo usermod -aG " + groupName
+            + " $USER), then log out and in again.";
+    return "The permissions of " + devicePath
+        + " deny access to it; joining its group would not help. A udev rule can give the"
+          " group read and write access (see the README).";
+}
 
 std::string permissionHint(const std::string& devicePath)
 {
@@ -29,11 +63,8 @@ std::string permissionHint(const std::string& devicePath)
     if (::stat(devicePath.c_str(), &info) != 0)
         return {};
     const group* owner = ::getgrgid(info.st_gid);
-    if (owner == nullptr || owner->gr_gid == 0)
-        return {};
-    const std::string name = owner->gr_name;
-    return "You may not use " + devicePath + ". Add yourself to the group \"" + name
-        + "\" that owns it (sudo usermod -aG " + name + " $USER), then log out and in again.";
+    const std::string name = owner == nullptr || owner->gr_gid == 0 ? "" : owner->gr_name;
+    return permissionAdvice(devicePath, info.st_mode, name);
 }
 
 SerialTransport::SerialTransport(const QString& portName, QObject* parent)
@@ -124,7 +155,7 @@ void SerialTransport::handleError(QSerialPort::SerialPortError error)
         // open, so it is closed at once and reported once.
         if (!port_.isOpen())
             return;
-        const QString reason = port_.errorString();
+        const QString reason = lineFailureReason(error, devicePathOf(port_.portName()));
         port_.close();
         emit failed(reason);
         break;

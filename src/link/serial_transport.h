@@ -30,5 +30,10 @@ private:
 };
 
 // The advice for a port the user may not open: join the group that owns the
-// device. Empty when the device has no such group.
+// device when that group may read and write it; otherwise that the device's
+// permissions deny access. Empty when the device does not exist.
 std::string permissionHint(const std::string& devicePath);
+// The same for a device of these mode bits owned by this group ("" for
+// root's or an unknown group).
+std::string permissionAdvice(
+    const std::string& devicePath, unsigned mode, const std::string& groupName);

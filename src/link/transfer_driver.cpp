@@ -22,6 +22,8 @@ TransferDriver::TransferDriver(
     , delegate_(delegate)
 {
     wait_.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; every frame gets its full wait.
+    wait_.setTimerType(Qt::PreciseTimer);
     wait_.setInterval(kWaitMilliseconds);
     connect(&wait_, &QTimer::timeout, this, [this] { carryOut(exchange_.waitExpired()); });
     connect(&transport_, &Transport::bytesArrived, this, &TransferDriver::onBytes);
@@ -31,6 +33,11 @@ TransferDriver::TransferDriver(
 void TransferDriver::start()
 {
     carryOut(exchange_.start());
+}
+
+void TransferDriver::cancel()
+{
+    carryOut(exchange_.cancel());
 }
 
 void TransferDriver::onBytes(const QByteArray& bytes)

@@ -33,6 +33,8 @@ public:
 
     // Sends the program command; the transport is already open.
     void start();
+    // The user asked to stop; see CloneExchange::cancel().
+    void cancel();
     bool isFinished() const { return exchange_.finished(); }
     // What the port said when it failed during the transfer, if it did.
     const QString& portFailure() const { return portFailure_; }

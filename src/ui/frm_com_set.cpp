@@ -21,14 +21,6 @@ namespace
 
 constexpr int kMinimumListWidth = 260;
 
-QString entryText(const PortEntry& port)
-{
-    const QString name = QString::fromStdString(port.name);
-    if (port.name == DemoRadio::kPortName || port.description.empty())
-        return port.description.empty() ? name : QString::fromStdString(port.description);
-    return QStringLiteral("%1 (%2)").arg(name, QString::fromStdString(port.description));
-}
-
 } // namespace
 
 FrmComSet::FrmComSet(ProgramContext& context, PortLister listPorts, QWidget* parent)
@@ -102,29 +94,35 @@ void FrmComSet::refresh()
 void FrmComSet::fill(const std::string& keep, bool keepUnlisted)
 {
     combo_->clear();
-    for (const PortEntry& port : choosablePorts(listPorts_()))
-        combo_->addItem(entryText(port), QString::fromStdString(port.name));
+    const std::vector<PortEntry> system = listPorts_();
+    for (const PortEntry& port : choosablePorts(system))
+        combo_->addItem(
+            QString::fromStdString(portEntryText(port)), QString::fromStdString(port.name));
     const int kept = combo_->findData(QString::fromStdString(keep));
     if (kept >= 0)
         combo_->setCurrentIndex(kept);
     else if (isDevicePath(keep) || (keepUnlisted && !keep.empty()))
         combo_->setEditText(QString::fromStdString(keep));
-    else
+    else if (!system.empty())
         combo_->setCurrentIndex(0);
+    else
+        showNoPort(); // the demo radio is never chosen for the user
     combo_->lineEdit()->setModified(false);
+}
+
+void FrmComSet::showNoPort()
+{
+    combo_->setCurrentIndex(-1);
+    combo_->setEditText(QString());
 }
 
 void FrmComSet::accept()
 {
     Document& document = context_.document;
     const std::string port = shownPort();
-    if (port.empty()) {
-        // For this run only; the settings file keeps the former choice.
-        document.comPortName.clear();
-    } else {
-        document.comPortName = port;
-        context_.setup.write("comPort", std::to_string(portNumberOf(port)));
-        context_.setup.write("comPortName", port);
-    }
+    // No port is a choice too: a transfer then says that no port is chosen.
+    document.comPortName = port;
+    context_.setup.write("comPort", std::to_string(portNumberOf(port)));
+    context_.setup.write("comPortName", port);
     QDialog::accept();
 }

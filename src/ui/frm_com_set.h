@@ -34,6 +34,7 @@ public:
 private:
     // A port the list does not hold is kept as typed text when `keepUnlisted`.
     void fill(const std::string& keep, bool keepUnlisted = false);
+    void showNoPort();
 
     ProgramContext& context_;
     PortLister listPorts_;

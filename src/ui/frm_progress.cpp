@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 
 namespace
@@ -22,10 +23,11 @@ FrmProgress::FrmProgress(TransferMode mode, const LanguageTexts& texts, QWidget*
     , bar_(new QProgressBar(this))
     , label_(new QLabel(this))
     , percent_(new QLabel(this))
+    , cancel_(new QPushButton(this))
 {
     setObjectName(QStringLiteral("FrmProgress"));
     setModal(true);
-    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     caption::setTextId(
         this, mode == TransferMode::Write ? linktext::kWriteTitle : linktext::kReadTitle);
     caption::setTextId(label_, linktext::kProgressLabel);
@@ -45,6 +47,11 @@ FrmProgress::FrmProgress(TransferMode mode, const LanguageTexts& texts, QWidget*
     layout->addWidget(bar_, 0, 0, 1, 2);
     layout->addWidget(label_, 1, 0);
     layout->addWidget(percent_, 1, 1);
+    cancel_->setObjectName(QStringLiteral("CommandCancel"));
+    caption::setTextId(cancel_, linktext::kCancel);
+    cancel_->setAutoDefault(false);
+    connect(cancel_, &QPushButton::clicked, this, &FrmProgress::reject);
+    layout->addWidget(cancel_, 2, 0, 1, 2, Qt::AlignRight);
     layout->setColumnStretch(0, 1);
     loadFormCaptions(this, texts);
     setProgressValue(0);
@@ -75,8 +82,11 @@ void FrmProgress::finishTransfer()
 
 void FrmProgress::reject()
 {
-    if (finished_)
+    if (finished_) {
         QDialog::reject();
+        return;
+    }
+    emit cancelRequested();
 }
 
 void FrmProgress::showEvent(QShowEvent* event)

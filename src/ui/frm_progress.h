@@ -7,12 +7,13 @@
 
 class LanguageTexts;
 class QLabel;
+class QPushButton;
 class QProgressBar;
 
 // The modal window shown while the radio is read or written. Its opening
-// starts the exchange; the transfer's end closes it. It cannot be closed
-// by hand: the exchange ends every transfer itself (Cancel at the
-// no-answer question ends a stuck one).
+// starts the exchange; the transfer's end closes it. Cancel (or Escape, or
+// the close box) does not close it: it asks the transfer to stop, and the
+// transfer's end then closes the window.
 class FrmProgress final : public QDialog
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
     void setProgressValue(int percent);
     int progressValue() const;
     QString percentText() const;
+    QPushButton* cancelButton() const { return cancel_; }
     // Closes the window at the end of the transfer.
     void finishTransfer();
 
@@ -29,6 +31,8 @@ public:
 
 signals:
     void opened();
+    // Cancel, Escape or the close box; the window stays until the transfer ends.
+    void cancelRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -37,6 +41,7 @@ private:
     QProgressBar* bar_;
     QLabel* label_;
     QLabel* percent_;
+    QPushButton* cancel_;
     bool announced_ = false;
     bool finished_ = false;
 };

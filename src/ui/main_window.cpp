@@ -11,6 +11,7 @@
 #include "ui/channel_grid.h"
 #include "ui/dialog_commands.h"
 #include "ui/file_commands.h"
+#include "ui/frm_backups.h"
 #include "ui/grid_colours.h"
 #include "ui/main_window_layout.h"
 #include "ui/prompt_box.h"
@@ -260,6 +261,14 @@ void FrmMain::buildMenus()
     connect(addMenuItem(radio, "mnuProRead", 1041), &QAction::triggered, this, &FrmMain::readRadio);
     connect(
         addMenuItem(radio, "MnuProWrite", 1042), &QAction::triggered, this, &FrmMain::writeRadio);
+    connect(addMenuItem(radio, "MnuProBackups", 1043), &QAction::triggered, this, [this] {
+        editors_->saveOldData();
+        showBackups(this, context_,
+            { [this] { return fileCommands_->settleUnsavedChanges(); },
+                // Opening a backup replaces the document as a read does; the one
+                // place where its edit history has to start afresh.
+                [this] { reShowListByData(); } });
+    });
 
     QMenu* view = addSubmenu(nullptr, "MnuView", 1020);
     QAction* toolBarItem = addMenuItem(view, "MnuViewToolBar", 1026);

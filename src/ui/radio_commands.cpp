@@ -1,152 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "ui/radio_commands.h"
 
+#include "files/backup_store.h"
 #include "files/program_context.h"
-#include "link/transfer_driver.h"
+#include "files/transfer_settings.h"
+#include "link/read_backup.h"
 #include "link/transfer_outcome.h"
-#include "link/transport_factory.h"
-#include "model/messages.h"
+#include "link/write_verify.h"
+#include "model/document_changes.h"
 #include "ui/caption_loader.h"
+#include "ui/frm_changes.h"
 #include "ui/frm_com_set.h"
-#include "ui/frm_progress.h"
-
-#include <QApplication>
-#include <QMessageBox>
-
-#include <memory>
+#include "ui/transfer_run.h"
 
 namespace
 {
 
-QMessageBox::Icon boxIcon(MessageIcon icon)
-{
-    switch (icon) {
-    case MessageIcon::Information:
-        return QMessageBox::Information;
-    case MessageIcon::Question:
-        return QMessageBox::Question;
-    case MessageIcon::Warning:
-        return QMessageBox::Warning;
-    case MessageIcon::Critical:
-        return QMessageBox::Critical;
-    case MessageIcon::None:
-        break;
-    }
-    return QMessageBox::NoIcon;
-}
-
-QString messageText(const LanguageTexts& texts, const TransferMessage& message)
-{
-    QStringList lines { langText(texts, message.textId) };
-    for (const std::string& line : message.extraLines)
-        lines << QString::fromStdString(line);
-    return lines.join(QStringLiteral("\r\n"));
-}
-
-int showBox(QWidget* parent, const QString& text, QMessageBox::Icon icon,
-    QMessageBox::StandardButtons buttons)
-{
-    QMessageBox box(icon, QApplication::applicationDisplayName(), text, buttons, parent);
-    return box.exec();
-}
-
-void showMessage(QWidget* parent, const LanguageTexts& texts, const TransferMessage& message)
-{
-    showBox(parent, messageText(texts, message), boxIcon(message.icon), QMessageBox::Ok);
-}
-
-class ProgressDelegate final : public TransferDelegate
-{
-public:
-    ProgressDelegate(FrmProgress& window, const LanguageTexts& texts)
-        : window_(window)
-        , texts_(texts)
-    {
-    }
-    bool askRetry() override
-    {
-        const TransferMessage question { linktext::kNoAnswer, {}, MessageIcon::Warning };
-        return showBox(&window_, messageText(texts_, question), QMessageBox::Warning,
-                   QMessageBox::Retry | QMessageBox::Cancel)
-            == QMessageBox::Retry;
-    }
-    void showMessage(const TransferMessage& message) override
-    {
-        ::showMessage(&window_, texts_, message);
-    }
-    void showProgress(int percent) override
-    {
-        if (window_.isVisible())
-            window_.setProgressValue(percent);
-    }
-
-private:
-    FrmProgress& window_;
-    const LanguageTexts& texts_;
-};
-
-TransferMessage portMessage(const OpenResult& opened)
-{
-    TransferMessage message { linktext::kPortNotOpened, {}, MessageIcon::Critical };
-    if (!opened.detail.empty())
-        message.extraLines.push_back(opened.detail);
-    if (!opened.hint.empty())
-        message.extraLines.push_back(opened.hint);
-    return message;
-}
-
-// Opens the port, asks the user to get the radio ready and runs the
-// exchange behind the progress window. True when the transfer completed.
-struct TransferResult {
-    bool confirmed = false;
-    bool success = false;
-    std::optional<RadioIdentification> radio;
-    QString portFailure;
-};
-
-TransferResult runTransfer(
-    QWidget* parent, ProgramContext& context, TransferMode mode, RadioImage& image)
-{
-    TransferResult result;
-    const std::unique_ptr<Transport> transport
-        = makeTransport(context.document.comPortName, context.demoRadio);
-    const OpenResult opened = transport->open();
-    if (!opened.ok) {
-        showMessage(parent, context.texts, portMessage(opened));
-        return result;
-    }
-    const int promptId
-        = mode == TransferMode::Read ? linktext::kReadPrompt : linktext::kWritePrompt;
-    const QString prompt = langText(context.texts, promptId) + QStringLiteral("\r\n")
-        + langText(context.texts, linktext::kPromptHint);
-    if (showBox(parent, prompt, QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel)
-        != QMessageBox::Ok) {
-        transport->close();
-        return result;
-    }
-    result.confirmed = true;
-
-    FrmProgress window(mode, context.texts, parent);
-    // The encoders run while the radio's answer is being handled, with the
-    // wait for the next answer still running; a message box there would let
-    // that wait run out and the exchange start over beneath it. A failed
-    // build ends the transfer, so its messages are shown once it has.
-    CollectingMessageSink encoderMessages;
-    CloneExchange exchange(exchangeSetupFor(mode, context.document, encoderMessages), image);
-    ProgressDelegate delegate(window, context.texts);
-    TransferDriver driver(*transport, exchange, delegate);
-    QObject::connect(&window, &FrmProgress::opened, &driver, &TransferDriver::start);
-    QObject::connect(&driver, &TransferDriver::finished, &window, [&](bool success) {
-        result.success = success;
-        window.finishTransfer();
-    });
-    window.exec();
-    for (const std::string& text : encoderMessages.messages)
-        showBox(parent, QString::fromStdString(text), QMessageBox::Critical, QMessageBox::Ok);
-    result.radio = exchange.radioIdentification();
-    result.portFailure = driver.portFailure();
-    return result;
-}
+constexpr int kReadCancelled = 10232;
+constexpr int kWriteCancelled = 10234;
+constexpr int kVerifyPrompt = 10235;
+constexpr int kWriteVerified = 10236;
+constexpr int kVerifyMismatch = 10237;
+constexpr int kVerifyUnread = 10238;
+constexpr int kBackupFailed = 10239;
 
 void showFailure(
     QWidget* parent, const ProgramContext& context, int textId, const TransferResult& result)
@@ -157,18 +33,65 @@ void showFailure(
     showMessage(parent, context.texts, message);
 }
 
+std::string openFileOf(const Document& document)
+{
+    return document.docUntitled ? std::string() : document.docPath;
+}
+
+// Keeps the read; a backup that cannot be written is said once and does
+// not fail the read.
+void keepBackup(QWidget* parent, ProgramContext& context, const RadioIdentification& radio,
+    const RadioImage& image, const Document& base)
+{
+    BackupStore store(BackupStore::standardFolder());
+    const BackupResult kept = backupRead(store, radio, image, base, openFileOf(context.document),
+        TransferSettings::readFrom(context.setup).backupCount);
+    if (!kept.ok)
+        showMessage(parent, context.texts, { kBackupFailed, { kept.error }, MessageIcon::Warning });
+}
+
+// Reads the radio back after a write and compares it with what was sent.
+void verifyWrite(
+    QWidget* parent, ProgramContext& context, Document& written, const RadioImage& sent)
+{
+    Document readBase = written;
+    RadioImage readBack;
+    const TransferResult read
+        = runTransfer(parent, context, TransferMode::Read, readBase, readBack, kVerifyPrompt);
+    if (!read.success || !read.radio) {
+        showFailure(parent, context, kVerifyUnread, read);
+        return;
+    }
+    keepBackup(parent, context, *read.radio, readBack, written);
+    const VerifyReport report
+        = ::verifyWrite(sent, readBack, written, ChangeTexts::fromTexts(context.texts));
+    if (report.matches) {
+        showMessage(parent, context.texts, { kWriteVerified, {}, MessageIcon::Information });
+        return;
+    }
+    FrmChanges::showReport(parent, context.texts, langText(context.texts, kVerifyMismatch),
+        report.changes, report.differingBlocks);
+}
+
 } // namespace
 
 bool readFromRadio(QWidget* parent, ProgramContext& context)
 {
     RadioImage image;
-    const TransferResult result = runTransfer(parent, context, TransferMode::Read, image);
+    Document base = context.document;
+    const TransferResult result
+        = runTransfer(parent, context, TransferMode::Read, base, image, linktext::kReadPrompt);
     if (!result.confirmed)
         return false;
+    if (result.cancelled) {
+        showMessage(parent, context.texts, { kReadCancelled, {}, MessageIcon::Information });
+        return false;
+    }
     if (!result.success || !result.radio) {
         showFailure(parent, context, linktext::kReadFailed, result);
         return false;
     }
+    keepBackup(parent, context, *result.radio, image, context.document);
     adoptReadImage(context.document, *result.radio, image);
     showMessage(parent, context.texts, { linktext::kReadDone, {}, MessageIcon::Information });
     return true;
@@ -176,14 +99,43 @@ bool readFromRadio(QWidget* parent, ProgramContext& context)
 
 void writeToRadio(QWidget* parent, ProgramContext& context)
 {
+    writeDocumentToRadio(parent, context, context.document);
+}
+
+void writeDocumentToRadio(QWidget* parent, ProgramContext& context, Document& document)
+{
+    TransferSettings settings = TransferSettings::readFrom(context.setup);
+    bool verify = settings.verifyAfterWrite;
+    if (settings.showChangesBeforeWrite) {
+        const FrmChanges::WriteChoice choice
+            = FrmChanges::askBeforeWrite(parent, context, document, verify);
+        if (!choice.write)
+            return;
+        verify = choice.verify;
+        if (!choice.showNextTime) {
+            settings.showChangesBeforeWrite = false;
+            settings.writeTo(context.setup);
+        }
+    }
     RadioImage image;
-    const TransferResult result = runTransfer(parent, context, TransferMode::Write, image);
+    const TransferResult result = runTransfer(
+        parent, context, TransferMode::Write, document, image, linktext::kWritePrompt);
     if (!result.confirmed)
         return;
-    if (result.success)
-        showMessage(parent, context.texts, { linktext::kWriteDone, {}, MessageIcon::Information });
-    else
+    if (result.cancelled) {
+        // Before the identification nothing of the radio's memory has changed.
+        if (result.radio)
+            showMessage(parent, context.texts, { kWriteCancelled, {}, MessageIcon::Warning });
+        return;
+    }
+    if (!result.success) {
         showFailure(parent, context, linktext::kWriteFailed, result);
+        return;
+    }
+    if (verify)
+        verifyWrite(parent, context, document, image);
+    else
+        showMessage(parent, context.texts, { linktext::kWriteDone, {}, MessageIcon::Information });
 }
 
 void choosePort(QWidget* parent, ProgramContext& context)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+class Document;
 class QWidget;
 struct ProgramContext;
 
@@ -10,7 +11,11 @@ struct ProgramContext;
 // Reads the radio into the document. The caller has already dealt with
 // unsaved changes. True when the document was replaced (the caller redraws).
 bool readFromRadio(QWidget* parent, ProgramContext& context);
-// Writes the document to the radio; the document is not changed.
+// Writes the document to the radio: the changes against the newest backup
+// of this radio first (unless turned off), then the transfer, then (unless
+// turned off) a read-back that checks it. The document is not changed.
 void writeToRadio(QWidget* parent, ProgramContext& context);
+// The same for another document (a backup), with the context's port.
+void writeDocumentToRadio(QWidget* parent, ProgramContext& context, Document& document);
 // The serial port dialog.
 void choosePort(QWidget* parent, ProgramContext& context);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli/radio_commands.h"
 
+#include "cli/console_delegate.h"
+#include "files/language_texts.h"
+
 #include "files/doc_file.h"
 #include "link/demo_radio.h"
 #include "link/exchange_harness.h"
@@ -8,8 +11,12 @@
 #include "model/document.h"
 #include "model/messages.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +84,7 @@ TEST_F(ToolRadioCommands, PortThatCannotBeOpenedFails)
     EXPECT_EQ(runReadCommand({ "--port", "/dev/zr-no-such-port", "--out", path("r.dat") }), 1);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("serial port could not be opened"), std::string::npos) << err;
+    EXPECT_EQ(err.find("Settings"), std::string::npos) << "the tool has no menus: " << err;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("r.dat"))));
 }
 
@@ -119,7 +127,7 @@ TEST_F(ToolRadioCommands, SilentRadioFailsAfterTheAutomaticRetries)
         runReadCommand({ "--port", radio.slavePath().toStdString(), "--out", path("r.dat") }), 1);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Trying again (3 of 3)"), std::string::npos) << err;
-    EXPECT_NE(err.find("Reading from the radio failed"), std::string::npos) << err;
+    EXPECT_NE(err.find("reading from the radio failed"), std::string::npos) << err;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("r.dat"))));
 }
 
@@ -149,4 +157,134 @@ TEST_F(ToolRadioCommands, WriteOfAMissingFileSendsNothing)
     EXPECT_EQ(runWriteCommand({ "--port", radio.slavePath().toStdString(), path("none.dat") }), 1);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(radio.radio().framesReceived(), 0);
+}
+
+TEST_F(ToolRadioCommands, ReadIntoAnUnwritablePathFailsBeforeTheTransfer)
+{
+    PtyRadio radio;
+    ASSERT_TRUE(radio.ready());
+    for (const std::string out : { path("no-such-folder/r.dat"), dir.path().toStdString() }) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(runReadCommand({ "--port", radio.slavePath().toStdString(), "--out", out }), 1);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("cannot write"), std::string::npos) << err;
+    }
+    EXPECT_EQ(radio.radio().framesReceived(), 0);
+}
+
+TEST_F(ToolRadioCommands, InterruptDuringAReadLeavesTheOutputFileUntouched)
+{
+    PtyRadio radio;
+    ASSERT_TRUE(radio.ready());
+    fillPattern(radio.radio().memory());
+    radio.radio().setAnswerFilter([](const Bytes& request, Bytes answer) {
+        if (request[0] == frame::kReadRequestMark && request[1] == 0x08 && request[2] == 0x00)
+            QTimer::singleShot(0, [] { ::raise(SIGINT); });
+        return answer;
+    });
+    QFile old(QString::fromStdString(path("r.dat")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the user's older file");
+    old.close();
+    testing::internal::CaptureStderr();
+    const int exitCode = runReadCommand({ "--port", radio.slavePath().toStdString(), "--out",
+        path("r.dat"), "--image", path("r.bin") });
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(exitCode, 0);
+    EXPECT_NE(err.find("stopped by a signal"), std::string::npos) << err;
+    EXPECT_EQ(fileBytes(path("r.dat")), "the user's older file");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("r.bin"))));
+    const int framesAtStop = radio.radio().framesReceived();
+    EXPECT_LT(framesAtStop, 200);
+}
+
+namespace
+{
+
+// A radio that stores one byte of channel 1's slot wrongly.
+void storeChannelOneWrongly(PtyRadio& radio)
+{
+    radio.radio().setAnswerFilter([&radio](const Bytes& request, Bytes answer) {
+        if (request[0] == frame::kDataBlockMark && request[1] == 0x00 && request[2] == 0x10)
+            radio.radio().memory().set(0x10, static_cast<uint8_t>(request[4] ^ 0x03));
+        return answer;
+    });
+}
+
+} // namespace
+
+TEST_F(ToolRadioCommands, WriteWithVerifyReadsBackAndCompares)
+{
+    Document document = DemoRadio::demoDocument();
+    document.docPath = path("w.dat");
+    ASSERT_TRUE(saveDocFile(document).ok);
+    for (const bool faulty : { false, true }) {
+        PtyRadio radio;
+        ASSERT_TRUE(radio.ready());
+        if (faulty)
+            storeChannelOneWrongly(radio);
+        testing::internal::CaptureStderr();
+        const int exitCode = runWriteCommand(
+            { "--port", radio.slavePath().toStdString(), path("w.dat"), "--verify" });
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (!faulty) {
+            EXPECT_EQ(exitCode, 0) << err;
+            EXPECT_NE(err.find("(verified)"), std::string::npos) << err;
+        } else {
+            EXPECT_EQ(exitCode, 1) << err;
+            EXPECT_NE(err.find("verify failed"), std::string::npos) << err;
+            EXPECT_NE(err.find("Channel 1 changed"), std::string::npos) << err;
+        }
+    }
+}
+
+TEST_F(ToolRadioCommands, ProgressOffATerminalIsOneLineAtStartAndOneAtTheEnd)
+{
+    // The test's stderr is captured into a file, not a terminal.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runReadCommand({ "--port", "demo", "--out", path("d.dat") }), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find('\r'), std::string::npos) << err;
+    EXPECT_NE(err.find("Reading from Radio: started\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("Reading from Radio: done\n"), std::string::npos) << err;
+    EXPECT_EQ(err.find('%'), std::string::npos) << err;
+    EXPECT_EQ(err.find("Settings"), std::string::npos) << "no menus in the tool's words";
+}
+
+TEST(ConsoleDelegate, WhatFollowsTheProgressStartsOnANewLine)
+{
+    LanguageTexts texts;
+    testing::internal::CaptureStderr();
+    {
+        ConsoleDelegate delegate(texts, "Reading", true);
+        delegate.started();
+        delegate.showProgress(42);
+        delegate.ended(false);
+        std::cerr << "the port's own reason\n";
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "\rReading 42%\nthe port's own reason\n");
+}
+
+TEST_F(ToolRadioCommands, AReadThatCannotBeSavedAfterAllIsKeptAsANamedBackup)
+{
+    PtyRadio radio;
+    ASSERT_TRUE(radio.ready());
+    fillPattern(radio.radio().memory());
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("out")));
+    // The folder goes away while the radio is being read.
+    radio.radio().setAnswerFilter([this](const Bytes& request, Bytes answer) {
+        if (request[0] == frame::kReadRequestMark && request[1] == 0x10 && request[2] == 0x00)
+            QDir(dir.filePath("out")).removeRecursively();
+        return answer;
+    });
+    testing::internal::CaptureStderr();
+    const int exitCode
+        = runReadCommand({ "--port", radio.slavePath().toStdString(), "--out", path("out/r.dat") });
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exitCode, 1);
+    const std::size_t named = err.find("kept as the backup ");
+    ASSERT_NE(named, std::string::npos) << err;
+    const std::string backup = err.substr(named + 19, err.find(".dat", named) + 4 - named - 19);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(backup))) << backup;
 }

@@ -605,3 +605,95 @@ TEST(CloneFrames, IdentificationFieldsFollowTheirByteRules)
         0x06 };
     EXPECT_EQ(parseIdentification(padded).radioId, "AB");
 }
+
+namespace
+{
+
+enum class CancelPoint { Identification, MiddleOfBlocks, Recovery };
+
+struct CancelCase {
+    const char* name;
+    TransferMode mode;
+    CancelPoint point;
+};
+
+class CloneExchangeCancel : public ::testing::TestWithParam<CancelCase>
+{
+};
+
+int dataFramesSent(const ExchangeRun& run, TransferMode mode)
+{
+    return run.countSent(
+        { mode == TransferMode::Read ? frame::kReadRequestMark : frame::kDataBlockMark });
+}
+
+} // namespace
+
+TEST_P(CloneExchangeCancel, EndsTheTransferWithThePortClosed)
+{
+    const CancelCase& c = GetParam();
+    ExchangeRun run(c.mode == TransferMode::Read ? readSetup() : writeSetup());
+    fillPattern(run.radio.memory());
+    constexpr int kMiddleBlock = 200;
+    if (c.point == CancelPoint::Recovery) {
+        // A block that is never answered leads to the question; Retry
+        // starts the recovery, and the user cancels there.
+        run.radio.setAnswerFilter([](const Bytes& request, Bytes answer) {
+            const bool stuck = request.size() > 3 && request[1] == 0x05 && request[2] == 0x00
+                && (request[0] == frame::kReadRequestMark || request[0] == frame::kDataBlockMark);
+            return stuck ? Bytes {} : answer;
+        });
+        run.answers = { true };
+    }
+    run.cancelWhen = [&](const ExchangeRun& r) {
+        switch (c.point) {
+        case CancelPoint::Identification:
+            return r.exchange.state() == ExchangeState::IdentSent;
+        case CancelPoint::MiddleOfBlocks:
+            return dataFramesSent(r, c.mode) == kMiddleBlock;
+        case CancelPoint::Recovery:
+            return r.exchange.state() == ExchangeState::Recovery;
+        }
+        return false;
+    };
+    EXPECT_FALSE(run.run());
+    ASSERT_TRUE(run.sentBeforeCancel.has_value());
+    EXPECT_TRUE(run.exchange.cancelled());
+    EXPECT_TRUE(run.exchange.finished());
+    EXPECT_FALSE(run.portOpen);
+    // Nothing goes out after the cancel: a write ends once the radio has
+    // answered the frame on its way, and never sends it a further one.
+    EXPECT_EQ(run.sent.size(), *run.sentBeforeCancel);
+    if (c.mode == TransferMode::Write && c.point == CancelPoint::MiddleOfBlocks) {
+        EXPECT_EQ(run.waitsExpired, 0);
+        EXPECT_EQ(run.radio.memory().at(RadioImage::kFirstTransferred + (kMiddleBlock - 1) * 16),
+            run.image.at(RadioImage::kFirstTransferred + (kMiddleBlock - 1) * 16));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, CloneExchangeCancel,
+    ::testing::Values(
+        CancelCase { "ReadDuringIdentification", TransferMode::Read, CancelPoint::Identification },
+        CancelCase {
+            "ReadInTheMiddleOfTheBlocks", TransferMode::Read, CancelPoint::MiddleOfBlocks },
+        CancelCase { "ReadDuringRecovery", TransferMode::Read, CancelPoint::Recovery },
+        CancelCase {
+            "WriteDuringIdentification", TransferMode::Write, CancelPoint::Identification },
+        CancelCase {
+            "WriteInTheMiddleOfTheBlocks", TransferMode::Write, CancelPoint::MiddleOfBlocks },
+        CancelCase { "WriteDuringRecovery", TransferMode::Write, CancelPoint::Recovery }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CloneExchangePortFailure, AfterTheEndCommandTheTransferIsComplete)
+{
+    ExchangeRun run(readSetup());
+    fillPattern(run.radio.memory());
+    run.apply(run.exchange.start());
+    while (!run.result && run.exchange.state() != ExchangeState::EndSent && !run.line.empty()) {
+        Bytes bytes = std::exchange(run.line, {});
+        run.apply(run.exchange.bytesReceived(bytes));
+    }
+    ASSERT_EQ(run.exchange.state(), ExchangeState::EndSent);
+    run.apply(run.exchange.portFailed());
+    EXPECT_EQ(run.result, std::optional<bool>(true));
+}

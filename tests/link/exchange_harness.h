@@ -5,6 +5,7 @@
 #include "link/simulated_radio.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 // Runs a clone exchange against a simulated radio on a fake clock: whatever
@@ -31,12 +32,18 @@ struct ExchangeRun {
     int portOpens = 0;
     bool portOpen = true;
     std::optional<bool> result;
+    // When this first holds between two events, the user cancels.
+    std::function<bool(const ExchangeRun&)> cancelWhen;
+    std::optional<std::size_t> sentBeforeCancel;
 
     bool run()
     {
         apply(exchange.start());
         for (int step = 0; step < 1'000'000 && !result; ++step) {
-            if (!line.empty()) {
+            if (cancelWhen && !sentBeforeCancel && cancelWhen(*this)) {
+                sentBeforeCancel = sent.size();
+                apply(exchange.cancel());
+            } else if (!line.empty()) {
                 deliver();
             } else if (askPending) {
                 askPending = false;

@@ -92,11 +92,50 @@ TEST(PortPermission, HintNamesTheGroupThatOwnsTheDevice)
     const group* dialout = ::getgrnam("dialout");
     if (dialout == nullptr || ::chown(path.c_str(), static_cast<uid_t>(-1), dialout->gr_gid) != 0)
         GTEST_SKIP() << "cannot give a file to the dialout group here";
+    ASSERT_TRUE(device.setPermissions(
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup));
     const std::string hint = permissionHint(path);
     EXPECT_NE(hint.find("sudo usermod -aG dialout $USER"), std::string::npos) << hint;
     EXPECT_NE(hint.find(path), std::string::npos) << hint;
 
     ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), 0), 0);
-    EXPECT_EQ(permissionHint(path), "") << "joining root's group is no advice";
+    EXPECT_EQ(permissionHint(path).find("usermod"), std::string::npos)
+        << "joining root's group is no advice";
     EXPECT_EQ(permissionHint("/dev/zr-no-such-port"), "");
 }
+
+namespace
+{
+
+struct ModeCase {
+    const char* name;
+    unsigned mode;
+    const char* group;
+    bool suggestsGroup;
+};
+
+class PermissionAdvice : public ::testing::TestWithParam<ModeCase>
+{
+};
+
+} // namespace
+
+// Joining the group helps only when the group may read and write the device.
+TEST_P(PermissionAdvice, SuggestsTheGroupOnlyWhenItWouldHelp)
+{
+    const ModeCase& c = GetParam();
+    const std::string advice = permissionAdvice("/dev/ttyUSB0", c.mode, c.group);
+    EXPECT_EQ(advice.find("usermod") != std::string::npos, c.suggestsGroup) << advice;
+    if (!c.suggestsGroup) {
+        EXPECT_NE(advice.find("permissions of /dev/ttyUSB0 deny access"), std::string::npos)
+            << advice;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PermissionAdvice,
+    ::testing::Values(ModeCase { "Mode660", 0660, "dialout", true },
+        ModeCase { "Mode670", 0670, "uucp", true }, ModeCase { "Mode620", 0620, "tty", false },
+        ModeCase { "Mode640", 0640, "dialout", false },
+        ModeCase { "Mode600", 0600, "dialout", false }, ModeCase { "Mode000", 0, "dialout", false },
+        ModeCase { "RootGroup", 0660, "", false }),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -7,6 +7,7 @@
 #include "model/document.h"
 #include "model/messages.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -38,6 +39,7 @@ public:
 struct Outcome {
     bool success = false;
     bool finished = false;
+    QString portFailure;
 };
 
 // Opens the transport and runs one transfer on the event loop.
@@ -51,7 +53,7 @@ Outcome runTransfer(Transport& transport, ExchangeSetup setup, RadioImage& image
     TransferDriver driver(transport, exchange, delegate);
     QEventLoop loop;
     QObject::connect(&driver, &TransferDriver::finished, &loop, [&](bool success) {
-        outcome = { success, true };
+        outcome = { success, true, driver.portFailure() };
         loop.quit();
     });
     QTimer::singleShot(0, &driver, &TransferDriver::start);
@@ -146,6 +148,76 @@ TEST(SerialTransfer, UnpluggedCableEndsTheTransferAsAFailure)
     EXPECT_FALSE(read.success);
     EXPECT_EQ(delegate.questions, 0); // ended by the port's failure, not by waiting
     EXPECT_FALSE(port.isOpen());
+    // The failure's own reason, not an error left over from an earlier call.
+    EXPECT_TRUE(read.portFailure.contains(radio.slavePath())) << read.portFailure.toStdString();
+    EXPECT_FALSE(read.portFailure.contains("ioctl")) << read.portFailure.toStdString();
+}
+
+// Every block was answered and the end command sent: the transfer is
+// complete even if the cable goes before the radio answers the end.
+TEST(SerialTransfer, CableLostAfterTheEndCommandStillCompletes)
+{
+    for (const bool writing : { false, true }) {
+        PtyRadio radio;
+        ASSERT_TRUE(radio.ready());
+        fillPattern(radio.radio().memory());
+        radio.radio().setAnswerFilter([&](const Bytes& request, Bytes answer) {
+            if (request.size() >= 3 && request[0] == 'E' && request[1] == 'N'
+                && request[2] == 'D') {
+                QTimer::singleShot(0, [&] { radio.hangUp(); });
+                return Bytes {};
+            }
+            return answer;
+        });
+        SerialTransport port(radio.slavePath());
+        RadioImage image;
+        ScriptedDelegate delegate;
+        const Outcome outcome
+            = runTransfer(port, writing ? writeSetup() : readSetup(), image, delegate);
+        EXPECT_TRUE(outcome.success) << (writing ? "write" : "read");
+        if (!writing)
+            EXPECT_TRUE(sameTransferredBytes(image, radio.radio().memory()));
+    }
+}
+
+namespace
+{
+
+// A line on which nothing ever answers; it notes when each frame went out.
+class SilentTransport final : public Transport
+{
+public:
+    OpenResult open() override
+    {
+        open_ = true;
+        return {};
+    }
+    void close() override { open_ = false; }
+    bool isOpen() const override { return open_; }
+    void send(const QByteArray&, int) override { sentAt.push_back(clock.nsecsElapsed()); }
+
+    QElapsedTimer clock;
+    std::vector<qint64> sentAt;
+
+private:
+    bool open_ = false;
+};
+
+} // namespace
+
+TEST(TransferWait, EveryFrameGetsItsFullWait)
+{
+    SilentTransport line;
+    line.clock.start();
+    RadioImage image;
+    ScriptedDelegate delegate;
+    delegate.answers = { true, true, true, true };
+    runTransfer(line, readSetup(), image, delegate);
+    ASSERT_EQ(line.sentAt.size(), 7u); // three program commands, then an end per Retry
+    for (std::size_t i = 1; i < line.sentAt.size(); ++i) {
+        const qint64 gap = line.sentAt[i] - line.sentAt[i - 1];
+        EXPECT_GE(gap, qint64 { TransferDriver::kWaitMilliseconds } * 1'000'000) << "frame " << i;
+    }
 }
 
 TEST(SerialTransfer, MissingDeviceCannotBeOpened)
@@ -191,4 +263,21 @@ TEST(DemoTransfer, StartsWithTheDemoDocumentInItsMemory)
     const auto call = decoded.channels.find(1);
     ASSERT_TRUE(call.has_value());
     EXPECT_EQ(decoded.channels.at(*call).Name, "2M CALL ");
+}
+
+TEST(DemoTransfer, ItsChannelsFollowTheOffsetRules)
+{
+    const Document demo = DemoRadio::demoDocument();
+    int repeaters = 0;
+    for (const FreData& record : demo.channels.inUse()) {
+        if (record.ChNo > channel::kLastPms || record.FreRx < 136.0)
+            continue;
+        const bool simplex = record.DUP == static_cast<int16_t>(Dup::Simplex);
+        // A shift direction turns the offset on; a simplex channel has it off.
+        EXPECT_EQ(record.OffsetSwitch, simplex ? 1 : 0) << record.ChNo;
+        repeaters += simplex ? 0 : 1;
+        if (!simplex)
+            EXPECT_GT(record.Shift, 0.0) << record.ChNo;
+    }
+    EXPECT_EQ(repeaters, 4);
 }

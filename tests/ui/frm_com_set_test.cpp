@@ -46,7 +46,7 @@ TEST_F(PortDialog, ListsTheSystemPortsAndTheDemoAndShowsTheStoredOne)
     EXPECT_EQ(dialog.windowTitle(), QString::fromStdString(rc.text(1401)));
     EXPECT_EQ(dialog.findChild<QLabel*>()->text(), QString::fromStdString(rc.text(1402)));
     EXPECT_EQ(names(dialog), (QStringList { "ttyS0", "ttyUSB0", "demo" }));
-    EXPECT_EQ(dialog.portList()->currentText(), "ttyUSB0 (USB serial)");
+    EXPECT_EQ(dialog.portList()->currentText(), "ttyUSB0 - USB serial");
     EXPECT_EQ(dialog.portList()->itemText(2), "Demo radio (built in)");
     EXPECT_EQ(dialog.shownPort(), "ttyUSB0");
 }
@@ -104,20 +104,36 @@ TEST_F(PortDialog, ATypedPortNameIsKeptAcrossRefresh)
     EXPECT_EQ(rc.context.document.comPortName, "ttyUSB3");
 }
 
-TEST_F(PortDialog, CancelAndAnEmptyChoiceLeaveTheSettingsFileAlone)
+TEST_F(PortDialog, CancelLeavesTheChoiceAndTheSettingsFileAlone)
 {
     rc.context.document.comPortName = "ttyS0";
-    {
-        FrmComSet dialog(rc.context, lister());
-        dialog.portList()->setCurrentIndex(1);
-        dialog.reject();
-    }
-    EXPECT_EQ(rc.context.document.comPortName, "ttyS0");
-
-    ports.clear();
     FrmComSet dialog(rc.context, lister());
-    dialog.portList()->setEditText("");
-    dialog.accept();
-    EXPECT_EQ(rc.context.document.comPortName, "");
+    dialog.portList()->setCurrentIndex(1);
+    dialog.reject();
+    EXPECT_EQ(rc.context.document.comPortName, "ttyS0");
     EXPECT_FALSE(settingsText().contains("comPort"));
+}
+
+TEST_F(PortDialog, WithNoPortTheDemoIsNotPickedAndOkStoresNone)
+{
+    for (const std::string stored : { "ttyUSB0", "" }) {
+        rc.context.document.comPortName = stored;
+        ports.clear();
+        FrmComSet dialog(rc.context, lister());
+        EXPECT_EQ(dialog.shownPort(), "") << stored;
+        EXPECT_EQ(dialog.portList()->count(), 1); // the demo radio, offered but not chosen
+        dialog.accept();
+        EXPECT_EQ(rc.context.document.comPortName, "");
+        EXPECT_TRUE(settingsText().contains("comPortName=\r\n")) << settingsText().constData();
+    }
+}
+
+TEST(PortEntryText, NamesTheAdapterAndItsSerialNumber)
+{
+    EXPECT_EQ(portEntryText({ "ttyUSB0", "Prolific USB-Serial Controller", "" }),
+        "ttyUSB0 - Prolific USB-Serial Controller");
+    EXPECT_EQ(portEntryText({ "ttyUSB1", "FT232R USB UART", "A50285BI" }),
+        "ttyUSB1 - FT232R USB UART (serial number A50285BI)");
+    EXPECT_EQ(portEntryText({ "ttyS0", "", "" }), "ttyS0");
+    EXPECT_EQ(portEntryText(choosablePorts({}).back()), "Demo radio (built in)");
 }

@@ -5,7 +5,9 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -44,8 +46,12 @@ TEST(ProgressWindow, AnnouncesItsOpeningOnceAndStaysUntilTheTransferEnds)
     window.show();
     EXPECT_TRUE(opened.wait(1000));
     EXPECT_EQ(opened.count(), 1);
-    window.reject(); // Escape or the close box
-    EXPECT_TRUE(window.isVisible());
+    QSignalSpy cancels(&window, &FrmProgress::cancelRequested);
+    window.reject(); // the close box
+    QTest::keyClick(&window, Qt::Key_Escape);
+    window.cancelButton()->click();
+    EXPECT_EQ(cancels.count(), 3);
+    EXPECT_TRUE(window.isVisible()); // until the transfer has stopped
     window.finishTransfer();
     EXPECT_FALSE(window.isVisible());
 }

@@ -7,9 +7,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <deque>
 
@@ -43,6 +46,7 @@ private:
         if (box == nullptr) {
             if (windowTitles.isEmpty() || windowTitles.back() != modal->windowTitle())
                 windowTitles << modal->windowTitle();
+            answerChanges(modal);
             return;
         }
         if (box->property("answered").toBool())
@@ -59,6 +63,41 @@ private:
         QTimer::singleShot(holdMilliseconds_, button, &QAbstractButton::click);
     }
 
+    // The list of changes (before a write, or a verify's findings) takes the
+    // next answer too: Ok writes (or closes), anything else cancels. What it
+    // listed is kept in `changes`, its introduction in `texts`.
+    void answerChanges(QWidget* modal)
+    {
+        auto* write = modal->findChild<QAbstractButton*>(QStringLiteral("CommandWrite"));
+        auto* close = modal->findChild<QAbstractButton*>(QStringLiteral("CommandClose"));
+        auto* cancel = modal->findChild<QAbstractButton*>(QStringLiteral("CommandCancel"));
+        if ((write == nullptr && close == nullptr) || modal->property("answered").toBool())
+            return;
+        modal->setProperty("answered", true);
+        if (auto* intro = modal->findChild<QLabel*>())
+            texts << intro->text();
+        if (auto* tree = modal->findChild<QTreeWidget*>()) {
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                QStringList cells;
+                for (int column = 0; column < tree->columnCount(); ++column)
+                    cells << (*it)->text(column);
+                changes << cells.join(QLatin1Char('|'));
+            }
+        }
+        const QMessageBox::StandardButton answer
+            = answers_.empty() ? QMessageBox::Ok : answers_.front();
+        if (!answers_.empty())
+            answers_.pop_front();
+        QAbstractButton* button = close != nullptr ? close
+            : answer == QMessageBox::Ok            ? write
+                                                   : cancel;
+        QTimer::singleShot(holdMilliseconds_, button, &QAbstractButton::click);
+    }
+
+public:
+    QStringList changes;
+
+private:
     std::deque<QMessageBox::StandardButton> answers_;
     int holdMilliseconds_ = 0;
     QTimer timer_;

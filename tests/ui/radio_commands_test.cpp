@@ -3,6 +3,7 @@
 
 #include "codec/radio_image.h"
 #include "files/doc_file.h"
+#include "files/transfer_settings.h"
 #include "link/demo_radio.h"
 #include "model/messages.h"
 #include "support/qstring_print.h"
@@ -18,7 +19,12 @@ using Button = QMessageBox::StandardButton;
 class RadioCommands : public ::testing::Test
 {
 protected:
-    RadioCommands() { document().comPortName = "demo"; }
+    RadioCommands()
+    {
+        document().comPortName = "demo";
+        // The list of changes and the read-back have tests of their own.
+        TransferSettings { 100, false, false }.writeTo(rc.context.setup);
+    }
 
     Document& document() { return rc.context.document; }
     QString text(int id) const { return QString::fromStdString(rc.text(id)); }
@@ -112,6 +118,21 @@ TEST_F(RadioCommands, PortThatCannotBeOpenedSaysWhy)
     ASSERT_EQ(answerer.texts.size(), 1);
     EXPECT_TRUE(answerer.texts[0].startsWith(text(2002)));
     EXPECT_GT(answerer.texts[0].size(), text(2002).size());
+}
+
+TEST_F(RadioCommands, NoPortChosenFailsWithThePortMessage)
+{
+    document().comPortName.clear();
+    for (const bool reading : { true, false }) {
+        ModalAnswerer answerer({ Button::Ok });
+        if (reading)
+            EXPECT_FALSE(readFromRadio(nullptr, rc.context));
+        else
+            writeToRadio(nullptr, rc.context);
+        ASSERT_EQ(answerer.texts.size(), 1);
+        EXPECT_TRUE(answerer.texts[0].startsWith(text(2002)));
+    }
+    EXPECT_FALSE(rc.context.demoRadio) << "the demo radio is never taken for a missing port";
 }
 
 TEST_F(RadioCommands, WriteSendsTheDocumentToTheDemoRadio)

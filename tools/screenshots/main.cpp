@@ -37,5 +37,6 @@ int main(int argc, char** argv)
 
     renderMainWindowShots(context, folder);
     renderDialogShots(context, folder);
+    renderBackupShots(context, folder);
     return 0;
 }

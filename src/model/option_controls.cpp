@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/option_controls.h"
+#include "model/option_controls.h"
 
 #include "model/channel_label.h"
 #include "model/channel_table.h"

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#include "cli/commands.h"
+#include "cli/tool_support.h"
+#include "files/language_texts.h"
+#include "model/changes_text.h"
+#include "model/document.h"
+
+#include <QJsonDocument>
+
+#include <algorithm>
+
+namespace
+{
+
+// diff's own exit statuses: a difference is not a failure of the tool.
+constexpr int kExitEqual = 0;
+constexpr int kExitDiffer = 1;
+constexpr int kExitTrouble = 2;
+
+} // namespace
+
+int diffCommand(const ToolArguments& args, ToolContext& tool)
+{
+    ToolArguments rest = args;
+    const auto json = std::find(rest.begin(), rest.end(), "--json");
+    const bool asJson = json != rest.end();
+    if (asJson)
+        rest.erase(json);
+    const auto parsed = parseArguments(rest, 2, false, "diff", tool);
+    if (!parsed)
+        return kExitTrouble;
+    Document before;
+    Document after;
+    prepareNewDocument(before, tool);
+    prepareNewDocument(after, tool);
+    if (!openDataFile(before, parsed->positional[0], tool)
+        || !openDataFile(after, parsed->positional[1], tool))
+        return kExitTrouble;
+    LanguageTexts texts;
+    texts.load(LanguageTexts::pathIn(tool.programFolder));
+    const DocumentChanges changes = compareDocuments(before, after, ChangeTexts::fromTexts(texts));
+    if (asJson)
+        tool.out
+            << QJsonDocument(changesJson(changes)).toJson(QJsonDocument::Indented).toStdString();
+    else
+        tool.out << changesText(changes);
+    return changes.empty() ? kExitEqual : kExitDiffer;
+}

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#include "shots.h"
+
+#include "codec/radio_image.h"
+#include "files/program_context.h"
+#include "link/read_backup.h"
+#include "model/messages.h"
+#include "support/rich_document.h"
+#include "ui/caption_loader.h"
+#include "ui/frm_backups.h"
+#include "ui/frm_changes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLayout>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace
+{
+
+void save(QWidget& window, const QString& folder, const char* fileName)
+{
+    window.resize(window.sizeHint().expandedTo(window.minimumSize()).expandedTo(QSize(640, 440)));
+    window.show();
+    QApplication::processEvents();
+    window.layout()->activate();
+    QApplication::processEvents();
+    const QString path = QDir(folder).filePath(QString::fromLatin1(fileName));
+    if (!window.grab().save(path))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    window.hide();
+}
+
+} // namespace
+
+void renderBackupShots(ProgramContext& context, const QString& folder)
+{
+    const Document rich = makeRichDocument();
+    Document sent = rich;
+    RadioImage image;
+    CollectingMessageSink sink;
+    buildImage(sent, image, sink);
+
+    QTemporaryDir backups;
+    BackupStore store(backups.filePath(QStringLiteral("backups")).toStdString());
+    const RadioIdentification radio { "K-517", 0, "V100", 0 };
+    for (const char* file : { "", "/home/ham/club-repeaters.dat", "/home/ham/field-day.dat" })
+        backupRead(store, radio, image, rich, file, 100);
+    FrmBackups window(context, store, {});
+    save(window, folder, "backups.png");
+
+    // What a write of an edited document would change against that read.
+    Document radioNow = rich;
+    decodeImage(radioNow, image);
+    Document edited = radioNow;
+    FreData& repeater = edited.channels.at(*edited.channels.find(12));
+    repeater.Name = "RPT-WEST";
+    repeater.FreRx = 145.0375;
+    edited.channels.removeAt(*edited.channels.find(100));
+    edited.channels.appendDefault(60, 446.00625);
+    edited.head.banks.add(60, 2);
+    edited.head.Option.Beep = 2;
+    const DocumentChanges changes
+        = compareDocuments(radioNow, edited, ChangeTexts::fromTexts(context.texts));
+    const QString intro = langText(context.texts, 10217) + QLatin1Char(' ')
+        + QString::fromStdString(store.list().front().info.savedAt);
+    FrmChanges dialog(context.texts, intro, changes, FrmChanges::Purpose::BeforeWrite);
+    dialog.verifyBox()->setChecked(true);
+    save(dialog, folder, "changes-before-write.png");
+}
