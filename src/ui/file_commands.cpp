@@ -96,6 +96,8 @@ void FileCommands::newFile(bool fromReset)
             != QMessageBox::Ok)
         return;
     newDocument(context_.document, context_.programFolder);
+    if (replaced_)
+        replaced_();
     redraw_();
 }
 
@@ -112,6 +114,8 @@ void FileCommands::open()
         reportFailure(result);
         return;
     }
+    if (replaced_)
+        replaced_();
     redraw_();
 }
 

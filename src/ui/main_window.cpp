@@ -4,24 +4,30 @@
 #include "files/doc_file.h"
 #include "files/program_context.h"
 #include "model/channel_edit.h"
+#include "model/channel_rows.h"
 #include "model/number_text.h"
 #include "ui/caption_loader.h"
 #include "ui/cell_editors.h"
 #include "ui/channel_grid.h"
 #include "ui/dialog_commands.h"
+#include "ui/document_history.h"
 #include "ui/file_commands.h"
+#include "ui/grid_table_text.h"
 #include "ui/main_window_layout.h"
 #include "ui/prompt_box.h"
 #include "ui/radio_commands.h"
 #include "ui/twips.h"
+#include "ui/undo_texts.h"
 #include "ui/window_placement.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -32,7 +38,8 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 
 constexpr int kFileWordTextId = 2012;
 constexpr std::array<const char*, kChannelViewCount> kViewButtonCaptions
@@ -54,17 +61,46 @@ struct ToolButton {
     const char* themeIcon;
     QStyle::StandardPixmap fallbackIcon;
 };
-constexpr std::array<ToolButton, 7> kToolButtons = { {
+constexpr std::array<ToolButton, 9> kToolButtons = { {
     { "TNewFile", 1001, "mnuFileNew", "document-new", QStyle::SP_FileIcon },
     { "TOpenFile", 1002, "mnuFileOpen", "document-open", QStyle::SP_DialogOpenButton },
     { "TSaveFile", 1003, "mnuFileSave", "document-save", QStyle::SP_DialogSaveButton },
+    { "TEditUndo", 3520, "mnuEditUndo", "edit-undo", QStyle::SP_ArrowBack },
+    { "TEditRedo", 3521, "mnuEditRedo", "edit-redo", QStyle::SP_ArrowForward },
     { "TCommRead", 1041, "mnuProRead", "go-down", QStyle::SP_ArrowDown },
     { "TCommPort", 1031, "MnuSetCom", "preferences-system", QStyle::SP_ComputerIcon },
     { "TCommWrite", 1042, "MnuProWrite", "go-up", QStyle::SP_ArrowUp },
     { "TAbout", 1052, "MnuHelpAbout", "help-about", QStyle::SP_MessageBoxInformation },
 } };
 // Separators stand after these positions.
-constexpr std::array<int, 2> kToolSeparatorsAfter = { 2, 5 };
+constexpr std::array<int, 3> kToolSeparatorsAfter = { 2, 4, 7 };
+
+// The row commands of the Edit menu, which the grid's context menu repeats.
+// Their keys act while the grid has the focus; an editor keeps its own.
+struct EditItem {
+    const char* name;
+    int textId;
+    RowCommand command;
+    QKeySequence::StandardKey key;
+    QKeyCombination extraKey;
+};
+constexpr std::array<EditItem, 5> kEditItems = { {
+    { "mnuEditCut", 3514, RowCommand::Cut, QKeySequence::Cut, {} },
+    { "mnuEditCopy", 3515, RowCommand::Copy, QKeySequence::Copy, {} },
+    { "mnuEditPaste", 3516, RowCommand::Paste, QKeySequence::Paste, {} },
+    { "mnuEditPasteTable", 3519, RowCommand::PasteTable, QKeySequence::UnknownKey,
+        QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_V) },
+    { "mnuEditDelete", 3517, RowCommand::Delete, QKeySequence::UnknownKey,
+        QKeyCombination(Qt::Key_Delete) },
+} };
+constexpr int kUndoTextId = 3510;
+constexpr int kRedoTextId = 3511;
+constexpr int kUndoNamedTextId = 3512;
+constexpr int kRedoNamedTextId = 3513;
+constexpr int kSelectAllTextId = 3518;
+constexpr int kNotFittedTextId = 3541;
+constexpr char kColumnWidthsKey[] = "GridColumnWidths";
+constexpr long long kMaximumColumnTwips = 15000;
 
 QString dateText(const QDateTime& now)
 {
@@ -83,7 +119,13 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
 {
     setObjectName("frmMain");
     caption::setTextId(this, LanguageTexts::kProgramTitle);
+    history_ = new DocumentHistory(context_.document, this);
     fileCommands_ = std::make_unique<FileCommands>(this, context_, [this] { reShowListByData(); });
+    fileCommands_->setDocumentReplaced([this] { history_->startFresh(); });
+    connect(history_, &DocumentHistory::documentRestored, this, [this] {
+        editors_->setEditOver();
+        reShowListByData();
+    });
 
     buildCentralArea();
     buildMenus();
@@ -100,13 +142,18 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
     restorePlacement();
 
     grid_->initShowListContent();
+    restoreColumnWidths();
     grid_->showEditChType();
     reShowListByData();
     grid_->setCurrentGridCell(1, 1);
     editors_->setLoaded(true);
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain()
+{
+    // The history goes with the window's children, after this part of it.
+    disconnect(&history_->stack(), nullptr, this, nullptr);
+}
 
 void FrmMain::buildCentralArea()
 {
@@ -118,7 +165,7 @@ void FrmMain::buildCentralArea()
     grid_ = new ChannelGrid(context_.document, context_.texts, central);
     grid_->setObjectName("MSFlexGrid1");
     column->addWidget(grid_, 1);
-    editors_ = new CellEditors(*grid_, context_.document);
+    editors_ = new CellEditors(*grid_, context_.document, *history_, context_.texts);
 
     auto* strip = new QFrame(central);
     strip->setObjectName("Frame1");
@@ -140,6 +187,9 @@ void FrmMain::buildCentralArea()
     connect(grid_, &ChannelGrid::cellLeft, editors_, &CellEditors::leaveCell);
     connect(grid_, &ChannelGrid::userScrolled, editors_, &CellEditors::setEditOver);
     connect(grid_, &ChannelGrid::rowCommandRequested, this, &FrmMain::runRowCommand);
+    connect(grid_, &ChannelGrid::textTyped, editors_, &CellEditors::openWithTypedText);
+    connect(grid_, &ChannelGrid::cellGeometryChanged, editors_, &CellEditors::followCell);
+    connect(grid_, &QWidget::customContextMenuRequested, this, &FrmMain::showGridMenu);
     connect(editors_, &CellEditors::noticesRaised, this, &FrmMain::showNotices);
 }
 
@@ -190,6 +240,7 @@ void FrmMain::buildMenus()
         &QWidget::close);
 
     QMenu* edit = addSubmenu(nullptr, "mnuEdit", 1010);
+    buildEditItems(edit);
     QMenu* views = addSubmenu(edit, "mnuEditCH", 1011);
     for (int view = 0; view < kChannelViewCount; ++view) {
         const ViewMenuItem& item = kViewMenuItems[static_cast<std::size_t>(view)];
@@ -198,11 +249,15 @@ void FrmMain::buildMenus()
         connect(action, &QAction::triggered, this, [this, view] { showChannelView(view, false); });
     }
     connect(addMenuItem(edit, "MnuViewSetMode", 1021), &QAction::triggered, this, [this] {
-        showSetModeDialog(this, context_);
+        editors_->saveOldData();
+        history_->record(undoStepText(context_.texts, UndoStep::SetMode),
+            [this] { showSetModeDialog(this, context_); });
         grid_->reShowListByData();
     });
     connect(addMenuItem(edit, "MnuViewBankChannel", 3501), &QAction::triggered, this, [this] {
-        showBankDialog(this, context_);
+        editors_->saveOldData();
+        history_->record(undoStepText(context_.texts, UndoStep::BankDialog),
+            [this] { showBankDialog(this, context_); });
         reShowListByData();
     });
 
@@ -232,6 +287,110 @@ void FrmMain::buildMenus()
     QMenu* help = addSubmenu(nullptr, "MnuHelp", 1050);
     connect(addMenuItem(help, "MnuHelpAbout", 1052), &QAction::triggered, this,
         [this] { showAboutBox(this, context_); });
+}
+
+void FrmMain::buildEditItems(QMenu* edit)
+{
+    // Their texts name the step and change with it, so they carry no text id.
+    QAction* undo = edit->addAction(langText(context_.texts, kUndoTextId));
+    undo->setObjectName("mnuEditUndo");
+    undo->setShortcuts(QKeySequence::Undo);
+    connect(undo, &QAction::triggered, this, [this] {
+        editors_->saveOldData();
+        history_->stack().undo();
+    });
+    QAction* redo = edit->addAction(langText(context_.texts, kRedoTextId));
+    redo->setObjectName("mnuEditRedo");
+    redo->setShortcuts(
+        { QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) });
+    connect(redo, &QAction::triggered, this, [this] {
+        editors_->saveOldData();
+        history_->stack().redo();
+    });
+    QUndoStack& stack = history_->stack();
+    connect(&stack, &QUndoStack::indexChanged, this, &FrmMain::updateUndoTexts);
+    connect(&stack, &QUndoStack::cleanChanged, this, &FrmMain::updateUndoTexts);
+    edit->addSeparator();
+
+    gridMenu_ = new QMenu(this);
+    gridMenu_->addAction(undo);
+    gridMenu_->addAction(redo);
+    gridMenu_->addSeparator();
+    for (const EditItem& item : kEditItems) {
+        QAction* action = addMenuItem(edit, item.name, item.textId);
+        if (item.key != QKeySequence::UnknownKey)
+            action->setShortcuts(item.key);
+        else
+            action->setShortcut(QKeySequence(item.extraKey));
+        action->setShortcutContext(Qt::WidgetShortcut);
+        grid_->addAction(action);
+        gridMenu_->addAction(action);
+        const RowCommand command = item.command;
+        connect(action, &QAction::triggered, this, [this, command] {
+            editors_->saveOldData();
+            runRowCommand(command);
+        });
+    }
+    QAction* selectAll
+        = addMenuItem(edit, "mnuEditSelectAll", kSelectAllTextId, QKeySequence::SelectAll);
+    selectAll->setShortcutContext(Qt::WidgetShortcut);
+    grid_->addAction(selectAll);
+    gridMenu_->addSeparator();
+    gridMenu_->addAction(selectAll);
+    connect(selectAll, &QAction::triggered, grid_, &ChannelGrid::selectViewRows);
+    edit->addSeparator();
+    updateUndoTexts();
+}
+
+void FrmMain::updateUndoTexts()
+{
+    const QUndoStack& stack = history_->stack();
+    auto* undo = findChild<QAction*>("mnuEditUndo");
+    auto* redo = findChild<QAction*>("mnuEditRedo");
+    if (!undo || !redo)
+        return;
+    undo->setEnabled(stack.canUndo());
+    redo->setEnabled(stack.canRedo());
+    undo->setText(stack.canUndo() ? langText(context_.texts, kUndoNamedTextId).arg(stack.undoText())
+                                  : langText(context_.texts, kUndoTextId));
+    redo->setText(stack.canRedo() ? langText(context_.texts, kRedoNamedTextId).arg(stack.redoText())
+                                  : langText(context_.texts, kRedoTextId));
+}
+
+void FrmMain::showGridMenu(const QPoint& at)
+{
+    gridMenu_->popup(grid_->viewport()->mapToGlobal(at));
+}
+
+void FrmMain::documentReplaced()
+{
+    history_->startFresh();
+    reShowListByData();
+}
+
+void FrmMain::restoreColumnWidths()
+{
+    const QStringList stored
+        = QString::fromStdString(context_.setup.value(kColumnWidthsKey)).split(QLatin1Char(','));
+    if (stored.size() != kLastFieldColumn)
+        return;
+    std::vector<int> widths;
+    for (const QString& text : stored) {
+        const auto twips = parseInteger(text.trimmed().toStdString());
+        // A damaged value keeps the column's own width.
+        widths.push_back(twips && *twips > 0 && *twips <= kMaximumColumnTwips
+                ? twipsToPixels(static_cast<double>(*twips))
+                : 0);
+    }
+    grid_->setFieldColumnWidths(widths);
+}
+
+void FrmMain::storeColumnWidths()
+{
+    QStringList texts;
+    for (const int pixels : grid_->fieldColumnWidths())
+        texts << QString::number(static_cast<long long>(pixelsToTwips(pixels) + 0.5));
+    context_.setup.write(kColumnWidthsKey, texts.join(QLatin1Char(',')).toStdString());
 }
 
 void FrmMain::buildToolBar()
@@ -322,32 +481,82 @@ void FrmMain::showChannelView(int view, bool closeEditor)
 
 void FrmMain::runRowCommand(RowCommand command)
 {
-    const int row = grid_->currentChannelRow();
     // A view change leaves the current cell where it was; a row the view
     // hides is not one the user can mean.
-    if (row < channel::kFirst || row > channel::kLastPms || grid_->isGridRowHidden(row))
-        return;
+    std::vector<int> rows;
+    for (const int row : grid_->selectedChannelRows()) {
+        if (row >= channel::kFirst && row <= channel::kLastPms)
+            rows.push_back(row);
+    }
+    const int current = grid_->currentChannelRow();
+    const bool currentUsable = current >= channel::kFirst && current <= channel::kLastPms
+        && !grid_->isGridRowHidden(current);
     Document& document = context_.document;
+    const int count = static_cast<int>(rows.size());
+    const int named = count == 1 ? rows.front() : count;
     EditNotices notices;
     switch (command) {
     case RowCommand::Copy:
-        copyFreData(document, row);
+        if (rows.empty())
+            return;
+        copyChannels(document, rows);
+        QGuiApplication::clipboard()->setText(gridRowsAsTableText(*grid_, context_.texts, rows));
         return;
     case RowCommand::Cut:
-        notices = cutFreData(document, row);
+        if (rows.empty())
+            return;
+        notices = history_->record(undoStepText(context_.texts, UndoStep::Cut, named),
+            [&] { return cutChannels(document, rows); });
+        break;
+    case RowCommand::Delete:
+        if (rows.empty())
+            return;
+        notices = history_->record(undoStepText(context_.texts, UndoStep::Delete, named),
+            [&] { return deleteChannels(document, rows); });
         break;
     case RowCommand::Paste:
-        if (!document.freClipFilled)
-            return;
-        notices = pasteFreData(document, row);
-        break;
+        if (currentUsable && document.freClipFilled)
+            pasteRows(current);
+        return;
+    case RowCommand::PasteTable:
+        if (currentUsable)
+            pasteTableText(current);
+        return;
     }
     showNotices(notices);
-    // The row's shading follows its new frequency at once, so its cells look
-    // as editable as they are.
-    grid_->setRowColor(
-        row, isFmBandFre(document.radio.band, frequencyText(getRxFre(document, row))));
-    grid_->reShowGrid(row);
+    grid_->reShowListByData();
+}
+
+void FrmMain::pasteRows(int first)
+{
+    Document& document = context_.document;
+    const int rows = static_cast<int>(std::max<std::size_t>(document.freClipRows.size(), 1));
+    const PasteResult result
+        = history_->record(undoStepText(context_.texts, UndoStep::Paste, rows == 1 ? first : rows),
+            [&] { return pasteChannels(document, first); });
+    showNotices(result.notices);
+    grid_->reShowListByData();
+    if (result.notFitted > 0)
+        askUser(this, context_.texts,
+            langText(context_.texts, kNotFittedTextId).arg(result.notFitted),
+            QMessageBox::Information, QMessageBox::Ok);
+}
+
+void FrmMain::pasteTableText(int first)
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    const int steps = history_->stack().index();
+    const TablePasteResult result = history_->record(QString(), [&] {
+        return pasteTableRows(context_.document, grid_->itemLists(), context_.texts, text, first);
+    });
+    // The step is named once its row count is known.
+    if (history_->stack().index() != steps) {
+        history_->renameLastStep(undoStepText(context_.texts, UndoStep::TablePaste, result.taken));
+        updateUndoTexts();
+    }
+    grid_->reShowListByData();
+    if (!result.message.isEmpty())
+        askUser(this, context_.texts, result.message, QMessageBox::Information, QMessageBox::Ok);
 }
 
 void FrmMain::showNotices(const EditNotices& notices)
@@ -361,7 +570,7 @@ void FrmMain::readRadio()
     if (!fileCommands_->settleUnsavedChanges())
         return;
     if (readFromRadio(this, context_))
-        reShowListByData();
+        documentReplaced();
 }
 
 void FrmMain::writeRadio()
@@ -388,5 +597,6 @@ void FrmMain::closeEvent(QCloseEvent* event)
         = placement::applicationName(plainLangText(context_.texts, LanguageTexts::kProgramTitle));
     QSettings settings(name, name);
     placement::store(settings, *this);
+    storeColumnWidths();
     event->accept();
 }

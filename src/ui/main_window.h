@@ -9,6 +9,7 @@
 
 class CellEditors;
 class ChannelGrid;
+class DocumentHistory;
 class FileCommands;
 class QAction;
 class QLabel;
@@ -30,6 +31,8 @@ public:
     ChannelGrid& grid() const { return *grid_; }
     CellEditors& editors() const { return *editors_; }
     FileCommands& fileCommands() const { return *fileCommands_; }
+    // Every change to the document becomes an undo step through this.
+    DocumentHistory& history() const { return *history_; }
 
     // Renews the caption and redraws every row from the document.
     void reShowListByData();
@@ -47,12 +50,20 @@ private:
         QMenu* menu, const char* name, int textId, const QKeySequence& shortcut = {});
     QMenu* addSubmenu(QMenu* parentMenu, const char* name, int textId);
     void buildMenus();
+    void buildEditItems(QMenu* edit);
+    void updateUndoTexts();
+    void showGridMenu(const QPoint& at);
+    void documentReplaced();
+    void restoreColumnWidths();
+    void storeColumnWidths();
     void buildToolBar();
     void buildCentralArea();
     void buildStatusBar();
     void restorePlacement();
     void runRowCommand(RowCommand command);
     void showNotices(const EditNotices& notices);
+    void pasteRows(int first);
+    void pasteTableText(int first);
     void readRadio();
     void writeRadio();
     void resetToFactoryDefaults();
@@ -60,6 +71,8 @@ private:
     ProgramContext& context_;
     ChannelGrid* grid_ = nullptr;
     CellEditors* editors_ = nullptr;
+    DocumentHistory* history_ = nullptr;
+    QMenu* gridMenu_ = nullptr;
     std::unique_ptr<FileCommands> fileCommands_;
     QToolBar* toolBar_ = nullptr;
     QLabel* dateLabel_ = nullptr;
