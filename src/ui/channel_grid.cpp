@@ -317,8 +317,9 @@ void ChannelGrid::setCurrentGridCell(int row, int column)
 {
     // Moving the current cell from code starts a new selection, whatever
     // keys are held down.
-    selectionModel()->setCurrentIndex(
-        model_->index(row - 1, column - 1), QItemSelectionModel::ClearAndSelect);
+    const QModelIndex index = model_->index(row - 1, column - 1);
+    setCurrentIndex(index);
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
 }
 
 std::vector<int> ChannelGrid::selectedChannelRows() const
