@@ -4,15 +4,14 @@
 #include "files/doc_file.h"
 #include "files/program_context.h"
 #include "model/channel_edit.h"
-#include "model/channel_rows.h"
 #include "model/number_text.h"
 #include "ui/caption_loader.h"
 #include "ui/cell_editors.h"
 #include "ui/channel_grid.h"
 #include "ui/dialog_commands.h"
 #include "ui/document_history.h"
+#include "ui/edit_commands.h"
 #include "ui/file_commands.h"
-#include "ui/grid_table_text.h"
 #include "ui/main_window_layout.h"
 #include "ui/prompt_box.h"
 #include "ui/radio_commands.h"
@@ -21,13 +20,11 @@
 #include "ui/window_placement.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -75,30 +72,6 @@ constexpr std::array<ToolButton, 9> kToolButtons = { {
 // Separators stand after these positions.
 constexpr std::array<int, 3> kToolSeparatorsAfter = { 2, 4, 7 };
 
-// The row commands of the Edit menu, which the grid's context menu repeats.
-// Their keys act while the grid has the focus; an editor keeps its own.
-struct EditItem {
-    const char* name;
-    int textId;
-    RowCommand command;
-    QKeySequence::StandardKey key;
-    QKeyCombination extraKey;
-};
-constexpr std::array<EditItem, 5> kEditItems = { {
-    { "mnuEditCut", 3514, RowCommand::Cut, QKeySequence::Cut, {} },
-    { "mnuEditCopy", 3515, RowCommand::Copy, QKeySequence::Copy, {} },
-    { "mnuEditPaste", 3516, RowCommand::Paste, QKeySequence::Paste, {} },
-    { "mnuEditPasteTable", 3519, RowCommand::PasteTable, QKeySequence::UnknownKey,
-        QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_V) },
-    { "mnuEditDelete", 3517, RowCommand::Delete, QKeySequence::UnknownKey,
-        QKeyCombination(Qt::Key_Delete) },
-} };
-constexpr int kUndoTextId = 3510;
-constexpr int kRedoTextId = 3511;
-constexpr int kUndoNamedTextId = 3512;
-constexpr int kRedoNamedTextId = 3513;
-constexpr int kSelectAllTextId = 3518;
-constexpr int kNotFittedTextId = 3541;
 constexpr char kColumnWidthsKey[] = "GridColumnWidths";
 constexpr long long kMaximumColumnTwips = 15000;
 
@@ -152,7 +125,7 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
 FrmMain::~FrmMain()
 {
     // The history goes with the window's children, after this part of it.
-    disconnect(&history_->stack(), nullptr, this, nullptr);
+    disconnect(&history_->stack(), nullptr, editCommands_, nullptr);
 }
 
 void FrmMain::buildCentralArea()
@@ -186,10 +159,12 @@ void FrmMain::buildCentralArea()
     connect(grid_, &ChannelGrid::editRequested, editors_, &CellEditors::openEditor);
     connect(grid_, &ChannelGrid::cellLeft, editors_, &CellEditors::leaveCell);
     connect(grid_, &ChannelGrid::userScrolled, editors_, &CellEditors::setEditOver);
-    connect(grid_, &ChannelGrid::rowCommandRequested, this, &FrmMain::runRowCommand);
+    editCommands_ = new EditCommands(*this, context_, *grid_, *editors_, *history_);
+    connect(grid_, &ChannelGrid::rowCommandRequested, editCommands_, &EditCommands::runRowCommand);
     connect(grid_, &ChannelGrid::textTyped, editors_, &CellEditors::openWithTypedText);
     connect(grid_, &ChannelGrid::cellGeometryChanged, editors_, &CellEditors::followCell);
-    connect(grid_, &QWidget::customContextMenuRequested, this, &FrmMain::showGridMenu);
+    connect(
+        grid_, &QWidget::customContextMenuRequested, editCommands_, &EditCommands::showGridMenu);
     connect(editors_, &CellEditors::noticesRaised, this, &FrmMain::showNotices);
 }
 
@@ -240,7 +215,7 @@ void FrmMain::buildMenus()
         &QWidget::close);
 
     QMenu* edit = addSubmenu(nullptr, "mnuEdit", 1010);
-    buildEditItems(edit);
+    editCommands_->buildMenu(edit);
     QMenu* views = addSubmenu(edit, "mnuEditCH", 1011);
     for (int view = 0; view < kChannelViewCount; ++view) {
         const ViewMenuItem& item = kViewMenuItems[static_cast<std::size_t>(view)];
@@ -287,79 +262,6 @@ void FrmMain::buildMenus()
     QMenu* help = addSubmenu(nullptr, "MnuHelp", 1050);
     connect(addMenuItem(help, "MnuHelpAbout", 1052), &QAction::triggered, this,
         [this] { showAboutBox(this, context_); });
-}
-
-void FrmMain::buildEditItems(QMenu* edit)
-{
-    // Their texts name the step and change with it, so they carry no text id.
-    QAction* undo = edit->addAction(langText(context_.texts, kUndoTextId));
-    undo->setObjectName("mnuEditUndo");
-    undo->setShortcuts(QKeySequence::Undo);
-    connect(undo, &QAction::triggered, this, [this] {
-        editors_->saveOldData();
-        history_->stack().undo();
-    });
-    QAction* redo = edit->addAction(langText(context_.texts, kRedoTextId));
-    redo->setObjectName("mnuEditRedo");
-    redo->setShortcuts(
-        { QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) });
-    connect(redo, &QAction::triggered, this, [this] {
-        editors_->saveOldData();
-        history_->stack().redo();
-    });
-    QUndoStack& stack = history_->stack();
-    connect(&stack, &QUndoStack::indexChanged, this, &FrmMain::updateUndoTexts);
-    connect(&stack, &QUndoStack::cleanChanged, this, &FrmMain::updateUndoTexts);
-    edit->addSeparator();
-
-    gridMenu_ = new QMenu(this);
-    gridMenu_->addAction(undo);
-    gridMenu_->addAction(redo);
-    gridMenu_->addSeparator();
-    for (const EditItem& item : kEditItems) {
-        QAction* action = addMenuItem(edit, item.name, item.textId);
-        if (item.key != QKeySequence::UnknownKey)
-            action->setShortcuts(item.key);
-        else
-            action->setShortcut(QKeySequence(item.extraKey));
-        action->setShortcutContext(Qt::WidgetShortcut);
-        grid_->addAction(action);
-        gridMenu_->addAction(action);
-        const RowCommand command = item.command;
-        connect(action, &QAction::triggered, this, [this, command] {
-            editors_->saveOldData();
-            runRowCommand(command);
-        });
-    }
-    QAction* selectAll
-        = addMenuItem(edit, "mnuEditSelectAll", kSelectAllTextId, QKeySequence::SelectAll);
-    selectAll->setShortcutContext(Qt::WidgetShortcut);
-    grid_->addAction(selectAll);
-    gridMenu_->addSeparator();
-    gridMenu_->addAction(selectAll);
-    connect(selectAll, &QAction::triggered, grid_, &ChannelGrid::selectViewRows);
-    edit->addSeparator();
-    updateUndoTexts();
-}
-
-void FrmMain::updateUndoTexts()
-{
-    const QUndoStack& stack = history_->stack();
-    auto* undo = findChild<QAction*>("mnuEditUndo");
-    auto* redo = findChild<QAction*>("mnuEditRedo");
-    if (!undo || !redo)
-        return;
-    undo->setEnabled(stack.canUndo());
-    redo->setEnabled(stack.canRedo());
-    undo->setText(stack.canUndo() ? langText(context_.texts, kUndoNamedTextId).arg(stack.undoText())
-                                  : langText(context_.texts, kUndoTextId));
-    redo->setText(stack.canRedo() ? langText(context_.texts, kRedoNamedTextId).arg(stack.redoText())
-                                  : langText(context_.texts, kRedoTextId));
-}
-
-void FrmMain::showGridMenu(const QPoint& at)
-{
-    gridMenu_->popup(grid_->viewport()->mapToGlobal(at));
 }
 
 void FrmMain::documentReplaced()
@@ -477,86 +379,6 @@ void FrmMain::showChannelView(int view, bool closeEditor)
         editors_->setEditOver();
     context_.document.editing.channelView = view;
     grid_->showEditChType();
-}
-
-void FrmMain::runRowCommand(RowCommand command)
-{
-    // A view change leaves the current cell where it was; a row the view
-    // hides is not one the user can mean.
-    std::vector<int> rows;
-    for (const int row : grid_->selectedChannelRows()) {
-        if (row >= channel::kFirst && row <= channel::kLastPms)
-            rows.push_back(row);
-    }
-    const int current = grid_->currentChannelRow();
-    const bool currentUsable = current >= channel::kFirst && current <= channel::kLastPms
-        && !grid_->isGridRowHidden(current);
-    Document& document = context_.document;
-    const int count = static_cast<int>(rows.size());
-    const int named = count == 1 ? rows.front() : count;
-    EditNotices notices;
-    switch (command) {
-    case RowCommand::Copy:
-        if (rows.empty())
-            return;
-        copyChannels(document, rows);
-        QGuiApplication::clipboard()->setText(gridRowsAsTableText(*grid_, context_.texts, rows));
-        return;
-    case RowCommand::Cut:
-        if (rows.empty())
-            return;
-        notices = history_->record(undoStepText(context_.texts, UndoStep::Cut, named),
-            [&] { return cutChannels(document, rows); });
-        break;
-    case RowCommand::Delete:
-        if (rows.empty())
-            return;
-        notices = history_->record(undoStepText(context_.texts, UndoStep::Delete, named),
-            [&] { return deleteChannels(document, rows); });
-        break;
-    case RowCommand::Paste:
-        if (currentUsable && document.freClipFilled)
-            pasteRows(current);
-        return;
-    case RowCommand::PasteTable:
-        if (currentUsable)
-            pasteTableText(current);
-        return;
-    }
-    showNotices(notices);
-    grid_->reShowListByData();
-}
-
-void FrmMain::pasteRows(int first)
-{
-    Document& document = context_.document;
-    const int rows = static_cast<int>(std::max<std::size_t>(document.freClipRows.size(), 1));
-    const PasteResult result
-        = history_->record(undoStepText(context_.texts, UndoStep::Paste, rows == 1 ? first : rows),
-            [&] { return pasteChannels(document, first); });
-    showNotices(result.notices);
-    grid_->reShowListByData();
-    if (result.notFitted > 0)
-        askUser(this, context_.texts,
-            langText(context_.texts, kNotFittedTextId).arg(result.notFitted),
-            QMessageBox::Information, QMessageBox::Ok);
-}
-
-void FrmMain::pasteTableText(int first)
-{
-    const QString text = QGuiApplication::clipboard()->text();
-    const int steps = history_->stack().index();
-    const TablePasteResult result = history_->record(QString(), [&] {
-        return pasteTableRows(context_.document, grid_->itemLists(), context_.texts, text, first);
-    });
-    // The step is named once its row count is known.
-    if (history_->stack().index() != steps) {
-        history_->renameLastStep(undoStepText(context_.texts, UndoStep::TablePaste, result.taken));
-        updateUndoTexts();
-    }
-    grid_->reShowListByData();
-    if (!result.message.isEmpty())
-        askUser(this, context_.texts, result.message, QMessageBox::Information, QMessageBox::Ok);
 }
 
 void FrmMain::showNotices(const EditNotices& notices)

@@ -10,13 +10,13 @@
 class CellEditors;
 class ChannelGrid;
 class DocumentHistory;
+class EditCommands;
 class FileCommands;
 class QAction;
 class QLabel;
 class QMenu;
 class QTimer;
 class QToolBar;
-enum class RowCommand;
 struct ProgramContext;
 
 // The program's one main window: menus, toolbar, the channel grid with its
@@ -50,9 +50,6 @@ private:
         QMenu* menu, const char* name, int textId, const QKeySequence& shortcut = {});
     QMenu* addSubmenu(QMenu* parentMenu, const char* name, int textId);
     void buildMenus();
-    void buildEditItems(QMenu* edit);
-    void updateUndoTexts();
-    void showGridMenu(const QPoint& at);
     void documentReplaced();
     void restoreColumnWidths();
     void storeColumnWidths();
@@ -60,10 +57,7 @@ private:
     void buildCentralArea();
     void buildStatusBar();
     void restorePlacement();
-    void runRowCommand(RowCommand command);
     void showNotices(const EditNotices& notices);
-    void pasteRows(int first);
-    void pasteTableText(int first);
     void readRadio();
     void writeRadio();
     void resetToFactoryDefaults();
@@ -72,7 +66,7 @@ private:
     ChannelGrid* grid_ = nullptr;
     CellEditors* editors_ = nullptr;
     DocumentHistory* history_ = nullptr;
-    QMenu* gridMenu_ = nullptr;
+    EditCommands* editCommands_ = nullptr;
     std::unique_ptr<FileCommands> fileCommands_;
     QToolBar* toolBar_ = nullptr;
     QLabel* dateLabel_ = nullptr;
