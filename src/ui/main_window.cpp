@@ -270,12 +270,27 @@ void FrmMain::documentReplaced()
     reShowListByData();
 }
 
+namespace
+{
+
+QString columnWidthsText(const std::vector<int>& pixels)
+{
+    QStringList texts;
+    for (const int width : pixels)
+        texts << QString::number(static_cast<long long>(pixelsToTwips(width) + 0.5));
+    return texts.join(QLatin1Char(','));
+}
+
+} // namespace
+
 void FrmMain::restoreColumnWidths()
 {
     const QStringList stored
         = QString::fromStdString(context_.setup.value(kColumnWidthsKey)).split(QLatin1Char(','));
-    if (stored.size() != kLastFieldColumn)
+    if (stored.size() != kLastFieldColumn) {
+        startWidths_ = columnWidthsText(grid_->fieldColumnWidths());
         return;
+    }
     std::vector<int> widths;
     for (const QString& text : stored) {
         const auto twips = parseInteger(text.trimmed().toStdString());
@@ -285,14 +300,15 @@ void FrmMain::restoreColumnWidths()
                 : 0);
     }
     grid_->setFieldColumnWidths(widths);
+    startWidths_ = columnWidthsText(grid_->fieldColumnWidths());
 }
 
 void FrmMain::storeColumnWidths()
 {
-    QStringList texts;
-    for (const int pixels : grid_->fieldColumnWidths())
-        texts << QString::number(static_cast<long long>(pixelsToTwips(pixels) + 0.5));
-    context_.setup.write(kColumnWidthsKey, texts.join(QLatin1Char(',')).toStdString());
+    // Only widths the user changed are written.
+    const QString widths = columnWidthsText(grid_->fieldColumnWidths());
+    if (widths != startWidths_)
+        context_.setup.write(kColumnWidthsKey, widths.toStdString());
 }
 
 void FrmMain::buildToolBar()

@@ -67,6 +67,7 @@ private:
     CellEditors* editors_ = nullptr;
     DocumentHistory* history_ = nullptr;
     EditCommands* editCommands_ = nullptr;
+    QString startWidths_; // the column widths the window opened with
     std::unique_ptr<FileCommands> fileCommands_;
     QToolBar* toolBar_ = nullptr;
     QLabel* dateLabel_ = nullptr;

@@ -4,6 +4,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QWheelEvent>
 
 namespace
@@ -179,10 +181,31 @@ TEST_F(GridKeyboardTest, AnOpenEditorFollowsItsCellOrCloses)
 
 TEST_F(GridKeyboardTest, ColumnWidthsAreRememberedInTheSettingsFile)
 {
+    // A program folder of its own, so that no other test sees these widths.
+    QTemporaryDir program;
+    const QString built = QCoreApplication::applicationDirPath();
+    for (const char* folder : { "language", "Init" }) {
+        QDir().mkpath(program.filePath(folder));
+        for (const QString& name : QDir(built + "/" + folder).entryList(QDir::Files))
+            QFile::copy(built + "/" + folder + "/" + name, program.filePath(folder) + "/" + name);
+    }
+    context_ = std::make_unique<ProgramContext>(
+        program.path().toStdString(), settingsFolder_.path().toStdString());
+    context_->texts.load(LanguageTexts::pathIn(context_->programFolder));
+    newDocument(document(), context_->programFolder);
+
+    openWindow();
+    window().close();
+    // Unchanged widths are not written.
+    EXPECT_TRUE(context().setup.value("GridColumnWidths").empty());
+    window_.reset();
     openWindow();
     grid().setColumnWidth(1, 150);
     window().close();
-    EXPECT_FALSE(context().setup.value("GridColumnWidths").empty());
+    SetupFile onDisk(program.path().toStdString(), settingsFolder_.path().toStdString());
+    onDisk.load();
+    EXPECT_EQ(onDisk.value("GridColumnWidths"), context().setup.value("GridColumnWidths"));
+    EXPECT_FALSE(onDisk.value("GridColumnWidths").empty());
     window_.reset();
     openWindow();
     EXPECT_NEAR(grid().columnWidth(1), 150, 1);
