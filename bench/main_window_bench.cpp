@@ -6,7 +6,6 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
@@ -14,9 +13,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 
-namespace {
+namespace
+{
 
 // One record for every channel number, with names and bank members.
 void fillEveryChannel(Document& document)
@@ -81,35 +82,41 @@ void changeEveryName(Document& document, bool toggle)
     }
 }
 
+// CPU time of this process in nanoseconds: the machine may be shared, and
+// waiting for it is no part of the work measured.
+std::int64_t cpuNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 // Milliseconds of one repaint of the grid as it stands, nothing changed.
 double bareRepaintMs(Fixture& f)
 {
     constexpr int kRounds = 50;
     QWidget* viewport = f.window.grid().viewport();
     QApplication::processEvents();
-    QElapsedTimer timer;
-    timer.start();
+    const std::int64_t start = cpuNs();
     for (int i = 0; i < kRounds; ++i) {
         viewport->update();
         QApplication::processEvents();
     }
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6 / kRounds;
+    return static_cast<double>(cpuNs() - start) / 1e6 / kRounds;
 }
 
 // Runs `step` (which ends with the repaint) for every iteration and reports
 // its time against a bare repaint measured in the same run.
-template <typename Step>
-void measureAgainstBareRepaint(benchmark::State& state, Step step)
+template <typename Step> void measureAgainstBareRepaint(benchmark::State& state, Step step)
 {
     Fixture& f = fixture();
     const double bare = bareRepaintMs(f);
-    QElapsedTimer timer;
-    qint64 spent = 0;
+    std::int64_t spent = 0;
     std::int64_t rounds = 0;
     for (auto _ : state) {
-        timer.start();
+        const std::int64_t start = cpuNs();
         step(f, rounds);
-        spent += timer.nsecsElapsed();
+        spent += cpuNs() - start;
         ++rounds;
     }
     const double perStep = static_cast<double>(spent) / 1e6 / static_cast<double>(rounds);
@@ -201,6 +208,30 @@ void BM_RefreshMemory(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RefreshMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// View switches repaint the headers too, whose paints once left memory behind.
+void BM_ViewSwitchMemory(benchmark::State& state)
+{
+    constexpr int kSwitches = 1000;
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        for (int i = 0; i < 20; ++i) {
+            f.window.showChannelView(i % 2, true);
+            QApplication::processEvents();
+        }
+        const double before = residentKb();
+        for (int i = 0; i < kSwitches; ++i) {
+            f.window.showChannelView(i % 2, true);
+            QApplication::processEvents();
+        }
+        const double after = residentKb();
+        state.counters["rss_before_kb"] = before;
+        state.counters["rss_after_kb"] = after;
+        state.counters["growth_kb"] = after - before;
+    }
+    f.window.showChannelView(0, true);
+}
+BENCHMARK(BM_ViewSwitchMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
