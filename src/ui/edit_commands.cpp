@@ -131,6 +131,11 @@ void EditCommands::updateUndoTexts()
         return;
     undo->setEnabled(stack.canUndo());
     redo->setEnabled(stack.canRedo());
+    // The toolbar's buttons run these items and look as available as they are.
+    if (auto* button = window_.findChild<QAction*>("TEditUndo"))
+        button->setEnabled(stack.canUndo());
+    if (auto* button = window_.findChild<QAction*>("TEditRedo"))
+        button->setEnabled(stack.canRedo());
     undo->setText(stack.canUndo() ? langText(context_.texts, kUndoNamedTextId).arg(stack.undoText())
                                   : langText(context_.texts, kUndoTextId));
     redo->setText(stack.canRedo() ? langText(context_.texts, kRedoNamedTextId).arg(stack.redoText())

@@ -28,9 +28,11 @@ public:
     void runRowCommand(RowCommand command);
     // The context menu, at a point of the grid's viewport.
     void showGridMenu(const QPoint& at);
+    // Names the steps on the Undo and Redo items and enables them (and the
+    // toolbar's buttons) as the history allows.
+    void updateUndoTexts();
 
 private:
-    void updateUndoTexts();
     void pasteRows(int first);
     void pasteTableText(int first);
 

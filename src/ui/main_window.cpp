@@ -103,6 +103,7 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
     buildCentralArea();
     buildMenus();
     buildToolBar();
+    editCommands_->updateUndoTexts();
     buildStatusBar();
     loadFormCaptions(this, context_.texts);
     // Tool tips name the command; the dots of a menu item that opens a dialog do not belong there.

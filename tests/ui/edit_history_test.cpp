@@ -138,7 +138,9 @@ TEST_P(EditHistoryTest, UndoRestoresTheFileByteForByteAndRedoTheEdit)
     const QByteArray before = savedBytes("before.dat");
     const DocumentContent original = documentContent(document());
 
+    EXPECT_FALSE(window().findChild<QAction*>("TEditUndo")->isEnabled());
     runEdit(c.edit);
+    EXPECT_TRUE(window().findChild<QAction*>("TEditUndo")->isEnabled());
     const DocumentContent edited = documentContent(document());
     ASSERT_FALSE(edited == original);
     EXPECT_TRUE(isDocModified(document()));
@@ -191,6 +193,7 @@ TEST_F(MainWindowTest, NewDocumentStartsAFreshHistoryButSavingKeepsIt)
     EXPECT_FALSE(document().channels.find(150).has_value());
     EXPECT_FALSE(window().history().stack().canUndo());
     EXPECT_FALSE(window().findChild<QAction*>("mnuEditUndo")->isEnabled());
+    EXPECT_FALSE(window().findChild<QAction*>("TEditUndo")->isEnabled());
 }
 
 } // namespace
