@@ -6,15 +6,18 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 
-namespace {
+namespace
+{
 
 // One record for every channel number, with names and bank members.
 void fillEveryChannel(Document& document)
@@ -70,25 +73,84 @@ Fixture& fixture()
     return *shared;
 }
 
-void BM_FullRefresh(benchmark::State& state)
+// Alternates every channel's name, so that each full refresh has every
+// row to redraw, as after opening another file.
+void changeEveryName(Document& document, bool toggle)
+{
+    for (FreData& record : document.channels.inUse()) {
+        record.Name[channel::kNameLength - 1] = toggle ? '*' : ' ';
+    }
+}
+
+// CPU time of this process in nanoseconds: the machine may be shared, and
+// waiting for it is no part of the work measured.
+std::int64_t cpuNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Milliseconds of one repaint of the grid as it stands, nothing changed.
+double bareRepaintMs(Fixture& f)
+{
+    constexpr int kRounds = 50;
+    QWidget* viewport = f.window.grid().viewport();
+    QApplication::processEvents();
+    const std::int64_t start = cpuNs();
+    for (int i = 0; i < kRounds; ++i) {
+        viewport->update();
+        QApplication::processEvents();
+    }
+    return static_cast<double>(cpuNs() - start) / 1e6 / kRounds;
+}
+
+// Runs `step` (which ends with the repaint) for every iteration and reports
+// its time against a bare repaint measured in the same run.
+template <typename Step> void measureAgainstBareRepaint(benchmark::State& state, Step step)
 {
     Fixture& f = fixture();
+    const double bare = bareRepaintMs(f);
+    std::int64_t spent = 0;
+    std::int64_t rounds = 0;
     for (auto _ : state) {
+        const std::int64_t start = cpuNs();
+        step(f, rounds);
+        spent += cpuNs() - start;
+        ++rounds;
+    }
+    const double perStep = static_cast<double>(spent) / 1e6 / static_cast<double>(rounds);
+    state.counters["bare_ms"] = bare;
+    state.counters["step_ms"] = perStep;
+    state.counters["x_bare"] = perStep / bare;
+}
+
+void BM_BareRepaint(benchmark::State& state)
+{
+    measureAgainstBareRepaint(state, [](Fixture& f, std::int64_t) {
+        f.window.grid().viewport()->update();
+        QApplication::processEvents();
+    });
+}
+BENCHMARK(BM_BareRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_FullRefresh(benchmark::State& state)
+{
+    measureAgainstBareRepaint(state, [](Fixture& f, std::int64_t round) {
+        changeEveryName(f.context.document, round % 2 == 0);
         f.window.reShowListByData();
         QApplication::processEvents(); // the one repaint
-    }
+    });
 }
 BENCHMARK(BM_FullRefresh)->Unit(benchmark::kMillisecond);
 
 void BM_ViewSwitch(benchmark::State& state)
 {
-    Fixture& f = fixture();
-    int view = 0;
-    for (auto _ : state) {
-        view = view == 0 ? 1 : 0;
-        f.window.showChannelView(view, true);
+    measureAgainstBareRepaint(state, [](Fixture& f, std::int64_t round) {
+        f.window.showChannelView(round % 2 == 0 ? 1 : 0, true);
         QApplication::processEvents();
-    }
+    });
+    fixture().window.showChannelView(0, true);
 }
 BENCHMARK(BM_ViewSwitch)->Unit(benchmark::kMillisecond);
 
@@ -96,19 +158,80 @@ void BM_SingleCellCommit(benchmark::State& state)
 {
     Fixture& f = fixture();
     f.window.showChannelView(0, true);
-    ChannelGrid& grid = f.window.grid();
     auto* offset = qobject_cast<QLineEdit*>(f.window.editors().editor(ChannelField::Shift));
-    bool toggle = false;
-    for (auto _ : state) {
-        grid.setCurrentGridCell(7, static_cast<int>(ChannelField::Shift));
+    measureAgainstBareRepaint(state, [offset](Fixture& f, std::int64_t round) {
+        f.window.grid().setCurrentGridCell(7, static_cast<int>(ChannelField::Shift));
         f.window.editors().openEditor();
-        offset->setText(toggle ? "0.6" : "1.6");
-        toggle = !toggle;
+        offset->setText(round % 2 == 0 ? "0.6" : "1.6");
         f.window.editors().saveOldData();
         QApplication::processEvents();
-    }
+    });
 }
 BENCHMARK(BM_SingleCellCommit)->Unit(benchmark::kMillisecond);
+
+// Resident memory of this process in KB, from /proc/self/status.
+double residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble();
+    }
+    return 0;
+}
+
+// 3,000 full refreshes, each repainted: the process must not grow by more
+// than 1 MB over them.
+void BM_RefreshMemory(benchmark::State& state)
+{
+    constexpr int kRefreshes = 3000;
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        // Warm up once, so that caches filled by the first paints are not counted.
+        for (int i = 0; i < 50; ++i) {
+            changeEveryName(f.context.document, i % 2 == 0);
+            f.window.reShowListByData();
+            QApplication::processEvents();
+        }
+        const double before = residentKb();
+        for (int i = 0; i < kRefreshes; ++i) {
+            changeEveryName(f.context.document, i % 2 == 0);
+            f.window.reShowListByData();
+            QApplication::processEvents();
+        }
+        const double after = residentKb();
+        state.counters["rss_before_kb"] = before;
+        state.counters["rss_after_kb"] = after;
+        state.counters["growth_kb"] = after - before;
+    }
+}
+BENCHMARK(BM_RefreshMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// View switches repaint the headers too, whose paints once left memory behind.
+void BM_ViewSwitchMemory(benchmark::State& state)
+{
+    constexpr int kSwitches = 1000;
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        for (int i = 0; i < 20; ++i) {
+            f.window.showChannelView(i % 2, true);
+            QApplication::processEvents();
+        }
+        const double before = residentKb();
+        for (int i = 0; i < kSwitches; ++i) {
+            f.window.showChannelView(i % 2, true);
+            QApplication::processEvents();
+        }
+        const double after = residentKb();
+        state.counters["rss_before_kb"] = before;
+        state.counters["rss_after_kb"] = after;
+        state.counters["growth_kb"] = after - before;
+    }
+    f.window.showChannelView(0, true);
+}
+BENCHMARK(BM_ViewSwitchMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // Identity of the radio a document belongs to, and of the last radio heard.
 struct RadioIdentity {
@@ -45,6 +46,9 @@ public:
     ChannelTable channels; // its count is the FreCount of the file header
     FreData freClip;       // the channel editor's clipboard
     bool freClipFilled = false;
+    // The rows of the last copy or cut, in order (Used 0 for an empty row);
+    // freClip holds the first of them.
+    std::vector<FreData> freClipRows;
 
     RadioIdentity radio;
     std::string comPortName; // the system name of the chosen port, empty for none

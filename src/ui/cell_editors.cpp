@@ -4,18 +4,24 @@
 #include "model/channel_edit.h"
 #include "model/document.h"
 #include "model/number_text.h"
+#include "ui/caption_loader.h"
 #include "ui/channel_grid.h"
+#include "ui/document_history.h"
 #include "ui/grid_row_text.h"
 #include "ui/text_filter.h"
+#include "ui/undo_texts.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 // The order in which an open editor is looked for when the edit ends.
 constexpr std::array<ChannelField, kLastFieldColumn> kCommitOrder
@@ -56,10 +62,13 @@ bool isEnterKey(const QKeyEvent* event)
 
 } // namespace
 
-CellEditors::CellEditors(ChannelGrid& grid, Document& document)
+CellEditors::CellEditors(
+    ChannelGrid& grid, Document& document, DocumentHistory& history, const LanguageTexts& texts)
     : QObject(&grid)
     , grid_(grid)
     , document_(document)
+    , history_(history)
+    , texts_(texts)
 {
     for (const ChannelField field : kCommitOrder) {
         QWidget* widget = nullptr;
@@ -166,8 +175,8 @@ void CellEditors::placeAndFill(ChannelField field)
     const QString cellText = grid_.cellText(row, static_cast<int>(field));
     QWidget* widget = editor(field);
     suppressed_ = true;
+    widget->setGeometry(editorRect(widget, cell));
     if (auto* text = qobject_cast<QLineEdit*>(widget)) {
-        text->setGeometry(cell);
         text->setText(cellText);
         if (!cellText.isEmpty())
             text->selectAll();
@@ -176,13 +185,9 @@ void CellEditors::placeAndFill(ChannelField field)
             for (const std::string& item : *grid_.itemLists().forField(field))
                 list->addItem(QString::fromStdString(item));
         }
-        list->setGeometry(cell.left(), cell.top(), cell.width(), list->sizeHint().height());
         list->setCurrentIndex(
             std::max(0, list->findText(cellText, Qt::MatchExactly | Qt::MatchCaseSensitive)));
     } else if (auto* banks = qobject_cast<QListWidget*>(widget)) {
-        // The list ends at the grid's bottom edge rather than below it.
-        const int top = std::min(cell.top(), grid_.height() - banks->height());
-        banks->setGeometry(cell.left(), top, cell.width(), banks->height());
         for (int bank = 1; bank <= kBankCount; ++bank)
             banks->item(bank - 1)->setCheckState(
                 document_.head.banks.contains(row, bank) ? Qt::Checked : Qt::Unchecked);
@@ -191,6 +196,59 @@ void CellEditors::placeAndFill(ChannelField field)
     widget->show();
     widget->raise();
     widget->setFocus(Qt::OtherFocusReason);
+}
+
+QRect CellEditors::editorRect(QWidget* widget, const QRect& cell) const
+{
+    if (qobject_cast<QComboBox*>(widget))
+        return { cell.left(), cell.top(), cell.width(), widget->sizeHint().height() };
+    if (qobject_cast<QListWidget*>(widget)) {
+        // The list ends at the bottom of the grid's visible area (above a
+        // horizontal scroll bar) rather than below it.
+        const int bottom = grid_.viewport()->geometry().bottom() + 1;
+        const int top = std::max(0, std::min(cell.top(), bottom - widget->height()));
+        return { cell.left(), top, cell.width(), widget->height() };
+    }
+    return cell;
+}
+
+void CellEditors::followCell()
+{
+    QWidget* open = openEditorWidget();
+    if (!open)
+        return;
+    const QRect cell
+        = grid_.gridCellRect(document_.editing.currentChannel, document_.editing.editColumn);
+    const QRect visible = grid_.viewport()->geometry();
+    // A cell no longer on screen takes its editor with it, as a scroll does.
+    if (cell.width() <= 0 || cell.height() <= 0 || !visible.intersects(cell)) {
+        setEditOver();
+        return;
+    }
+    open->setGeometry(editorRect(open, cell));
+}
+
+void CellEditors::openWithTypedText(const QString& text)
+{
+    if (openEditorWidget())
+        return;
+    openEditor();
+    QWidget* open = openEditorWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(open)) {
+        line->clear();
+        // The character takes the same way in as a key pressed in the editor.
+        QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(line, &typed);
+    } else if (auto* list = qobject_cast<QComboBox*>(open)) {
+        list->showPopup();
+    }
+}
+
+QString CellEditors::stepText(ChannelField field) const
+{
+    return undoStepText(texts_,
+        field == ChannelField::Banks ? UndoStep::BankTick : UndoStep::CellEdit,
+        document_.editing.currentChannel);
 }
 
 void CellEditors::saveOldData()
@@ -212,11 +270,13 @@ void CellEditors::commitText(ChannelField field, const QString& text)
     const QByteArray bytes = text.toLatin1();
     const std::string_view value(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (field != ChannelField::FreRx) {
-        report(setFreData(document_, channelNumber, value, field));
+        report(history_.record(
+            stepText(field), [&] { return setFreData(document_, channelNumber, value, field); }));
         grid_.reShowGrid(channelNumber);
         return;
     }
-    report(commitReceiveText(document_, channelNumber, value));
+    report(history_.record(
+        stepText(field), [&] { return commitReceiveText(document_, channelNumber, value); }));
     grid_.setUpdatesEnabled(false);
     grid_.setRowColor(channelNumber,
         isFmBandFre(document_.radio.band, frequencyText(getRxFre(document_, channelNumber))));
@@ -248,7 +308,8 @@ void CellEditors::commitListChoice(ChannelField field, int position)
     if (suppressed_)
         return;
     const int channelNumber = document_.editing.currentChannel;
-    report(setFreData(document_, channelNumber, position, field));
+    report(history_.record(
+        stepText(field), [&] { return setFreData(document_, channelNumber, position, field); }));
     grid_.reShowGrid(channelNumber);
 }
 
@@ -258,7 +319,9 @@ void CellEditors::commitBankTick(QListWidgetItem* item)
         return;
     const int channelNumber = document_.editing.currentChannel;
     const int bank = item->listWidget()->row(item) + 1;
-    document_.head.banks.setMembership(channelNumber, bank, item->checkState() == Qt::Checked);
+    const bool member = item->checkState() == Qt::Checked;
+    history_.record(stepText(ChannelField::Banks),
+        [&] { document_.head.banks.setMembership(channelNumber, bank, member); });
     grid_.reShowGrid(channelNumber);
 }
 
@@ -279,11 +342,22 @@ void CellEditors::report(const EditNotices& notices)
         emit noticesRaised(notices);
 }
 
-bool CellEditors::eventFilter(QObject* /*watched*/, QEvent* event)
+bool CellEditors::eventFilter(QObject* watched, QEvent* event)
 {
+    // A wheel turn over a closed drop-down is not a choice.
+    if (event->type() == QEvent::Wheel) {
+        auto* list = qobject_cast<QComboBox*>(watched);
+        return list && !list->view()->isVisible();
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+        // The cell still shows what it showed: nothing was committed.
+        setEditOver();
+        grid_.setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     // The editors take no clipboard keys, and they must not reach the grid's row commands.
     if (isClipboardKey(key))
         return true;

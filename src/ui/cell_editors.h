@@ -10,6 +10,8 @@
 
 class ChannelGrid;
 class Document;
+class DocumentHistory;
+class LanguageTexts;
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
@@ -28,10 +30,17 @@ public:
     static constexpr int kFrequencyLength = 9;
     static constexpr int kBankCount = 10;
 
-    CellEditors(ChannelGrid& grid, Document& document);
+    CellEditors(ChannelGrid& grid, Document& document, DocumentHistory& history,
+        const LanguageTexts& texts);
 
     // Opens the editor of the grid's current cell, when that cell may be edited.
     void openEditor();
+    // A character typed on the grid: the cell's text editor opens holding
+    // it (as the editor's key rules allow), a drop-down opens its list.
+    void openWithTypedText(const QString& text);
+    // The cells moved: the open editor follows its cell, or closes without
+    // committing when its cell is no longer on screen.
+    void followCell();
     // Commits the open editor, if any, and hides it.
     void saveOldData();
     // Hides every editor; typed text is dropped.
@@ -64,9 +73,13 @@ private:
     void commitText(ChannelField field, const QString& text);
     void hideEditor(QWidget* widget);
     void report(const EditNotices& notices);
+    QString stepText(ChannelField field) const;
+    QRect editorRect(QWidget* widget, const QRect& cell) const;
 
     ChannelGrid& grid_;
     Document& document_;
+    DocumentHistory& history_;
+    const LanguageTexts& texts_;
     std::array<QWidget*, kLastFieldColumn> editors_ {};
     bool loaded_ = false;
     bool suppressed_ = false; // raised while an editor is being filled

@@ -123,7 +123,7 @@ void ChannelExchangeCommands::importCsv()
 
 void ChannelExchangeCommands::applyImport(const CsvImport& imported)
 {
-    storeImportedChannels(context_.document, imported);
+    asOneStep([&] { storeImportedChannels(context_.document, imported); });
     redraw_();
 }
 

@@ -30,6 +30,9 @@ public:
     PathChooser chooseSavePath;
     PlacementChooser choosePlacement;
     ReportViewer showReport;
+    // Runs the import's change to the document; the window makes it one undo step.
+    std::function<void(const std::function<void()>& change)> asOneStep
+        = [](const std::function<void()>& change) { change(); };
 
     void importCsv();
     void exportCsv();

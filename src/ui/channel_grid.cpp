@@ -8,13 +8,15 @@
 #include "model/fixed_text.h"
 #include "ui/caption_loader.h"
 #include "ui/dialog_helpers.h"
+#include "ui/channel_grid_model.h"
+#include "ui/grid_colours.h"
 #include "ui/grid_shading.h"
 #include "ui/main_window_layout.h"
-#include "ui/named_cell_item.h"
 #include "ui/twips.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -23,7 +25,8 @@
 #include <algorithm>
 #include <array>
 
-namespace {
+namespace
+{
 
 constexpr int kRowCount = channel::kCount;
 constexpr int kLabelColumnTwips = 1200;
@@ -37,11 +40,6 @@ constexpr std::array<int, kLastFieldColumn> kHeaderTextIds
 // Columns without meaning for VFO, Home and P channels; hidden in their views.
 constexpr std::array<ChannelField, 3> kMemoryOnlyFields
     = { ChannelField::Name, ChannelField::Scan, ChannelField::Banks };
-// Columns a broadcast channel cannot use, greyed in its row.
-constexpr std::array<ChannelField, 11> kShadedFields
-    = { ChannelField::Shift, ChannelField::OffsetSwitch, ChannelField::DUP, ChannelField::DeCTCSS,
-          ChannelField::EnCTCSS, ChannelField::DeCDCSS, ChannelField::EnCDCSS, ChannelField::Power,
-          ChannelField::WN, ChannelField::Step, ChannelField::SQLType };
 
 int col(ChannelField field)
 {
@@ -104,8 +102,6 @@ protected:
         option.position = QStyleOptionHeader::OnlyOneSection;
         option.text = text;
         option.textAlignment = Qt::AlignCenter;
-        option.palette.setColor(
-            QPalette::ButtonText, gridColour(GridColour::HeaderText, header_->palette()));
         header_->style()->drawControl(QStyle::CE_Header, &option, &painter, corner_);
         return true;
     }
@@ -115,7 +111,21 @@ private:
     QHeaderView* header_;
 };
 
+void setButtonTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::ButtonText, color);
+    widget->setPalette(palette);
+}
+
 } // namespace
+
+int columnHeaderTextId(int column)
+{
+    if (column >= kFirstFieldColumn && column <= kLastFieldColumn)
+        return kHeaderTextIds[static_cast<std::size_t>(column - 1)];
+    return kLabelHeaderTextId;
+}
 
 bool viewShowsChannel(ChannelView view, int channelNumber)
 {
@@ -124,53 +134,59 @@ bool viewShowsChannel(ChannelView view, int channelNumber)
 }
 
 ChannelGrid::ChannelGrid(const Document& document, const LanguageTexts& texts, QWidget* parent)
-    : QTableWidget(kRowCount, kColumnCount - 1, parent)
+    : QTableView(parent)
     , document_(document)
     , texts_(texts)
 {
+    model_ = new ChannelGridModel(
+        QBrush(shading::inactiveBackground(palette())), QBrush(shading::greyText(palette())), this);
+    setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    setContextMenuPolicy(Qt::CustomContextMenu);
 
-    horizontalHeader()->setFixedHeight(twipsToPixels(layout::kHeaderRowHeight));
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView* columns = horizontalHeader();
+    columns->setFixedHeight(twipsToPixels(layout::kHeaderRowHeight));
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setSectionResizeMode(kFillerColumn - 1, QHeaderView::Fixed);
     // The filler column may shrink to nothing.
-    horizontalHeader()->setMinimumSectionSize(0);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    horizontalHeader()->setHighlightSections(false);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setDefaultSectionSize(twipsToPixels(layout::kDataRowHeight));
-    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    verticalHeader()->setFixedWidth(twipsToPixels(kLabelColumnTwips));
-    verticalHeader()->setHighlightSections(false);
+    columns->setMinimumSectionSize(0);
+    columns->setDefaultAlignment(Qt::AlignCenter);
+    columns->setHighlightSections(false);
+    QHeaderView* rows = verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(twipsToPixels(layout::kDataRowHeight));
+    rows->setDefaultAlignment(Qt::AlignCenter);
+    rows->setFixedWidth(twipsToPixels(kLabelColumnTwips));
+    rows->setHighlightSections(false);
     for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column)
         setColumnWidth(
             column - 1, twipsToPixels(kFieldColumnTwips[static_cast<std::size_t>(column - 1)]));
 
-    for (int column = 0; column < kColumnCount - 1; ++column)
-        setHorizontalHeaderItem(column, new QTableWidgetItem);
-    for (int row = 0; row < kRowCount; ++row) {
-        setVerticalHeaderItem(row, new QTableWidgetItem);
-        for (int column = 0; column < kColumnCount - 1; ++column) {
-            auto* cellItem = new NamedCellItem;
-            cellItem->setTextAlignment(Qt::AlignCenter);
-            cellItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            setItem(row, column, cellItem);
-        }
-    }
     if (auto* corner = findChild<QAbstractButton*>())
-        new CornerPainter(corner, horizontalHeader());
+        new CornerPainter(corner, columns);
 
-    connect(this, &QTableWidget::currentCellChanged, this, &ChannelGrid::cellLeft);
-    connect(this, &QTableWidget::cellClicked, this, &ChannelGrid::cellLeft);
-    connect(this, &QTableWidget::cellDoubleClicked, this, &ChannelGrid::editRequested);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &ChannelGrid::cellLeft);
+    connect(this, &QTableView::clicked, this, &ChannelGrid::cellLeft);
+    connect(this, &QTableView::doubleClicked, this, &ChannelGrid::editRequested);
     // Scroll bar actions are the user's own scrolling; following the current
     // cell scrolls too, but must not close an editor that is being opened.
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &ChannelGrid::userScrolled);
     connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, &ChannelGrid::userScrolled);
+    for (std::size_t i = 0; i < kFieldColumnTwips.size(); ++i)
+        widths_[i] = twipsToPixels(kFieldColumnTwips[i]);
+    connect(columns, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (section < kLastFieldColumn && size > 0)
+            widths_[static_cast<std::size_t>(section)] = size;
+        if (section != kFillerColumn - 1)
+            fitLastColumn();
+        emit cellGeometryChanged();
+    });
+    connect(rows, &QHeaderView::sectionResized, this, &ChannelGrid::cellGeometryChanged);
 }
 
 void ChannelGrid::showListByData()
@@ -182,21 +198,17 @@ void ChannelGrid::showListByData()
 
 void ChannelGrid::initShowListContent()
 {
-    setUpdatesEnabled(false);
-    for (int column = 0; column < kColumnCount - 1; ++column)
-        horizontalHeaderItem(column)->setForeground(gridColour(GridColour::HeaderText, palette()));
-    for (int row = channel::kVfoAVhf; row <= channel::kLast; ++row) {
-        cell(row, col(ChannelField::Name))->setBackground(shading::inactiveBackground(palette()));
-        cell(row, col(ChannelField::Banks))->setBackground(shading::inactiveBackground(palette()));
-    }
+    // The header's own palette carries its text colour: one palette for
+    // every paint, since the style keys its pixmap cache on the palette.
+    setButtonTextColor(horizontalHeader(), gridColour(GridColour::HeaderText, palette()));
+    setButtonTextColor(verticalHeader(), gridColour(GridColour::LabelText, palette()));
+    model_->setShadingBrushes(
+        QBrush(shading::inactiveBackground(palette())), QBrush(shading::greyText(palette())));
     loadShowList();
-    for (int row = channel::kFirst; row <= channel::kLast; ++row) {
-        QTableWidgetItem* label = verticalHeaderItem(row - 1);
-        label->setForeground(gridColour(GridColour::LabelText, palette()));
-        label->setTextAlignment(Qt::AlignCenter);
-        label->setText(QString::fromStdString(channelLabel(row)));
-    }
-    setUpdatesEnabled(true);
+    std::array<QString, kRowCount> labels;
+    for (int row = channel::kFirst; row <= channel::kLast; ++row)
+        labels[static_cast<std::size_t>(row - 1)] = QString::fromStdString(channelLabel(row));
+    model_->setLabels(labels);
 }
 
 void ChannelGrid::loadShowList()
@@ -205,9 +217,11 @@ void ChannelGrid::loadShowList()
         if (auto* painter = corner->findChild<CornerPainter*>())
             painter->text = langText(texts_, kLabelHeaderTextId);
     }
+    std::array<QString, kLastFieldColumn> headers;
     for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column)
-        horizontalHeaderItem(column - 1)
-            ->setText(langText(texts_, kHeaderTextIds[static_cast<std::size_t>(column - 1)]));
+        headers[static_cast<std::size_t>(column - 1)]
+            = langText(texts_, kHeaderTextIds[static_cast<std::size_t>(column - 1)]);
+    model_->setHeaderTexts(headers);
     lists_ = ChannelItemLists::fromTexts(texts_);
 }
 
@@ -218,59 +232,55 @@ void ChannelGrid::showEditChType()
     setUpdatesEnabled(false);
     for (const ChannelField field : kMemoryOnlyFields)
         setColumnHidden(col(field) - 1, !memoryView);
-    for (int row = channel::kFirst; row <= channel::kLast; ++row)
-        setRowHidden(row - 1, !viewShowsChannel(view, row));
+    for (int row = channel::kFirst; row <= channel::kLast; ++row) {
+        const bool hide = !viewShowsChannel(view, row);
+        if (isRowHidden(row - 1) != hide)
+            setRowHidden(row - 1, hide);
+    }
     setUpdatesEnabled(true);
     fitLastColumn();
+    emit cellGeometryChanged();
 }
 
 void ChannelGrid::reShowListByData()
 {
-    setUpdatesEnabled(false);
+    model_->beginBulkChange();
     std::array<bool, kRowCount + 1> drawn {};
     for (const FreData& record : document_.channels.inUse()) {
         const int row = record.ChNo;
         if (row < channel::kFirst || row > channel::kLast || drawn[static_cast<std::size_t>(row)])
             continue;
         drawn[static_cast<std::size_t>(row)] = true;
-        drawRow(row, channelRowTexts(document_, row, lists_));
+        model_->setRowTexts(row, channelRowTexts(document_, row, lists_));
         setRowColor(row, rowShowsBroadcast(row));
     }
     for (int row = channel::kFirst; row <= channel::kLast; ++row) {
         if (drawn[static_cast<std::size_t>(row)])
             continue;
         if (!cleanText(cellText(row, col(ChannelField::FreRx)).toStdString()).empty())
-            clearRowTexts(row);
+            model_->clearRowTexts(row);
         setRowColor(row, false);
     }
-    setUpdatesEnabled(true);
+    model_->endBulkChange();
 }
 
 void ChannelGrid::reShowGrid(int row)
 {
     if (row < channel::kFirst || row > channel::kLast)
         return;
-    drawRow(row, channelRowTexts(document_, row, lists_));
+    model_->setRowTexts(row, channelRowTexts(document_, row, lists_));
 }
 
 void ChannelGrid::setRowColor(int row, bool grey)
 {
-    if (row < channel::kFirst || row > channel::kLast)
-        return;
-    for (const ChannelField field : kShadedFields) {
-        QTableWidgetItem* shaded = cell(row, col(field));
-        if (grey) {
-            shaded->setBackground(shading::inactiveBackground(palette()));
-            shaded->setForeground(shading::greyText(palette()));
-        } else {
-            shaded->setData(Qt::BackgroundRole, QVariant());
-            shaded->setData(Qt::ForegroundRole, QVariant());
-        }
-    }
+    model_->setShaded(row, grey);
 }
 
 void ChannelGrid::fitLastColumn()
 {
+    if (fitting_)
+        return;
+    fitting_ = true;
     int shownRows = 0;
     for (int row = 0; row < kRowCount; ++row)
         shownRows += isRowHidden(row) ? 0 : 1;
@@ -288,23 +298,68 @@ void ChannelGrid::fitLastColumn()
         maximumViewportSize().width() - fieldColumns
             - (shownRows > visibleRowCapacity() ? verticalScrollBar()->sizeHint().width() : 0));
     setColumnWidth(kFillerColumn - 1, std::min(twipsToPixels(filler), room));
+    fitting_ = false;
 }
 
 QString ChannelGrid::cellText(int row, int column) const
 {
-    if (row < channel::kFirst || row > channel::kLast || column < 1 || column >= kColumnCount)
-        return {};
-    return cell(row, column)->text();
+    return model_->text(row, column);
 }
 
 bool ChannelGrid::isRowShaded(int row) const
 {
-    return cell(row, col(ChannelField::Shift))->data(Qt::BackgroundRole).isValid();
+    return row >= channel::kFirst && row <= channel::kLast && model_->shaded(row);
+}
+
+void ChannelGrid::setCurrentGridCell(int row, int column)
+{
+    // Moving the current cell from code starts a new selection, whatever
+    // keys are held down.
+    const QModelIndex index = model_->index(row - 1, column - 1);
+    setCurrentIndex(index);
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+}
+
+std::vector<int> ChannelGrid::selectedChannelRows() const
+{
+    std::vector<bool> chosen(kRowCount + 1, false);
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        chosen[static_cast<std::size_t>(index.row() + 1)] = true;
+    std::vector<int> rows;
+    for (int row = channel::kFirst; row <= channel::kLast; ++row) {
+        if (chosen[static_cast<std::size_t>(row)] && !isGridRowHidden(row))
+            rows.push_back(row);
+    }
+    if (rows.empty() && currentIndex().isValid() && !isGridRowHidden(currentChannelRow()))
+        rows.push_back(currentChannelRow());
+    return rows;
+}
+
+void ChannelGrid::selectViewRows()
+{
+    const ViewRange range = rangeOf(viewOf(document_.editing.channelView));
+    const QItemSelection rows(
+        model_->index(range.first - 1, 0), model_->index(range.last - 1, kLastFieldColumn - 1));
+    selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+}
+
+std::vector<int> ChannelGrid::fieldColumnWidths() const
+{
+    return { widths_.begin(), widths_.end() };
+}
+
+void ChannelGrid::setFieldColumnWidths(const std::vector<int>& widths)
+{
+    for (std::size_t i = 0; i < widths.size() && i < kFieldColumnTwips.size(); ++i) {
+        if (widths[i] > 0)
+            setColumnWidth(static_cast<int>(i), widths[i]);
+    }
+    fitLastColumn();
 }
 
 QRect ChannelGrid::gridCellRect(int row, int column) const
 {
-    const QRect inViewport = visualRect(model()->index(row - 1, column - 1));
+    const QRect inViewport = visualRect(model_->index(row - 1, column - 1));
     return inViewport.translated(viewport()->pos());
 }
 
@@ -316,9 +371,14 @@ int ChannelGrid::visibleRowCapacity() const
 void ChannelGrid::keyPressEvent(QKeyEvent* event)
 {
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+            || event->key() == Qt::Key_F2)
         && modifiers == Qt::NoModifier) {
         emit editRequested();
+        return;
+    }
+    if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_V) {
+        emit rowCommandRequested(RowCommand::PasteTable);
         return;
     }
     if (modifiers == Qt::ControlModifier) {
@@ -332,11 +392,46 @@ void ChannelGrid::keyPressEvent(QKeyEvent* event)
         case Qt::Key_V:
             emit rowCommandRequested(RowCommand::Paste);
             return;
+        case Qt::Key_A:
+            selectViewRows();
+            return;
         default:
             break;
         }
     }
-    QTableWidget::keyPressEvent(event);
+    if (event->key() == Qt::Key_Delete && modifiers == Qt::NoModifier) {
+        emit rowCommandRequested(RowCommand::Delete);
+        return;
+    }
+    const QString typed = event->text();
+    if (typed.size() == 1 && typed.at(0).isPrint()
+        && (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) {
+        emit textTyped(typed);
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void ChannelGrid::keyboardSearch(const QString&)
+{
+}
+
+QModelIndex ChannelGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex target = QTableView::moveCursor(action, modifiers);
+    if (!target.isValid() || target.column() < lastShownFieldColumn())
+        return target;
+    // The filler is never a cell to stand on.
+    return model_->index(target.row(), lastShownFieldColumn() - 1);
+}
+
+int ChannelGrid::lastShownFieldColumn() const
+{
+    for (int column = kLastFieldColumn; column > kFirstFieldColumn; --column) {
+        if (!isColumnHidden(column - 1))
+            return column;
+    }
+    return kFirstFieldColumn;
 }
 
 void ChannelGrid::wheelEvent(QWheelEvent* event)
@@ -347,29 +442,28 @@ void ChannelGrid::wheelEvent(QWheelEvent* event)
     if (hasFocus() && (delta == kNotch || delta == -kNotch) && event->modifiers() == Qt::NoModifier
         && event->buttons() == Qt::NoButton) {
         QKeyEvent arrow(QEvent::KeyPress, delta > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
-        QTableWidget::keyPressEvent(&arrow);
+        QTableView::keyPressEvent(&arrow);
     }
-    QTableWidget::wheelEvent(event);
+    QTableView::wheelEvent(event);
 }
 
 void ChannelGrid::resizeEvent(QResizeEvent* event)
 {
-    QTableWidget::resizeEvent(event);
+    QTableView::resizeEvent(event);
     fitLastColumn();
+    emit cellGeometryChanged();
 }
 
-void ChannelGrid::drawRow(int row, const RowTexts& texts)
+void ChannelGrid::scrollContentsBy(int dx, int dy)
 {
-    for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column) {
-        const auto& text = texts[static_cast<std::size_t>(column - 1)];
-        cell(row, column)->setText(fromModelText(text));
-    }
+    QTableView::scrollContentsBy(dx, dy);
+    emit cellGeometryChanged();
 }
 
-void ChannelGrid::clearRowTexts(int row)
+void ChannelGrid::updateGeometries()
 {
-    for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column)
-        cell(row, column)->setText(QString());
+    QTableView::updateGeometries();
+    emit cellGeometryChanged();
 }
 
 bool ChannelGrid::rowShowsBroadcast(int row) const

@@ -3,8 +3,11 @@
 
 #include "ui/grid_row_text.h"
 
-#include <QTableWidget>
+#include <QTableView>
 
+#include <vector>
+
+class ChannelGridModel;
 class Document;
 class LanguageTexts;
 
@@ -12,15 +15,17 @@ class LanguageTexts;
 enum class ChannelView : int { Normal = 0, Pms = 1, VfoA = 2, VfoB = 3, Home = 4, PKeys = 5 };
 inline constexpr int kChannelViewCount = 6;
 
-// Row operations of the channel clipboard, asked for by Ctrl+C, Ctrl+X, Ctrl+V.
-enum class RowCommand { Copy, Cut, Paste };
+// Row operations on the selected rows: the channel clipboard (Ctrl+C, Ctrl+X,
+// Ctrl+V), removal (Delete) and the paste of tab- or comma-separated text.
+enum class RowCommand { Copy, Cut, Paste, Delete, PasteTable };
 
 // The channel grid: one row per channel number 1-232 under a header row, the
 // channel labels in a fixed column on the left, field columns 1-15 and an
 // empty filler column 16. Rows and columns are addressed as the user counts
 // them (row = channel number, column 1 = receive frequency); the Qt header
-// row and header column stand for grid row 0 and grid column 0.
-class ChannelGrid final : public QTableWidget
+// row and header column stand for grid row 0 and grid column 0. The grid is
+// a view of ChannelGridModel, which holds the texts each row last drew.
+class ChannelGrid final : public QTableView
 {
     Q_OBJECT
 public:
@@ -30,6 +35,7 @@ public:
     ChannelGrid(const Document& document, const LanguageTexts& texts, QWidget* parent = nullptr);
 
     const ChannelItemLists& itemLists() const { return lists_; }
+    ChannelGridModel& gridModel() const { return *model_; }
 
     // Complete rebuild: content set-up, the current view and the full refresh.
     void showListByData();
@@ -51,9 +57,18 @@ public:
     QString cellText(int row, int column) const;
     bool isRowShaded(int row) const;
     bool isGridRowHidden(int row) const { return isRowHidden(row - 1); }
-    int currentChannelRow() const { return currentRow() + 1; }
-    int currentGridColumn() const { return currentColumn() + 1; }
-    void setCurrentGridCell(int row, int column) { setCurrentCell(row - 1, column - 1); }
+    int currentChannelRow() const { return currentIndex().row() + 1; }
+    int currentGridColumn() const { return currentIndex().column() + 1; }
+    void setCurrentGridCell(int row, int column);
+    // The channel numbers of the selected rows the view shows, ascending;
+    // the current row when nothing is selected.
+    std::vector<int> selectedChannelRows() const;
+    // Selects every row of the current view.
+    void selectViewRows();
+    // Widths of the field columns 1-15 in pixels (a hidden column reports
+    // the width it comes back with), and the same given back.
+    std::vector<int> fieldColumnWidths() const;
+    void setFieldColumnWidths(const std::vector<int>& widths);
     // A cell's rectangle in the grid widget's own coordinates.
     QRect gridCellRect(int row, int column) const;
     // How many data rows fit below the header row at the present height.
@@ -67,22 +82,37 @@ signals:
     // The user scrolled the grid (scroll bars or wheel).
     void userScrolled();
     void rowCommandRequested(RowCommand command);
+    // A printable character was typed on the current cell.
+    void textTyped(const QString& text);
+    // The cells moved on screen: scrolled, resized, hidden or shown.
+    void cellGeometryChanged();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
+public:
+    // Typing on the grid opens an editor; it never searches the rows.
+    void keyboardSearch(const QString& search) override;
 
 private:
-    QTableWidgetItem* cell(int row, int column) const { return item(row - 1, column - 1); }
-    void drawRow(int row, const RowTexts& texts);
-    void clearRowTexts(int row);
     bool rowShowsBroadcast(int row) const;
+    int lastShownFieldColumn() const;
+
+    ChannelGridModel* model_ = nullptr;
+    bool fitting_ = false;
+    std::array<int, kLastFieldColumn> widths_ {}; // the last width each field column had
 
     const Document& document_;
     const LanguageTexts& texts_;
     ChannelItemLists lists_;
 };
 
+// The text id of a column's header (0 the label column, 1-15 the fields).
+int columnHeaderTextId(int column);
 // Whether a grid row belongs to a channel view.
 bool viewShowsChannel(ChannelView view, int channelNumber);

@@ -115,6 +115,8 @@ void FileCommands::newFile(bool fromReset)
             != QMessageBox::Ok)
         return;
     const FileResult loaded = newDocument(context_.document, context_.programFolder);
+    if (replaced_)
+        replaced_();
     redraw_();
     reportNotice(loaded);
 }
@@ -145,6 +147,8 @@ bool FileCommands::openChosen(const QString& path)
         reportFailure(result);
         return false;
     }
+    if (replaced_)
+        replaced_();
     redraw_();
     reportNotice(result);
     if (fileUsed)

@@ -39,6 +39,9 @@ public:
     // stop (Cancel, or a save that was cancelled or failed).
     bool settleUnsavedChanges();
 
+    // Called when New or Open has replaced the document (before the redraw).
+    void setDocumentReplaced(std::function<void()> replaced) { replaced_ = std::move(replaced); }
+
     // "Memory data files (*.dat)"
     QString fileFilter() const;
 
@@ -52,4 +55,5 @@ private:
     QWidget* window_;
     ProgramContext& context_;
     std::function<void()> redraw_;
+    std::function<void()> replaced_;
 };

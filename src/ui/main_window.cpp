@@ -10,6 +10,8 @@
 #include "ui/channel_exchange_commands.h"
 #include "ui/channel_grid.h"
 #include "ui/dialog_commands.h"
+#include "ui/document_history.h"
+#include "ui/edit_commands.h"
 #include "ui/file_commands.h"
 #include "ui/frm_backups.h"
 #include "ui/grid_colours.h"
@@ -18,6 +20,7 @@
 #include "ui/radio_commands.h"
 #include "ui/recent_files.h"
 #include "ui/twips.h"
+#include "ui/undo_texts.h"
 #include "ui/window_placement.h"
 
 #include <QApplication>
@@ -60,17 +63,22 @@ struct ToolButton {
     const char* themeIcon;
     QStyle::StandardPixmap fallbackIcon;
 };
-constexpr std::array<ToolButton, 7> kToolButtons = { {
+constexpr std::array<ToolButton, 9> kToolButtons = { {
     { "TNewFile", 1001, "mnuFileNew", "document-new", QStyle::SP_FileIcon },
     { "TOpenFile", 1002, "mnuFileOpen", "document-open", QStyle::SP_DialogOpenButton },
     { "TSaveFile", 1003, "mnuFileSave", "document-save", QStyle::SP_DialogSaveButton },
+    { "TEditUndo", 3520, "mnuEditUndo", "edit-undo", QStyle::SP_ArrowBack },
+    { "TEditRedo", 3521, "mnuEditRedo", "edit-redo", QStyle::SP_ArrowForward },
     { "TCommRead", 1041, "mnuProRead", "go-down", QStyle::SP_ArrowDown },
     { "TCommPort", 1031, "MnuSetCom", "preferences-system", QStyle::SP_ComputerIcon },
     { "TCommWrite", 1042, "MnuProWrite", "go-up", QStyle::SP_ArrowUp },
     { "TAbout", 1052, "MnuHelpAbout", "help-about", QStyle::SP_MessageBoxInformation },
 } };
 // Separators stand after these positions.
-constexpr std::array<int, 2> kToolSeparatorsAfter = { 2, 5 };
+constexpr std::array<int, 3> kToolSeparatorsAfter = { 2, 4, 7 };
+
+constexpr char kColumnWidthsKey[] = "GridColumnWidths";
+constexpr long long kMaximumColumnTwips = 15000;
 
 QString dateText(const QDateTime& now)
 {
@@ -89,13 +97,23 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
 {
     setObjectName("frmMain");
     caption::setTextId(this, LanguageTexts::kProgramTitle);
+    history_ = new DocumentHistory(context_.document, this);
     fileCommands_ = std::make_unique<FileCommands>(this, context_, [this] { reShowListByData(); });
     exchangeCommands_
         = std::make_unique<ChannelExchangeCommands>(this, context_, [this] { reShowListByData(); });
+    exchangeCommands_->asOneStep = [this](const std::function<void()>& change) {
+        history_->record(undoStepText(context_.texts, UndoStep::CsvImport), change);
+    };
+    fileCommands_->setDocumentReplaced([this] { history_->startFresh(); });
+    connect(history_, &DocumentHistory::documentRestored, this, [this] {
+        editors_->setEditOver();
+        reShowListByData();
+    });
 
     buildCentralArea();
     buildMenus();
     buildToolBar();
+    editCommands_->updateUndoTexts();
     buildStatusBar();
     loadFormCaptions(this, context_.texts);
     // Tool tips name the command; the dots of a menu item that opens a dialog do not belong there.
@@ -116,13 +134,18 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
     restorePlacement();
 
     grid_->initShowListContent();
+    restoreColumnWidths();
     grid_->showEditChType();
     reShowListByData();
     grid_->setCurrentGridCell(1, 1);
     editors_->setLoaded(true);
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain()
+{
+    // The history goes with the window's children, after this part of it.
+    disconnect(&history_->stack(), nullptr, editCommands_, nullptr);
+}
 
 void FrmMain::buildCentralArea()
 {
@@ -134,7 +157,7 @@ void FrmMain::buildCentralArea()
     grid_ = new ChannelGrid(context_.document, context_.texts, central);
     grid_->setObjectName("MSFlexGrid1");
     column->addWidget(grid_, 1);
-    editors_ = new CellEditors(*grid_, context_.document);
+    editors_ = new CellEditors(*grid_, context_.document, *history_, context_.texts);
 
     auto* strip = new QFrame(central);
     strip->setObjectName("Frame1");
@@ -155,7 +178,12 @@ void FrmMain::buildCentralArea()
     connect(grid_, &ChannelGrid::editRequested, editors_, &CellEditors::openEditor);
     connect(grid_, &ChannelGrid::cellLeft, editors_, &CellEditors::leaveCell);
     connect(grid_, &ChannelGrid::userScrolled, editors_, &CellEditors::setEditOver);
-    connect(grid_, &ChannelGrid::rowCommandRequested, this, &FrmMain::runRowCommand);
+    editCommands_ = new EditCommands(*this, context_, *grid_, *editors_, *history_);
+    connect(grid_, &ChannelGrid::rowCommandRequested, editCommands_, &EditCommands::runRowCommand);
+    connect(grid_, &ChannelGrid::textTyped, editors_, &CellEditors::openWithTypedText);
+    connect(grid_, &ChannelGrid::cellGeometryChanged, editors_, &CellEditors::followCell);
+    connect(
+        grid_, &QWidget::customContextMenuRequested, editCommands_, &EditCommands::showGridMenu);
     connect(editors_, &CellEditors::noticesRaised, this, &FrmMain::showNotices);
 }
 
@@ -235,6 +263,7 @@ void FrmMain::buildMenus()
         &QWidget::close);
 
     QMenu* edit = addSubmenu(nullptr, "mnuEdit", 1010);
+    editCommands_->buildMenu(edit);
     QMenu* views = addSubmenu(edit, "mnuEditCH", 1011);
     for (int view = 0; view < kChannelViewCount; ++view) {
         const ViewMenuItem& item = kViewMenuItems[static_cast<std::size_t>(view)];
@@ -243,11 +272,15 @@ void FrmMain::buildMenus()
         connect(action, &QAction::triggered, this, [this, view] { showChannelView(view, false); });
     }
     connect(addMenuItem(edit, "MnuViewSetMode", 1021), &QAction::triggered, this, [this] {
-        showSetModeDialog(this, context_);
+        editors_->saveOldData();
+        history_->record(undoStepText(context_.texts, UndoStep::SetMode),
+            [this] { showSetModeDialog(this, context_); });
         grid_->reShowListByData();
     });
     connect(addMenuItem(edit, "MnuViewBankChannel", 3501), &QAction::triggered, this, [this] {
-        showBankDialog(this, context_);
+        editors_->saveOldData();
+        history_->record(undoStepText(context_.texts, UndoStep::BankDialog),
+            [this] { showBankDialog(this, context_); });
         reShowListByData();
     });
 
@@ -285,6 +318,53 @@ void FrmMain::buildMenus()
     QMenu* help = addSubmenu(nullptr, "MnuHelp", 1050);
     connect(addMenuItem(help, "MnuHelpAbout", 1052), &QAction::triggered, this,
         [this] { showAboutBox(this, context_); });
+}
+
+void FrmMain::documentReplaced()
+{
+    history_->startFresh();
+    reShowListByData();
+}
+
+namespace
+{
+
+QString columnWidthsText(const std::vector<int>& pixels)
+{
+    QStringList texts;
+    for (const int width : pixels)
+        texts << QString::number(static_cast<long long>(pixelsToTwips(width) + 0.5));
+    return texts.join(QLatin1Char(','));
+}
+
+} // namespace
+
+void FrmMain::restoreColumnWidths()
+{
+    const QStringList stored
+        = QString::fromStdString(context_.setup.value(kColumnWidthsKey)).split(QLatin1Char(','));
+    if (stored.size() != kLastFieldColumn) {
+        startWidths_ = columnWidthsText(grid_->fieldColumnWidths());
+        return;
+    }
+    std::vector<int> widths;
+    for (const QString& text : stored) {
+        const auto twips = parseInteger(text.trimmed().toStdString());
+        // A damaged value keeps the column's own width.
+        widths.push_back(twips && *twips > 0 && *twips <= kMaximumColumnTwips
+                ? twipsToPixels(static_cast<double>(*twips))
+                : 0);
+    }
+    grid_->setFieldColumnWidths(widths);
+    startWidths_ = columnWidthsText(grid_->fieldColumnWidths());
+}
+
+void FrmMain::storeColumnWidths()
+{
+    // Only widths the user changed are written.
+    const QString widths = columnWidthsText(grid_->fieldColumnWidths());
+    if (widths != startWidths_)
+        context_.setup.write(kColumnWidthsKey, widths.toStdString());
 }
 
 void FrmMain::buildToolBar()
@@ -378,36 +458,6 @@ void FrmMain::showChannelView(int view, bool closeEditor)
     grid_->showEditChType();
 }
 
-void FrmMain::runRowCommand(RowCommand command)
-{
-    const int row = grid_->currentChannelRow();
-    // A view change leaves the current cell where it was; a row the view
-    // hides is not one the user can mean.
-    if (row < channel::kFirst || row > channel::kLastPms || grid_->isGridRowHidden(row))
-        return;
-    Document& document = context_.document;
-    EditNotices notices;
-    switch (command) {
-    case RowCommand::Copy:
-        copyFreData(document, row);
-        return;
-    case RowCommand::Cut:
-        notices = cutFreData(document, row);
-        break;
-    case RowCommand::Paste:
-        if (!document.freClipFilled)
-            return;
-        notices = pasteFreData(document, row);
-        break;
-    }
-    showNotices(notices);
-    // The row's shading follows its new frequency at once, so its cells look
-    // as editable as they are.
-    grid_->setRowColor(
-        row, isFmBandFre(document.radio.band, frequencyText(getRxFre(document, row))));
-    grid_->reShowGrid(row);
-}
-
 void FrmMain::showNotices(const EditNotices& notices)
 {
     showEditNotices(this, context_.texts, notices);
@@ -419,7 +469,7 @@ void FrmMain::readRadio()
     if (!fileCommands_->settleUnsavedChanges())
         return;
     if (readFromRadio(this, context_))
-        reShowListByData();
+        documentReplaced();
 }
 
 void FrmMain::writeRadio()
@@ -443,5 +493,6 @@ void FrmMain::closeEvent(QCloseEvent* event)
         return;
     }
     placement::store(context_.setup, *this);
+    storeColumnWidths();
     event->accept();
 }

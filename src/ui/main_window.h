@@ -10,6 +10,8 @@
 class CellEditors;
 class ChannelExchangeCommands;
 class ChannelGrid;
+class DocumentHistory;
+class EditCommands;
 class FileCommands;
 class QAction;
 class QLabel;
@@ -17,7 +19,6 @@ class QMenu;
 class QTimer;
 class RecentFiles;
 class QToolBar;
-enum class RowCommand;
 struct ProgramContext;
 
 // The program's one main window: menus, toolbar, the channel grid with its
@@ -34,6 +35,8 @@ public:
     FileCommands& fileCommands() const { return *fileCommands_; }
     RecentFiles& recentFiles() const { return *recentFiles_; }
     ChannelExchangeCommands& exchangeCommands() const { return *exchangeCommands_; }
+    // Every change to the document becomes an undo step through this.
+    DocumentHistory& history() const { return *history_; }
 
     // Renews the caption and redraws every row from the document.
     void reShowListByData();
@@ -52,11 +55,13 @@ private:
     QMenu* addSubmenu(QMenu* parentMenu, const char* name, int textId);
     void buildMenus();
     void addExchangeMenuItems(QMenu* file);
+    void documentReplaced();
+    void restoreColumnWidths();
+    void storeColumnWidths();
     void buildToolBar();
     void buildCentralArea();
     void buildStatusBar();
     void restorePlacement();
-    void runRowCommand(RowCommand command);
     void showNotices(const EditNotices& notices);
     void readRadio();
     void writeRadio();
@@ -65,6 +70,9 @@ private:
     ProgramContext& context_;
     ChannelGrid* grid_ = nullptr;
     CellEditors* editors_ = nullptr;
+    DocumentHistory* history_ = nullptr;
+    EditCommands* editCommands_ = nullptr;
+    QString startWidths_; // the column widths the window opened with
     std::unique_ptr<FileCommands> fileCommands_;
     RecentFiles* recentFiles_ = nullptr;
     std::unique_ptr<ChannelExchangeCommands> exchangeCommands_;

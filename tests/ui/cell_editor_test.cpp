@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
+#include "ui/channel_grid_model.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -7,7 +8,8 @@
 #include <QListWidget>
 #include <QScrollBar>
 
-namespace {
+namespace
+{
 
 class CellEditorTest : public MainWindowTest
 {
@@ -123,22 +125,29 @@ TEST_F(CellEditorTest, ListOpensOnTheCellItemOrOnItemZero)
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(openEditor(), nullptr);
 
-    grid().item(0, 3)->setText("Sideways");
+    RowTexts sideways = channelRowTexts(document(), 1, grid().itemLists());
+    sideways[rowTextIndex(ChannelField::DUP)] = "Sideways";
+    grid().gridModel().setRowTexts(1, sideways);
     enterOnCell(1, 4);
     EXPECT_EQ(qobject_cast<QComboBox*>(openEditor())->currentIndex(), 0);
     // Opening is not a choice: nothing was committed.
     EXPECT_EQ(document().channels.at(*document().channels.find(1)).DUP, 1);
 }
 
-TEST_F(CellEditorTest, BankListNearTheBottomEndsAtTheGridsBottomEdge)
+TEST_F(CellEditorTest, BankListNearTheBottomEndsAtTheVisibleAreasBottom)
 {
-    openWindow({ 1500, 420 });
-    const int bottomRow = grid().rowAt(grid().viewport()->height() - 3) + 1;
-    enterOnCell(bottomRow, 15);
-    auto* banks = qobject_cast<QListWidget*>(openEditor());
-    ASSERT_NE(banks, nullptr);
-    EXPECT_EQ(banks->geometry().bottom(), grid().height() - 1);
-    EXPECT_LT(banks->geometry().top(), grid().gridCellRect(bottomRow, 15).top());
+    // Narrow, the grid scrolls sideways and its scroll bar takes the bottom edge.
+    for (const QSize size : { QSize(1500, 420), QSize(700, 420) }) {
+        openWindow(size);
+        const int bottomRow = grid().rowAt(grid().viewport()->height() - 3) + 1;
+        grid().scrollTo(grid().model()->index(bottomRow - 1, 14));
+        enterOnCell(bottomRow, 15);
+        auto* banks = qobject_cast<QListWidget*>(openEditor());
+        ASSERT_NE(banks, nullptr) << size.width();
+        EXPECT_EQ(banks->geometry().bottom(), grid().viewport()->geometry().bottom())
+            << size.width();
+        EXPECT_LT(banks->geometry().top(), grid().gridCellRect(bottomRow, 15).top());
+    }
 }
 
 struct FilterCase {
@@ -328,7 +337,6 @@ TEST_F(CellEditorTest, FocusElsewhereNeitherCommitsNorCloses)
     openWindow();
     enterOnCell(1, 9);
     QTest::keyClicks(textEditor(ChannelField::Name), "CQ");
-    QTest::keyClick(textEditor(ChannelField::Name), Qt::Key_Escape);
     window().findChild<QWidget*>("Frame1")->setFocus();
     EXPECT_EQ(openEditor(), textEditor(ChannelField::Name));
     EXPECT_EQ(cell(1, ChannelField::Name), "");

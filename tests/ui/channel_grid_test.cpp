@@ -8,7 +8,8 @@
 #include <QHeaderView>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 class ChannelGridTest : public MainWindowTest
 {
@@ -66,14 +67,17 @@ TEST_F(ChannelGridTest, BroadcastRowsAreShadedUpToTheBandLimits)
     EXPECT_FALSE(grid().isRowShaded(102));
     EXPECT_FALSE(grid().isRowShaded(12));
     // Only the cells a broadcast channel cannot use are greyed.
-    EXPECT_TRUE(grid().item(98, 1)->data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(grid().model()->index(98, 1).data(Qt::BackgroundRole).isValid());
     for (const ChannelField kept :
         { ChannelField::FreRx, ChannelField::Name, ChannelField::Scan, ChannelField::Banks })
-        EXPECT_FALSE(
-            grid().item(98, static_cast<int>(kept) - 1)->data(Qt::BackgroundRole).isValid());
+        EXPECT_FALSE(grid()
+                         .model()
+                         ->index(98, static_cast<int>(kept) - 1)
+                         .data(Qt::BackgroundRole)
+                         .isValid());
     // Name and bank cells of the VFO, Home and P channels stay grey.
-    EXPECT_TRUE(grid().item(220, 8)->data(Qt::BackgroundRole).isValid());
-    EXPECT_TRUE(grid().item(231, 14)->data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(grid().model()->index(220, 8).data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(grid().model()->index(231, 14).data(Qt::BackgroundRole).isValid());
 }
 
 TEST_F(ChannelGridTest, RefreshForgetsRemovedChannelsAndTheirShading)
@@ -122,15 +126,24 @@ TEST_F(ChannelGridTest, ViewsShowTheirRowsAndHideMemoryColumns)
     EXPECT_EQ(cell(12, ChannelField::Name), "RPT-12");
 }
 
-TEST_F(ChannelGridTest, ViewButtonDropsTypedTextButTheMenuKeepsTheEditor)
+TEST_F(ChannelGridTest, ViewButtonDropsTypedTextButTheMenuKeepsTheEditorOnItsCell)
 {
     openWindow();
     enterOnCell(12, 1);
     QTest::keyClicks(openEditor(), "440");
-    window().findChild<QAction*>("mnuEditCH_VFO_B")->trigger();
+    // The menu leaves the editor open while its cell stays on screen.
+    window().findChild<QAction*>("mnuEditCH_Normal")->trigger();
     EXPECT_EQ(openEditor(), textEditor(ChannelField::FreRx));
+    EXPECT_EQ(openEditor()->geometry(), grid().gridCellRect(12, 1));
+    // A view that hides the cell takes the editor away as a scroll does.
+    window().findChild<QAction*>("mnuEditCH_VFO_B")->trigger();
+    EXPECT_EQ(openEditor(), nullptr);
     EXPECT_TRUE(grid().isGridRowHidden(12));
+    EXPECT_DOUBLE_EQ(record(12)->FreRx, 145.0125);
 
+    window().findChild<QPushButton*>("Command_CH0")->click();
+    enterOnCell(12, 1);
+    QTest::keyClicks(openEditor(), "440");
     window().findChild<QPushButton*>("Command_CH3")->click();
     EXPECT_EQ(openEditor(), nullptr);
     EXPECT_DOUBLE_EQ(record(12)->FreRx, 145.0125);

@@ -14,7 +14,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
 QStringList itemNames(const QMenu* menu)
 {
@@ -38,7 +39,9 @@ TEST_F(MainWindowTest, MenusStandInTheirOrderWithTheirTexts)
             "-", "mnuFileImportCsv", "mnuFileExportCsv", "mnuFilePrint", "mnuFileExportPdf", "-",
             "mnuFileExit" }));
     EXPECT_EQ(itemNames(menu("mnuEdit")),
-        QStringList({ "mnuEditCH", "MnuViewSetMode", "MnuViewBankChannel" }));
+        QStringList({ "mnuEditUndo", "mnuEditRedo", "-", "mnuEditCut", "mnuEditCopy",
+            "mnuEditPaste", "mnuEditPasteTable", "mnuEditDelete", "mnuEditSelectAll", "-",
+            "mnuEditCH", "MnuViewSetMode", "MnuViewBankChannel" }));
     EXPECT_EQ(itemNames(menu("mnuEditCH")),
         QStringList({ "mnuEditCH_Normal", "mnuEditCH_Limit", "mnuEditCH_VFO_A", "mnuEditCH_VFO_B",
             "mnuEditCH_Home", "mnuEditCH_P" }));
@@ -53,11 +56,18 @@ TEST_F(MainWindowTest, MenusStandInTheirOrderWithTheirTexts)
     EXPECT_EQ(action("mnuFileNew")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(action("mnuFileOpen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_EQ(action("mnuFileSave")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(action("mnuEditUndo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(action("mnuEditRedo")->shortcuts(),
+        QList<QKeySequence>({ QKeySequence(Qt::CTRL | Qt::Key_Y),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) }));
+    EXPECT_EQ(
+        action("mnuEditPasteTable")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    EXPECT_EQ(action("mnuEditDelete")->shortcut(), QKeySequence(Qt::Key_Delete));
     EXPECT_TRUE(action("MnuViewToolBar")->isChecked());
     EXPECT_TRUE(action("MnuViewStatusBar")->isChecked());
 }
 
-TEST_F(MainWindowTest, ToolbarHoldsSevenButtonsAndTwoSeparators)
+TEST_F(MainWindowTest, ToolbarHoldsNineButtonsAndThreeSeparators)
 {
     openWindow();
     auto* bar = window().findChild<QToolBar*>("tbToolBar");
@@ -66,8 +76,9 @@ TEST_F(MainWindowTest, ToolbarHoldsSevenButtonsAndTwoSeparators)
     for (const QAction* action : bar->actions())
         keys << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
     EXPECT_EQ(keys,
-        QStringList({ "TNewFile", "TOpenFile", "TSaveFile", "-", "TCommRead", "TCommPort",
-            "TCommWrite", "-", "TAbout" }));
+        QStringList({ "TNewFile", "TOpenFile", "TSaveFile", "-", "TEditUndo", "TEditRedo", "-",
+            "TCommRead", "TCommPort", "TCommWrite", "-", "TAbout" }));
+    EXPECT_EQ(window().findChild<QAction*>("TEditUndo")->toolTip(), "Undo");
     EXPECT_EQ(window().findChild<QAction*>("TCommPort")->toolTip(), "Serial Port");
     EXPECT_EQ(window().findChild<QAction*>("TOpenFile")->toolTip(), "Open");
     EXPECT_FALSE(window().findChild<QAction*>("TAbout")->icon().isNull());

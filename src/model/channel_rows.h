@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/edit_notice.h"
+
+#include <vector>
+
+class Document;
+
+// The row commands on several selected rows at once. `channels` are channel
+// numbers in ascending order; only memory channels and PMS limits (1-220)
+// take part. With one channel each behaves exactly as the one-row command
+// of channel_clipboard.h. Notices are given once each, however many rows
+// raised them: a refused removal leaves the last memory channel and the
+// rest of the rows are still done.
+
+// Copies every row (an empty row as such) into Document::freClipRows.
+void copyChannels(Document& doc, const std::vector<int>& channels);
+// Copies, then removes the rows that had a channel.
+EditNotices cutChannels(Document& doc, const std::vector<int>& channels);
+// Removes the channels of the rows that have one, with the bank and scan
+// range clean-up of a single removal.
+EditNotices deleteChannels(Document& doc, const std::vector<int>& channels);
+
+struct PasteResult {
+    EditNotices notices;
+    int pasted = 0; // rows written, from `first` on
+    int notFitted = 0; // copied rows that would have gone past channel 220
+};
+// Pastes the copied rows onto consecutive channel numbers from `first`.
+PasteResult pasteChannels(Document& doc, int first);

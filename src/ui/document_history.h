@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/document_content.h"
+
+#include <QObject>
+#include <QUndoStack>
+
+#include <type_traits>
+#include <utility>
+
+class Document;
+
+// The undo history of the document. Every change the user makes goes
+// through record(): the content is taken before and after the change, and
+// when they differ the pair becomes one undo step. Undo and redo put a
+// content back as it was; the window then redraws everything.
+//
+//     history.record(tr("Import"), [&] { importRows(document, rows); });
+//
+// A command that replaces the document as a whole (new, open, read) calls
+// startFresh() afterwards instead.
+class DocumentHistory final : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kStepLimit = 200;
+
+    explicit DocumentHistory(Document& document, QObject* parent = nullptr);
+    DocumentHistory(const DocumentHistory&) = delete;
+    DocumentHistory& operator=(const DocumentHistory&) = delete;
+
+    QUndoStack& stack() { return stack_; }
+
+    // Runs `change` and makes what it changed one undo step named `text`;
+    // no step when the content stayed the same. A record() inside another
+    // belongs to the outer step. Returns what `change` returns.
+    template <typename Change> decltype(auto) record(const QString& text, Change&& change)
+    {
+        Recording recording(*this);
+        if constexpr (std::is_void_v<std::invoke_result_t<Change>>) {
+            std::forward<Change>(change)();
+            recording.finish(text);
+        } else {
+            decltype(auto) result = std::forward<Change>(change)();
+            recording.finish(text);
+            return result;
+        }
+    }
+
+    // Names the step just made, for a change whose name depends on its outcome.
+    void renameLastStep(const QString& text);
+
+    // Forgets every step: the document was replaced as a whole.
+    void startFresh() { stack_.clear(); }
+
+signals:
+    // Undo or redo has put a whole content back.
+    void documentRestored();
+
+private:
+    class Step;
+
+    // Takes the content when the outermost record() starts.
+    class Recording
+    {
+    public:
+        explicit Recording(DocumentHistory& history);
+        ~Recording();
+        Recording(const Recording&) = delete;
+        Recording& operator=(const Recording&) = delete;
+        void finish(const QString& text);
+
+    private:
+        DocumentHistory& history_;
+        bool outermost_;
+        DocumentContent before_;
+    };
+
+    void restore(const DocumentContent& content);
+
+    Document& document_;
+    QUndoStack stack_;
+    int depth_ = 0;
+};

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+
+class CellEditors;
+class ChannelGrid;
+class DocumentHistory;
+class QMenu;
+class QPoint;
+class QWidget;
+enum class RowCommand;
+struct ProgramContext;
+
+// The Edit menu's commands: undo and redo, and the row commands on the
+// grid's selected rows (cut, copy, paste, paste of table text, delete,
+// select all), which the grid's context menu repeats. Each change to the
+// document is one step of the history.
+class EditCommands final : public QObject
+{
+    Q_OBJECT
+public:
+    EditCommands(QWidget& window, ProgramContext& context, ChannelGrid& grid, CellEditors& editors,
+        DocumentHistory& history);
+
+    // Adds the items at the top of the Edit menu and makes the context menu.
+    void buildMenu(QMenu* edit);
+    void runRowCommand(RowCommand command);
+    // The context menu, at a point of the grid's viewport.
+    void showGridMenu(const QPoint& at);
+    // Names the steps on the Undo and Redo items and enables them (and the
+    // toolbar's buttons) as the history allows.
+    void updateUndoTexts();
+
+private:
+    void pasteRows(int first);
+    void pasteTableText(int first);
+
+    QWidget& window_;
+    ProgramContext& context_;
+    ChannelGrid& grid_;
+    CellEditors& editors_;
+    DocumentHistory& history_;
+    QMenu* gridMenu_ = nullptr;
+};

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: MIT
+#include "main_window_fixture.h"
+#include "model/document_content.h"
+#include "support/modal_answer.h"
+#include "ui/document_history.h"
+#include "ui/frm_bank.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace
+{
+
+enum class Edit {
+    CellCommit,
+    PasteRows,
+    DeleteRows,
+    CutRows,
+    BankTick,
+    SetModeOk,
+    BankDialogOk,
+    TablePaste
+};
+
+struct EditCase {
+    const char* name;
+    Edit edit;
+    const char* undoText; // what the Edit menu offers to undo afterwards
+};
+
+class EditHistoryTest : public MainWindowTest, public ::testing::WithParamInterface<EditCase>
+{
+protected:
+    // Channels 2-5 beside channel 1, with banks, saved as the starting file.
+    void openRichWindow()
+    {
+        for (int number = 2; number <= 5; ++number) {
+            FreData& record = addChannel(number, 145.0 + number * 0.0125, 0.6);
+            record.Name = "RPT-" + std::to_string(number) + "   ";
+            record.Name.resize(channel::kNameLength, ' ');
+            document().head.banks.add(number, number % 10 + 1);
+        }
+        openWindow();
+    }
+
+    void selectRows(int first, int last)
+    {
+        grid().setCurrentGridCell(first, 1);
+        grid().selectionModel()->select(QItemSelection(grid().model()->index(first - 1, 0),
+                                            grid().model()->index(last - 1, 14)),
+            QItemSelectionModel::Select);
+    }
+
+    void trigger(const char* action) { window().findChild<QAction*>(action)->trigger(); }
+
+    QByteArray savedBytes(const QString& name)
+    {
+        document().docPath = (files_.path() + "/" + name).toStdString();
+        document().docUntitled = false;
+        EXPECT_TRUE(saveDocFile(document()).ok);
+        QFile file(QString::fromStdString(document().docPath));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    void runEdit(Edit edit)
+    {
+        switch (edit) {
+        case Edit::CellCommit:
+            // A new channel takes its band's defaults with it.
+            enterOnCell(150, 1);
+            typeAndEnter("435");
+            break;
+        case Edit::PasteRows:
+            selectRows(2, 4);
+            trigger("mnuEditCopy");
+            grid().setCurrentGridCell(150, 1);
+            trigger("mnuEditPaste");
+            break;
+        case Edit::DeleteRows:
+            selectRows(2, 3);
+            trigger("mnuEditDelete");
+            break;
+        case Edit::CutRows:
+            selectRows(3, 5);
+            trigger("mnuEditCut");
+            break;
+        case Edit::BankTick: {
+            enterOnCell(2, 15);
+            auto* banks = qobject_cast<QListWidget*>(openEditor());
+            ASSERT_NE(banks, nullptr);
+            banks->item(6)->setCheckState(Qt::Checked);
+            QTest::keyClick(banks, Qt::Key_Return);
+            break;
+        }
+        case Edit::SetModeOk: {
+            ModalAnswer answer([](QWidget* modal) {
+                auto* list = modal->findChild<QComboBox*>("Combo1_15");
+                list->setCurrentIndex(list->currentIndex() == 0 ? 1 : 0);
+                modal->findChild<QPushButton*>("CommandOK")->click();
+            });
+            trigger("MnuViewSetMode");
+            EXPECT_TRUE(answer.answered());
+            break;
+        }
+        case Edit::BankDialogOk: {
+            ModalAnswer answer([](QWidget* modal) {
+                auto* dialog = qobject_cast<FrmBank*>(modal);
+                ASSERT_NE(dialog, nullptr);
+                dialog->bankList()->setCurrentRow(1);
+                dialog->othersList()->setCurrentRow(0);
+                dialog->findChild<QPushButton*>("CommandL")->click();
+                dialog->findChild<QPushButton*>("CommandOK")->click();
+            });
+            trigger("MnuViewBankChannel");
+            EXPECT_TRUE(answer.answered());
+            break;
+        }
+        case Edit::TablePaste:
+            QGuiApplication::clipboard()->setText("7,146.5,0.6\n8,435.05,5\n");
+            grid().setCurrentGridCell(20, 1);
+            trigger("mnuEditPasteTable");
+            break;
+        }
+    }
+
+    QTemporaryDir files_;
+};
+
+TEST_P(EditHistoryTest, UndoRestoresTheFileByteForByteAndRedoTheEdit)
+{
+    const EditCase& c = GetParam();
+    openRichWindow();
+    MessageBoxAnswerer boxes;
+    const QByteArray before = savedBytes("before.dat");
+    const DocumentContent original = documentContent(document());
+
+    EXPECT_FALSE(window().findChild<QAction*>("TEditUndo")->isEnabled());
+    runEdit(c.edit);
+    EXPECT_TRUE(window().findChild<QAction*>("TEditUndo")->isEnabled());
+    const DocumentContent edited = documentContent(document());
+    ASSERT_FALSE(edited == original);
+    EXPECT_TRUE(isDocModified(document()));
+    EXPECT_EQ(window().findChild<QAction*>("mnuEditUndo")->text(), QString::fromUtf8(c.undoText));
+
+    trigger("mnuEditUndo");
+    EXPECT_TRUE(documentContent(document()) == original);
+    EXPECT_FALSE(isDocModified(document()));
+    EXPECT_EQ(savedBytes("undone.dat"), before);
+
+    trigger("mnuEditRedo");
+    EXPECT_TRUE(documentContent(document()) == edited);
+    EXPECT_TRUE(window().findChild<QAction*>("mnuEditRedo")->text().startsWith("&Redo"));
+    // The grid shows what the document holds.
+    for (int row = 1; row <= 220; ++row)
+        EXPECT_EQ(grid().cellText(row, 1).toStdString(),
+            channelRowTexts(document(), row, grid().itemLists())[0])
+            << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(EditHistory, EditHistoryTest,
+    ::testing::Values(EditCase { "cell_commit", Edit::CellCommit, "&Undo edit of channel 150" },
+        EditCase { "paste_rows", Edit::PasteRows, "&Undo paste of 3 channels" },
+        EditCase { "delete_rows", Edit::DeleteRows, "&Undo deletion of 2 channels" },
+        EditCase { "cut_rows", Edit::CutRows, "&Undo cut of 3 channels" },
+        EditCase { "bank_tick", Edit::BankTick, "&Undo bank change of channel 2" },
+        EditCase { "set_mode_ok", Edit::SetModeOk, "&Undo set-mode change" },
+        EditCase { "bank_dialog_ok", Edit::BankDialogOk, "&Undo bank change" },
+        EditCase { "table_paste", Edit::TablePaste, "&Undo table paste into 2 rows" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, NewDocumentStartsAFreshHistoryButSavingKeepsIt)
+{
+    openWindow();
+    enterOnCell(150, 1);
+    typeAndEnter("435");
+    EXPECT_TRUE(window().history().stack().canUndo());
+    QTemporaryDir folder;
+    document().docPath = (folder.path() + "/kept.dat").toStdString();
+    document().docUntitled = false;
+    ASSERT_TRUE(saveDocFile(document()).ok);
+    EXPECT_TRUE(window().history().stack().canUndo());
+
+    MessageBoxAnswerer boxes;
+    boxes.answer(QMessageBox::No); // do not save
+    boxes.answer(QMessageBox::Ok); // start the new document
+    enterOnCell(150, 2);
+    typeAndEnter("5");
+    window().findChild<QAction*>("mnuFileNew")->trigger();
+    EXPECT_FALSE(document().channels.find(150).has_value());
+    EXPECT_FALSE(window().history().stack().canUndo());
+    EXPECT_FALSE(window().findChild<QAction*>("mnuEditUndo")->isEnabled());
+    EXPECT_FALSE(window().findChild<QAction*>("TEditUndo")->isEnabled());
+}
+
+} // namespace

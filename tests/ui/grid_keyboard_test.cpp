@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: MIT
+#include "main_window_fixture.h"
+#include "ui/twips.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QWheelEvent>
+
+namespace
+{
+
+class GridKeyboardTest : public MainWindowTest
+{
+protected:
+    void keyOnCell(int row, int column, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        grid().setCurrentGridCell(row, column);
+        grid().setFocus();
+        QTest::keyClick(&grid(), key, modifiers);
+    }
+    const FreData& channel1() { return document().channels.at(*document().channels.find(1)); }
+};
+
+struct TypedCase {
+    const char* name;
+    int row;
+    int column;
+    Qt::Key key;
+    const char* editor; // object name of the editor that opens
+    const char* text; // what a text editor then holds
+};
+
+class TypingOnACell : public GridKeyboardTest, public ::testing::WithParamInterface<TypedCase>
+{
+};
+
+TEST_P(TypingOnACell, OpensTheEditorWithTheCharacter)
+{
+    const TypedCase& c = GetParam();
+    addChannel(12, 145.5);
+    openWindow();
+    keyOnCell(c.row, c.column, c.key);
+    ASSERT_NE(openEditor(), nullptr);
+    EXPECT_EQ(openEditor()->objectName(), c.editor);
+    if (auto* text = qobject_cast<QLineEdit*>(openEditor()))
+        EXPECT_EQ(text->text(), c.text);
+    if (auto* list = qobject_cast<QComboBox*>(openEditor()))
+        EXPECT_TRUE(list->view()->isVisible());
+    // Typing never moves the current cell.
+    EXPECT_EQ(grid().currentChannelRow(), c.row);
+}
+
+INSTANTIATE_TEST_SUITE_P(GridKeyboard, TypingOnACell,
+    ::testing::Values(TypedCase { "digit_on_receive", 12, 1, Qt::Key_4, "TextFreRx", "4" },
+        TypedCase { "letter_on_receive_is_filtered", 12, 1, Qt::Key_A, "TextFreRx", "" },
+        TypedCase { "letter_on_name", 12, 9, Qt::Key_Q, "TextName", "q" },
+        TypedCase { "digit_on_empty_row_opens_receive", 40, 5, Qt::Key_1, "TextFreRx", "1" },
+        TypedCase { "digit_on_direction_opens_its_list", 12, 4, Qt::Key_2, "Combo4", "" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GridKeyboardTest, TypedDigitsAndEnterCommitAsTypedText)
+{
+    openWindow();
+    keyOnCell(150, 1, Qt::Key_4);
+    typeAndEnter("35");
+    EXPECT_EQ(cell(150, ChannelField::FreRx), "435.00000");
+}
+
+TEST_F(GridKeyboardTest, EscapeClosesWithoutCommittingAndF2Opens)
+{
+    openWindow();
+    const QString shown = cell(1, ChannelField::FreRx);
+    keyOnCell(1, 1, Qt::Key_F2);
+    ASSERT_EQ(openEditor(), textEditor(ChannelField::FreRx));
+    QTest::keyClicks(openEditor(), "146");
+    QTest::keyClick(openEditor(), Qt::Key_Escape);
+    EXPECT_EQ(openEditor(), nullptr);
+    EXPECT_EQ(cell(1, ChannelField::FreRx), shown);
+    EXPECT_DOUBLE_EQ(channel1().FreRx, 440.0);
+    EXPECT_TRUE(grid().hasFocus());
+    // Nothing was committed, so there is nothing to undo.
+    EXPECT_FALSE(window().findChild<QAction*>("mnuEditUndo")->isEnabled());
+}
+
+TEST_F(GridKeyboardTest, WheelOverAClosedListChangesNothing)
+{
+    document().channels.at(*document().channels.find(1)).DUP = 1; // the middle item
+    openWindow();
+    keyOnCell(1, 4, Qt::Key_Return);
+    auto* list = qobject_cast<QComboBox*>(openEditor());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->currentIndex(), 1);
+    for (const int delta : { -120, 120 }) {
+        const QPoint at = list->rect().center();
+        QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+        EXPECT_EQ(list->currentIndex(), 1) << delta;
+        EXPECT_EQ(channel1().DUP, 1) << delta;
+    }
+}
+
+TEST_F(GridKeyboardTest, TheGridNeverSearchesByTyping)
+{
+    addChannel(12, 145.5);
+    FreData& broadcast = addChannel(13, 88.0);
+    broadcast.DeCTCSS = 5;
+    openWindow();
+    // Channel 1's receive frequency starts with 4.
+    grid().setCurrentGridCell(12, 1);
+    grid().keyboardSearch("4");
+    EXPECT_EQ(grid().currentChannelRow(), 12);
+    // On a cell whose editor cannot open the character goes nowhere, though
+    // other rows show "Off" in that column.
+    keyOnCell(13, 5, Qt::Key_O);
+    EXPECT_EQ(openEditor(), nullptr);
+    EXPECT_EQ(grid().currentChannelRow(), 13);
+    EXPECT_EQ(grid().currentGridColumn(), 5);
+}
+
+struct EndCase {
+    const char* name;
+    int view;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int column;
+};
+
+class NavigationStops : public GridKeyboardTest, public ::testing::WithParamInterface<EndCase>
+{
+};
+
+TEST_P(NavigationStops, AtTheLastShownFieldColumn)
+{
+    const EndCase& c = GetParam();
+    openWindow();
+    window().showChannelView(c.view, true);
+    const int row = c.view == 0 ? 1 : 221;
+    keyOnCell(row, 13, c.key, c.modifiers);
+    QTest::keyClick(&grid(), c.key, c.modifiers);
+    EXPECT_EQ(grid().currentGridColumn(), c.column);
+    QTest::keyClick(&grid(), Qt::Key_Right);
+    EXPECT_EQ(grid().currentGridColumn(), c.column);
+}
+
+INSTANTIATE_TEST_SUITE_P(GridKeyboard, NavigationStops,
+    ::testing::Values(EndCase { "end", 0, Qt::Key_End, Qt::NoModifier, 15 },
+        EndCase { "ctrl_end", 0, Qt::Key_End, Qt::ControlModifier, 15 },
+        EndCase { "right", 0, Qt::Key_Right, Qt::NoModifier, 15 },
+        EndCase { "end_without_banks", 2, Qt::Key_End, Qt::NoModifier, 14 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GridKeyboardTest, AnOpenEditorFollowsItsCellOrCloses)
+{
+    for (int number = 20; number <= 60; ++number)
+        addChannel(number, 145.0);
+    openWindow({ 1500, 400 });
+    enterOnCell(40, 2);
+    QTest::keyClicks(openEditor(), "3");
+    // A row above is hidden: the cell moves up and the editor with it.
+    grid().setRowHidden(30, true);
+    ASSERT_EQ(openEditor(), textEditor(ChannelField::Shift));
+    EXPECT_EQ(openEditor()->geometry(), grid().gridCellRect(40, 2));
+    // The window grows and the grid scrolls back: the editor is still on its cell.
+    window().resize(1500, 900);
+    QApplication::processEvents();
+    if (openEditor())
+        EXPECT_EQ(openEditor()->geometry(), grid().gridCellRect(40, 2));
+    // Shrunk so that the cell leaves the screen, the editor closes as a scroll closes it.
+    grid().scrollTo(grid().model()->index(0, 0), QAbstractItemView::PositionAtTop);
+    window().resize(1500, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(openEditor(), nullptr);
+    EXPECT_EQ(cell(40, ChannelField::Shift), "0.000");
+    for (int number = 20; number <= 60; ++number)
+        EXPECT_DOUBLE_EQ(document().channels.at(*document().channels.find(number)).Shift, 0.0)
+            << number;
+}
+
+TEST_F(GridKeyboardTest, ColumnWidthsAreRememberedInTheSettingsFile)
+{
+    // A program folder of its own, so that no other test sees these widths.
+    QTemporaryDir program;
+    const QString built = QCoreApplication::applicationDirPath();
+    for (const char* folder : { "language", "Init" }) {
+        QDir().mkpath(program.filePath(folder));
+        for (const QString& name : QDir(built + "/" + folder).entryList(QDir::Files))
+            QFile::copy(built + "/" + folder + "/" + name, program.filePath(folder) + "/" + name);
+    }
+    context_ = std::make_unique<ProgramContext>(
+        program.path().toStdString(), settingsFolder_.path().toStdString());
+    context_->texts.load(LanguageTexts::pathIn(context_->programFolder));
+    newDocument(document(), context_->programFolder);
+
+    openWindow();
+    window().close();
+    // Unchanged widths are not written.
+    EXPECT_TRUE(context().setup.value("GridColumnWidths").empty());
+    window_.reset();
+    openWindow();
+    grid().setColumnWidth(1, 150);
+    window().close();
+    SetupFile onDisk(program.path().toStdString(), settingsFolder_.path().toStdString());
+    onDisk.load();
+    EXPECT_EQ(onDisk.value("GridColumnWidths"), context().setup.value("GridColumnWidths"));
+    EXPECT_FALSE(onDisk.value("GridColumnWidths").empty());
+    window_.reset();
+    openWindow();
+    EXPECT_NEAR(grid().columnWidth(1), 150, 1);
+    EXPECT_EQ(grid().columnWidth(0), twipsToPixels(1500));
+
+    // A damaged value leaves the widths as they start.
+    window().close();
+    window_.reset();
+    context().setup.write("GridColumnWidths", "12,abc");
+    openWindow();
+    EXPECT_EQ(grid().columnWidth(1), twipsToPixels(1200));
+}
+
+} // namespace
