@@ -8,6 +8,7 @@
 #include "model/number_text.h"
 #include "ui/caption_loader.h"
 #include "ui/channel_grid.h"
+#include "ui/text_filter.h"
 
 #include <QStringList>
 
@@ -68,10 +69,9 @@ bool isNameText(const std::string& text)
 {
     if (text.size() > static_cast<std::size_t>(channel::kNameLength))
         return false;
-    return std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
-            || std::string_view("-+*.,@/;: ").find(c) != std::string_view::npos;
-    });
+    // A name is taken as it stands or not at all: the name editor's rule
+    // must admit every character unchanged.
+    return std::all_of(text.begin(), text.end(), [](char c) { return nameChar(c) == c; });
 }
 
 std::optional<int> positionIn(const ItemList& items, const std::string& text)
