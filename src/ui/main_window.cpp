@@ -298,9 +298,8 @@ void FrmMain::buildMenus()
         editors_->saveOldData();
         showBackups(this, context_,
             { [this] { return fileCommands_->settleUnsavedChanges(); },
-                // Opening a backup replaces the document as a read does; the one
-                // place where its edit history has to start afresh.
-                [this] { reShowListByData(); } });
+                // Opening a backup replaces the document as a read does.
+                [this] { documentReplaced(); } });
     });
 
     QMenu* view = addSubmenu(nullptr, "MnuView", 1020);
