@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: MIT
+#include "files/backup_store.h"
 #include "files/doc_file.h"
 #include "files/program_context.h"
 #include "link/transfer_types.h"
 #include "ui/frm_about.h"
+#include "ui/csv_placement_dialog.h"
+#include "ui/frm_backups.h"
 #include "ui/frm_bank.h"
+#include "ui/frm_changes.h"
 #include "ui/frm_com_set.h"
 #include "ui/frm_dtmf.h"
 #include "ui/frm_option.h"
 #include "ui/frm_progress.h"
 #include "ui/main_window.h"
+#include "ui/report_dialog.h"
 #include "ui/system_info_dialog.h"
 
 #include <QAbstractButton>
@@ -108,6 +113,23 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogFit,
         DialogCase { "Progress",
             [](ProgramContext& c) {
                 return std::make_unique<FrmProgress>(TransferMode::Read, c.texts);
+            } },
+        DialogCase { "Backups",
+            [](ProgramContext& c) {
+                return std::make_unique<FrmBackups>(
+                    c, BackupStore(BackupStore::standardFolder()), FrmBackups::Host {});
+            } },
+        DialogCase { "ChangesBeforeWrite",
+            [](ProgramContext& c) {
+                return std::make_unique<FrmChanges>(c.texts, QStringLiteral("Compared with"),
+                    DocumentChanges {}, FrmChanges::Purpose::BeforeWrite);
+            } },
+        DialogCase { "CsvPlacement",
+            [](ProgramContext& c) { return std::make_unique<CsvPlacementDialog>(c.texts, 1); } },
+        DialogCase { "Report",
+            [](ProgramContext& c) {
+                return std::make_unique<ReportDialog>(
+                    c.texts, QStringLiteral("Report"), QString(200, QLatin1Char('x')));
             } }),
     [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
 

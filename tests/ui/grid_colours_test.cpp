@@ -3,6 +3,7 @@
 #include "ui/grid_colours.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QStyle>
 
 #include <gtest/gtest.h>
@@ -103,9 +104,14 @@ TEST_F(GridPalette, FollowsTheDesktopBetweenLightAndDark)
     addChannel(12, 98.5); // a broadcast channel: its row is shaded
     openWindow();
     ChannelGrid& view = grid();
-    const auto header = [&] { return view.horizontalHeaderItem(0)->foreground().color(); };
-    const auto label = [&] { return view.verticalHeaderItem(11)->foreground().color(); };
-    const auto shaded = [&] { return view.item(11, 1)->background().color(); };
+    // The headers carry their text colour in their own palettes; cells take
+    // theirs from the grid's model.
+    const auto header
+        = [&] { return view.horizontalHeader()->palette().color(QPalette::ButtonText); };
+    const auto label = [&] { return view.verticalHeader()->palette().color(QPalette::ButtonText); };
+    const auto shaded = [&] {
+        return view.model()->index(11, 1).data(Qt::BackgroundRole).value<QBrush>().color();
+    };
     EXPECT_EQ(header(), gridColour(GridColour::HeaderText, view.palette()));
 
     window().setPalette(darkPalette());
