@@ -617,6 +617,11 @@ struct CancelCase {
     CancelPoint point;
 };
 
+void PrintTo(const CancelCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class CloneExchangeCancel : public ::testing::TestWithParam<CancelCase>
 {
 };

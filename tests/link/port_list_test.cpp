@@ -114,6 +114,11 @@ struct ModeCase {
     bool suggestsGroup;
 };
 
+void PrintTo(const ModeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class PermissionAdvice : public ::testing::TestWithParam<ModeCase>
 {
 };

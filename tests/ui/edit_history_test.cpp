@@ -31,6 +31,11 @@ struct EditCase {
     const char* undoText; // what the Edit menu offers to undo afterwards
 };
 
+void PrintTo(const EditCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class EditHistoryTest : public MainWindowTest, public ::testing::WithParamInterface<EditCase>
 {
 protected:

@@ -32,6 +32,11 @@ struct TypedCase {
     const char* text; // what a text editor then holds
 };
 
+void PrintTo(const TypedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class TypingOnACell : public GridKeyboardTest, public ::testing::WithParamInterface<TypedCase>
 {
 };
@@ -127,6 +132,11 @@ struct EndCase {
     Qt::KeyboardModifiers modifiers;
     int column;
 };
+
+void PrintTo(const EndCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class NavigationStops : public GridKeyboardTest, public ::testing::WithParamInterface<EndCase>
 {
