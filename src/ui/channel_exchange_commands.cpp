@@ -8,6 +8,7 @@
 #include "ui/caption_loader.h"
 #include "ui/channel_grid.h"
 #include "ui/csv_placement_dialog.h"
+#include "ui/dialog_folder.h"
 #include "ui/prompt_box.h"
 #include "ui/report_dialog.h"
 
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 
 namespace
 {
@@ -30,11 +30,6 @@ constexpr int kExportTitleTextId = 10114;
 constexpr int kNotChannelListTextId = 10115;
 // Far beyond any channel list; a bigger file is refused before it is read.
 constexpr qint64 kLargestCsvFile = 16 * 1024 * 1024;
-
-QString documentsFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
 
 QString openWithDialog(QWidget* parent, const QString& folder, const QString& filter)
 {
@@ -83,9 +78,10 @@ ChannelExchangeCommands::ChannelExchangeCommands(
 void ChannelExchangeCommands::importCsv()
 {
     const QString path = chooseOpenPath(
-        window_, documentsFolder(), filter(context_.texts, kCsvFilterTextId, "csv"));
+        window_, startFolder(context_.setup), filter(context_.texts, kCsvFilterTextId, "csv"));
     if (path.isEmpty())
         return;
+    rememberFolderOf(context_.setup, path);
     const FileBytes file = readFileStart(path, kLargestCsvFile + 1);
     if (!file.result.ok) {
         reportFailure(QString::fromStdString(file.result.detail));
@@ -130,9 +126,10 @@ void ChannelExchangeCommands::applyImport(const CsvImport& imported)
 void ChannelExchangeCommands::exportCsv()
 {
     const QString path = chooseSavePath(
-        window_, documentsFolder(), filter(context_.texts, kCsvFilterTextId, "csv"));
+        window_, startFolder(context_.setup), filter(context_.texts, kCsvFilterTextId, "csv"));
     if (path.isEmpty())
         return;
+    rememberFolderOf(context_.setup, path);
     const CsvExport exported = writeChannelCsv(context_.document, false);
     const FileResult written = writeWholeFile(path,
         std::span(reinterpret_cast<const uint8_t*>(exported.text.data()), exported.text.size()));
@@ -158,9 +155,10 @@ std::vector<int> ChannelExchangeCommands::viewChannels() const
 void ChannelExchangeCommands::exportPdf()
 {
     const QString path = chooseSavePath(
-        window_, documentsFolder(), filter(context_.texts, kPdfFilterTextId, "pdf"));
+        window_, startFolder(context_.setup), filter(context_.texts, kPdfFilterTextId, "pdf"));
     if (path.isEmpty())
         return;
+    rememberFolderOf(context_.setup, path);
     const Document& document = context_.document;
     const ChannelListTitle title { QString::fromStdString(fileNameOfPath(document.docPath)),
         QString::fromLatin1(cleanText(document.radio.ModelName)),

@@ -5,12 +5,11 @@
 #include "files/program_context.h"
 #include "model/fixed_text.h"
 #include "ui/caption_loader.h"
+#include "ui/dialog_folder.h"
 #include "ui/prompt_box.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -19,29 +18,6 @@ constexpr int kSaveQuestionTextId = 10014;
 constexpr int kOpenUnsavedTextId = 10015;
 constexpr int kFileTypeTextId = 10016;
 constexpr char kDataFileExtension[] = "dat";
-
-constexpr char kLastFolderKey[] = "LastFolder";
-
-// The folder a file dialog opens in: the last one used, else the user's
-// documents folder, else the home folder. A folder that does not exist
-// would show up as a file name in the dialog.
-QString startFolder(const SetupFile& setup)
-{
-    const QString last = QString::fromStdString(setup.value(kLastFolderKey));
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    for (const QString& folder : { last, documents }) {
-        if (!folder.isEmpty() && QFileInfo(folder).isDir())
-            return folder;
-    }
-    return QDir::homePath();
-}
-
-void rememberFolderOf(SetupFile& setup, const QString& path)
-{
-    const QString folder = QFileInfo(path).absolutePath();
-    if (folder.toStdString() != setup.value(kLastFolderKey))
-        setup.write(kLastFolderKey, folder.toStdString());
-}
 
 QString openWithDialog(QWidget* parent, const QString& folder, const QString& filter)
 {

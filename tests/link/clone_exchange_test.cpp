@@ -205,8 +205,9 @@ TEST_P(CloneExchangeFault, IsRetriedOrReported)
     EXPECT_EQ(run.run(), fault.succeeds);
     EXPECT_EQ(run.questions, fault.questions);
     EXPECT_EQ(run.countSent(fault.frameSent), fault.sendsOf);
-    if (fault.succeeds && fault.mode == TransferMode::Read)
+    if (fault.succeeds && fault.mode == TransferMode::Read) {
         EXPECT_EQ(run.image.at(0x100), run.radio.memory().at(0x100));
+    }
 }
 
 const FaultCase kFaults[] = {
