@@ -53,10 +53,11 @@ int importCsvCommand(const ToolArguments& args, ToolContext& tool)
     }
 
     Document document;
-    prepareNewDocument(document, tool);
     if (const auto base = line->values.find("--into"); base != line->values.end()) {
         if (!openDataFile(document, base->second, tool))
             return kExitFailed;
+    } else {
+        prepareNewDocument(document, tool);
     }
     const CsvImport imported = readChannelCsv(
         std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())),
@@ -79,7 +80,6 @@ int exportCsvCommand(const ToolArguments& args, ToolContext& tool)
     if (!line)
         return kExitUsage;
     Document document;
-    prepareNewDocument(document, tool);
     if (!openDataFile(document, line->files[0], tool))
         return kExitFailed;
     const CsvExport exported = writeChannelCsv(document, line->has("--all"));

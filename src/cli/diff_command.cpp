@@ -31,8 +31,6 @@ int diffCommand(const ToolArguments& args, ToolContext& tool)
         return kExitTrouble;
     Document before;
     Document after;
-    prepareNewDocument(before, tool);
-    prepareNewDocument(after, tool);
     if (!openDataFile(before, parsed->positional[0], tool)
         || !openDataFile(after, parsed->positional[1], tool))
         return kExitTrouble;

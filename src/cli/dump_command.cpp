@@ -13,7 +13,6 @@ int dumpCommand(const ToolArguments& args, ToolContext& tool)
     if (!parsed)
         return kExitUsage;
     Document document;
-    prepareNewDocument(document, tool);
     if (!openDataFile(document, parsed->positional[0], tool))
         return kExitFailed;
     LanguageTexts texts;

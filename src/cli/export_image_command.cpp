@@ -14,7 +14,6 @@ int exportImageCommand(const ToolArguments& args, ToolContext& tool)
     if (!parsed)
         return kExitUsage;
     Document document;
-    prepareNewDocument(document, tool);
     if (!openDataFile(document, parsed->positional[0], tool))
         return kExitFailed;
     document.radio.RadioVariant = static_cast<int16_t>(parsed->variant);

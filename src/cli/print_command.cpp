@@ -16,7 +16,6 @@ int printCommand(const ToolArguments& args, ToolContext& tool)
     if (!line)
         return kExitUsage;
     Document document;
-    prepareNewDocument(document, tool);
     if (!openDataFile(document, line->files[0], tool))
         return kExitFailed;
     LanguageTexts texts;

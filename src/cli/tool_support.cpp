@@ -50,13 +50,15 @@ void prepareNewDocument(Document& document, const ToolContext& tool)
 
 bool openDataFile(Document& document, const std::string& path, ToolContext& tool)
 {
+    prepareNewDocument(document, tool);
     const FileResult opened = openDocFile(document, path, std::string(kDefaultRadioId));
     if (!opened.ok) {
         // The reason alone does not say which of the tool's files was refused.
         tool.err << "zrtool: " << quotedPath(QString::fromStdString(path)) << ": "
                  << (opened.detail.empty() ? "cannot be opened" : opened.detail) << '\n';
     } else if (opened.noticeId != 0) {
-        tool.err << "zrtool: " << quotedPath(QString::fromStdString(path)) << ": " << opened.detail << '\n';
+        tool.err << "zrtool: " << quotedPath(QString::fromStdString(path)) << ": " << opened.detail
+                 << '\n';
     }
     return opened.ok;
 }

@@ -25,7 +25,8 @@ std::optional<ParsedArguments> parseArguments(const ToolArguments& args,
 // factory defaults file beside the tool.
 void prepareNewDocument(Document& document, const ToolContext& tool);
 
-// Opens a data file of this radio into the document; false (reported) when refused.
+// Starts the document afresh as prepareNewDocument does, then opens a data
+// file of this radio into it; false (reported) when refused.
 bool openDataFile(Document& document, const std::string& path, ToolContext& tool);
 
 // Prints the failure and gives the exit code for it.

@@ -35,18 +35,9 @@ Columns findColumns(const CsvTable& table)
         table.column("Mode"), table.column("TStep"), table.column("Skip"), table.column("Power") };
 }
 
-std::string trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
-}
-
 std::string upper(std::string_view text)
 {
-    std::string result = trimmed(text);
+    std::string result(trimmed(text));
     std::transform(result.begin(), result.end(), result.begin(),
         [](unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c); });
     return result;
@@ -119,7 +110,10 @@ public:
     }
 
 private:
-    std::string field(int column) const { return trimmed(CsvTable::field(*row_, column)); }
+    std::string field(int column) const
+    {
+        return std::string(trimmed(CsvTable::field(*row_, column)));
+    }
     FreData& record() { return scratch_.channels.at(0); }
     void note(std::string text) { notes_->push_back(std::move(text)); }
     void setList(ChannelField field, int value)
@@ -367,7 +361,7 @@ CsvImport readChannelCsv(
     for (const CsvTable::Row& row : table.rows) {
         CsvRowOutcome outcome;
         outcome.line = row.line;
-        outcome.location = trimmed(CsvTable::field(row, columns.location));
+        outcome.location = std::string(trimmed(CsvTable::field(row, columns.location)));
         outcome.name = std::string(CsvTable::field(row, columns.name));
         Converted converted = converter.convert(row);
         if (!converted.record) {

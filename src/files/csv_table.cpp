@@ -1,21 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "files/csv_table.h"
 
+#include "model/number_text.h"
+
 #include <algorithm>
 
 namespace
 {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
 
 // Tab, CR and LF occur in text files; other control bytes mark a binary file.
 bool isBinaryByte(unsigned char c)

@@ -26,6 +26,10 @@ std::string fixedText(double value, int decimals, std::size_t minIntegerDigits)
     return text;
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
 std::string_view trimmed(std::string_view text)
 {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
@@ -34,10 +38,6 @@ std::string_view trimmed(std::string_view text)
         text.remove_suffix(1);
     return text;
 }
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-} // namespace
 
 std::string frequencyText(double mhz) { return fixedText(mhz, 5, 2); }
 

@@ -14,6 +14,9 @@ std::string frequencyText(double mhz);
 // "#0.000": at least one integer digit, exactly three decimals (7.6 -> 7.600).
 std::string offsetText(double mhz);
 
+// The text without the blanks and tabs around it.
+std::string_view trimmed(std::string_view text);
+
 // A decimal number such as "145.5", "-3" or ".5" with surrounding blanks allowed;
 // nothing else (no exponent, no ",", no trailing text). Non-finite results are refused.
 std::optional<double> parseDecimal(std::string_view text);
