@@ -163,7 +163,7 @@ TEST_F(ToolRadioCommands, ReadIntoAnUnwritablePathFailsBeforeTheTransfer)
 {
     PtyRadio radio;
     ASSERT_TRUE(radio.ready());
-    for (const std::string out : { path("no-such-folder/r.dat"), dir.path().toStdString() }) {
+    for (const std::string& out : { path("no-such-folder/r.dat"), dir.path().toStdString() }) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(runReadCommand({ "--port", radio.slavePath().toStdString(), "--out", out }), 1);
         const std::string err = testing::internal::GetCapturedStderr();

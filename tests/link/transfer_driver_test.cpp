@@ -175,8 +175,9 @@ TEST(SerialTransfer, CableLostAfterTheEndCommandStillCompletes)
         const Outcome outcome
             = runTransfer(port, writing ? writeSetup() : readSetup(), image, delegate);
         EXPECT_TRUE(outcome.success) << (writing ? "write" : "read");
-        if (!writing)
+        if (!writing) {
             EXPECT_TRUE(sameTransferredBytes(image, radio.radio().memory()));
+        }
     }
 }
 
@@ -276,8 +277,9 @@ TEST(DemoTransfer, ItsChannelsFollowTheOffsetRules)
         // A shift direction turns the offset on; a simplex channel has it off.
         EXPECT_EQ(record.OffsetSwitch, simplex ? 1 : 0) << record.ChNo;
         repeaters += simplex ? 0 : 1;
-        if (!simplex)
+        if (!simplex) {
             EXPECT_GT(record.Shift, 0.0) << record.ChNo;
+        }
     }
     EXPECT_EQ(repeaters, 4);
 }

@@ -20,7 +20,7 @@ TEST_F(FileNoticeTest, FileWithForeignBankSlotsOpensAndSaysSoOnce)
     addChannel(7, 145.5);
     document().head.banks.add(7, 1);
     std::vector<uint8_t> bytes = encodeDataFile(document().head, document().channels.inUse());
-    for (const auto [slot, bank] : { std::pair { 2, 1 }, { 9, 9 } }) {
+    for (const auto& [slot, bank] : { std::pair { 2, 1 }, { 9, 9 } }) {
         bytes.at(datafile::bankSlotOffset(slot, bank)) = 0xE8; // 1000
         bytes.at(datafile::bankSlotOffset(slot, bank) + 1) = 0x03;
     }

@@ -49,10 +49,12 @@ TEST_P(TypingOnACell, OpensTheEditorWithTheCharacter)
     keyOnCell(c.row, c.column, c.key);
     ASSERT_NE(openEditor(), nullptr);
     EXPECT_EQ(openEditor()->objectName(), c.editor);
-    if (auto* text = qobject_cast<QLineEdit*>(openEditor()))
+    if (auto* text = qobject_cast<QLineEdit*>(openEditor())) {
         EXPECT_EQ(text->text(), c.text);
-    if (auto* list = qobject_cast<QComboBox*>(openEditor()))
+    }
+    if (auto* list = qobject_cast<QComboBox*>(openEditor())) {
         EXPECT_TRUE(list->view()->isVisible());
+    }
     // Typing never moves the current cell.
     EXPECT_EQ(grid().currentChannelRow(), c.row);
 }
@@ -176,8 +178,9 @@ TEST_F(GridKeyboardTest, AnOpenEditorFollowsItsCellOrCloses)
     // The window grows and the grid scrolls back: the editor is still on its cell.
     window().resize(1500, 900);
     QApplication::processEvents();
-    if (openEditor())
+    if (openEditor()) {
         EXPECT_EQ(openEditor()->geometry(), grid().gridCellRect(40, 2));
+    }
     // Shrunk so that the cell leaves the screen, the editor closes as a scroll closes it.
     grid().scrollTo(grid().model()->index(0, 0), QAbstractItemView::PositionAtTop);
     window().resize(1500, 300);
