@@ -26,6 +26,8 @@ ReportDialog::ReportDialog(
     setObjectName("ReportDialog");
     setWindowTitle(title);
     text_->setObjectName("ReportText");
+    // The report has no label of its own; assistive tools read it by the title.
+    text_->setAccessibleName(title);
     text_->setReadOnly(true);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

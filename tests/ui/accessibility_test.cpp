@@ -1,13 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "dialog_cases.h"
 #include "main_window_fixture.h"
 #include "ui/caption_loader.h"
-#include "ui/frm_about.h"
-#include "ui/frm_bank.h"
-#include "ui/frm_com_set.h"
-#include "ui/frm_dtmf.h"
-#include "ui/frm_option.h"
 #include "ui/named_cell_item.h"
-#include "ui/system_info_dialog.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -73,15 +68,6 @@ QStringList untabbable(QWidget* window)
     return names;
 }
 
-struct DialogCase {
-    const char* name;
-    std::function<std::unique_ptr<QDialog>(ProgramContext&)> make;
-};
-void PrintTo(const DialogCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class DialogAccess : public MainWindowTest, public ::testing::WithParamInterface<DialogCase>
 {
 };
@@ -95,25 +81,7 @@ TEST_P(DialogAccess, EveryControlHasANameAndTabReachesIt)
     EXPECT_EQ(untabbable(dialog.get()).join(", ").toStdString(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogAccess,
-    ::testing::Values(
-        DialogCase { "SetMode",
-            [](ProgramContext& c) { return std::make_unique<FrmOption>(c.document, c.texts); } },
-        DialogCase { "Dtmf",
-            [](ProgramContext& c) {
-                return std::make_unique<FrmDtmf2>(c.document.head.Option, c.texts);
-            } },
-        DialogCase { "Banks",
-            [](ProgramContext& c) { return std::make_unique<FrmBank>(c.document, c.texts); } },
-        DialogCase { "SerialPort",
-            [](ProgramContext& c) {
-                return std::make_unique<FrmComSet>(c, [] { return std::vector<PortEntry> {}; });
-            } },
-        DialogCase {
-            "About", [](ProgramContext& c) { return std::make_unique<FrmAbout>(c.texts); } },
-        DialogCase { "SystemInfo",
-            [](ProgramContext& c) { return std::make_unique<SystemInfoDialog>(c.texts); } }),
-    [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogAccess, allDialogs(), dialogCaseName);
 
 TEST_F(MainWindowTest, MenusHaveMnemonicsAndToolButtonsNamesAndTips)
 {

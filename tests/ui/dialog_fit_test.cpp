@@ -1,20 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "files/backup_store.h"
+#include "dialog_cases.h"
 #include "files/doc_file.h"
 #include "files/program_context.h"
-#include "link/transfer_types.h"
-#include "ui/frm_about.h"
-#include "ui/csv_placement_dialog.h"
-#include "ui/frm_backups.h"
-#include "ui/frm_bank.h"
-#include "ui/frm_changes.h"
-#include "ui/frm_com_set.h"
-#include "ui/frm_dtmf.h"
-#include "ui/frm_option.h"
-#include "ui/frm_progress.h"
 #include "ui/main_window.h"
-#include "ui/report_dialog.h"
-#include "ui/system_info_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,15 +22,6 @@ namespace
 // Room a window manager's title bar and borders take around a dialog.
 constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 40;
-
-struct DialogCase {
-    const char* name;
-    std::function<std::unique_ptr<QDialog>(ProgramContext&)> make;
-};
-void PrintTo(const DialogCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class DialogFit : public ::testing::TestWithParam<DialogCase>
 {
@@ -92,46 +71,7 @@ TEST_P(DialogFit, FitsASmallScreenAtEveryScaleWithItsButtonsInView)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogFit,
-    ::testing::Values(
-        DialogCase { "SetMode",
-            [](ProgramContext& c) { return std::make_unique<FrmOption>(c.document, c.texts); } },
-        DialogCase { "Dtmf",
-            [](ProgramContext& c) {
-                return std::make_unique<FrmDtmf2>(c.document.head.Option, c.texts);
-            } },
-        DialogCase { "Banks",
-            [](ProgramContext& c) { return std::make_unique<FrmBank>(c.document, c.texts); } },
-        DialogCase { "SerialPort",
-            [](ProgramContext& c) {
-                return std::make_unique<FrmComSet>(c, [] { return std::vector<PortEntry> {}; });
-            } },
-        DialogCase {
-            "About", [](ProgramContext& c) { return std::make_unique<FrmAbout>(c.texts); } },
-        DialogCase { "SystemInfo",
-            [](ProgramContext& c) { return std::make_unique<SystemInfoDialog>(c.texts); } },
-        DialogCase { "Progress",
-            [](ProgramContext& c) {
-                return std::make_unique<FrmProgress>(TransferMode::Read, c.texts);
-            } },
-        DialogCase { "Backups",
-            [](ProgramContext& c) {
-                return std::make_unique<FrmBackups>(
-                    c, BackupStore(BackupStore::standardFolder()), FrmBackups::Host {});
-            } },
-        DialogCase { "ChangesBeforeWrite",
-            [](ProgramContext& c) {
-                return std::make_unique<FrmChanges>(c.texts, QStringLiteral("Compared with"),
-                    DocumentChanges {}, FrmChanges::Purpose::BeforeWrite);
-            } },
-        DialogCase { "CsvPlacement",
-            [](ProgramContext& c) { return std::make_unique<CsvPlacementDialog>(c.texts, 1); } },
-        DialogCase { "Report",
-            [](ProgramContext& c) {
-                return std::make_unique<ReportDialog>(
-                    c.texts, QStringLiteral("Report"), QString(200, QLatin1Char('x')));
-            } }),
-    [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogFit, allDialogs(), dialogCaseName);
 
 } // namespace
 
