@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
+#include "codec/radio_image.h"
+#include "link/demo_radio.h"
+#include "link/read_backup.h"
 #include "main_window_fixture.h"
 #include "model/document_content.h"
+#include "model/messages.h"
 #include "support/modal_answer.h"
 #include "ui/document_history.h"
+#include "ui/frm_backups.h"
 #include "ui/frm_bank.h"
 
 #include <QClipboard>
@@ -199,6 +204,36 @@ TEST_F(MainWindowTest, NewDocumentStartsAFreshHistoryButSavingKeepsIt)
     EXPECT_FALSE(window().history().stack().canUndo());
     EXPECT_FALSE(window().findChild<QAction*>("mnuEditUndo")->isEnabled());
     EXPECT_FALSE(window().findChild<QAction*>("TEditUndo")->isEnabled());
+}
+
+TEST_F(MainWindowTest, OpeningABackupStartsAFreshHistory)
+{
+    Document demo = DemoRadio::demoDocument();
+    RadioImage image;
+    CollectingMessageSink sink;
+    ASSERT_TRUE(buildImage(demo, image, sink));
+    BackupStore store(BackupStore::standardFolder());
+    ASSERT_TRUE(backupRead(store, { "K-517", 0, "V100", 0 }, image, demo, "", 100).ok);
+
+    openWindow();
+    enterOnCell(150, 1);
+    typeAndEnter("435");
+    ASSERT_TRUE(window().history().stack().canUndo());
+
+    MessageBoxAnswerer boxes;
+    boxes.answer(QMessageBox::No); // do not save the edit
+    ModalAnswer backups(
+        [](QWidget* modal) {
+            auto* dialog = qobject_cast<FrmBackups*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->openSelected();
+            dialog->reject();
+        },
+        nullptr);
+    window().findChild<QAction*>("MnuProBackups")->trigger();
+    EXPECT_TRUE(backups.answered());
+    EXPECT_EQ(document().channels.count(), demo.channels.count());
+    EXPECT_FALSE(window().history().stack().canUndo());
 }
 
 } // namespace
