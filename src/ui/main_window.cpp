@@ -4,7 +4,6 @@
 #include "files/doc_file.h"
 #include "files/program_context.h"
 #include "model/channel_edit.h"
-#include "model/number_text.h"
 #include "ui/caption_loader.h"
 #include "ui/cell_editors.h"
 #include "ui/channel_exchange_commands.h"
@@ -15,6 +14,7 @@
 #include "ui/file_commands.h"
 #include "ui/frm_backups.h"
 #include "ui/grid_colours.h"
+#include "ui/grid_column_widths.h"
 #include "ui/main_window_layout.h"
 #include "ui/prompt_box.h"
 #include "ui/radio_commands.h"
@@ -77,8 +77,6 @@ constexpr std::array<ToolButton, 9> kToolButtons = { {
 // Separators stand after these positions.
 constexpr std::array<int, 3> kToolSeparatorsAfter = { 2, 4, 7 };
 
-constexpr char kColumnWidthsKey[] = "GridColumnWidths";
-constexpr long long kMaximumColumnTwips = 15000;
 
 QString dateText(const QDateTime& now)
 {
@@ -134,7 +132,7 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
     restorePlacement();
 
     grid_->initShowListContent();
-    restoreColumnWidths();
+    columnWidths_.restore(context_.setup, *grid_);
     grid_->showEditChType();
     reShowListByData();
     grid_->setCurrentGridCell(1, 1);
@@ -325,47 +323,6 @@ void FrmMain::documentReplaced()
     reShowListByData();
 }
 
-namespace
-{
-
-QString columnWidthsText(const std::vector<int>& pixels)
-{
-    QStringList texts;
-    for (const int width : pixels)
-        texts << QString::number(static_cast<long long>(pixelsToTwips(width) + 0.5));
-    return texts.join(QLatin1Char(','));
-}
-
-} // namespace
-
-void FrmMain::restoreColumnWidths()
-{
-    const QStringList stored
-        = QString::fromStdString(context_.setup.value(kColumnWidthsKey)).split(QLatin1Char(','));
-    if (stored.size() != kLastFieldColumn) {
-        startWidths_ = columnWidthsText(grid_->fieldColumnWidths());
-        return;
-    }
-    std::vector<int> widths;
-    for (const QString& text : stored) {
-        const auto twips = parseInteger(text.trimmed().toStdString());
-        // A damaged value keeps the column's own width.
-        widths.push_back(twips && *twips > 0 && *twips <= kMaximumColumnTwips
-                ? twipsToPixels(static_cast<double>(*twips))
-                : 0);
-    }
-    grid_->setFieldColumnWidths(widths);
-    startWidths_ = columnWidthsText(grid_->fieldColumnWidths());
-}
-
-void FrmMain::storeColumnWidths()
-{
-    // Only widths the user changed are written.
-    const QString widths = columnWidthsText(grid_->fieldColumnWidths());
-    if (widths != startWidths_)
-        context_.setup.write(kColumnWidthsKey, widths.toStdString());
-}
-
 void FrmMain::buildToolBar()
 {
     toolBar_ = addToolBar(QString());
@@ -492,6 +449,6 @@ void FrmMain::closeEvent(QCloseEvent* event)
         return;
     }
     placement::store(context_.setup, *this);
-    storeColumnWidths();
+    columnWidths_.store(context_.setup, *grid_);
     event->accept();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/edit_notice.h"
+#include "ui/grid_column_widths.h"
 
 #include <QMainWindow>
 
@@ -56,8 +57,6 @@ private:
     void buildMenus();
     void addExchangeMenuItems(QMenu* file);
     void documentReplaced();
-    void restoreColumnWidths();
-    void storeColumnWidths();
     void buildToolBar();
     void buildCentralArea();
     void buildStatusBar();
@@ -72,7 +71,7 @@ private:
     CellEditors* editors_ = nullptr;
     DocumentHistory* history_ = nullptr;
     EditCommands* editCommands_ = nullptr;
-    QString startWidths_; // the column widths the window opened with
+    GridColumnWidths columnWidths_;
     std::unique_ptr<FileCommands> fileCommands_;
     RecentFiles* recentFiles_ = nullptr;
     std::unique_ptr<ChannelExchangeCommands> exchangeCommands_;
