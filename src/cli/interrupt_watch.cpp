@@ -61,6 +61,5 @@ void InterruptWatch::drain()
 {
     char buffer[16];
     while (::read(fds_[0], buffer, sizeof buffer) > 0) { }
-    interrupted_ = true;
     emit interrupted();
 }

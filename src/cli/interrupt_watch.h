@@ -20,8 +20,6 @@ public:
     InterruptWatch(const InterruptWatch&) = delete;
     InterruptWatch& operator=(const InterruptWatch&) = delete;
 
-    bool wasInterrupted() const { return interrupted_; }
-
 signals:
     void interrupted();
 
@@ -34,5 +32,4 @@ private:
     };
     struct sigaction oldTerm_ {
     };
-    bool interrupted_ = false;
 };

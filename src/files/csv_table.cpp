@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "files/csv_table.h"
 
+#include "model/code_page.h"
 #include "model/number_text.h"
 
 #include <algorithm>
 
 namespace
 {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Tab, CR and LF occur in text files; other control bytes mark a binary file.
 bool isBinaryByte(unsigned char c)
@@ -43,8 +42,8 @@ std::string_view CsvTable::field(const Row& row, int column)
 CsvParse parseCsv(std::string_view text)
 {
     CsvParse result;
-    if (text.starts_with(kByteOrderMark))
-        text.remove_prefix(kByteOrderMark.size());
+    if (text.starts_with(kUtf8ByteOrderMark))
+        text.remove_prefix(kUtf8ByteOrderMark.size());
     if (const auto bad = std::find_if(text.begin(), text.end(),
             [](char c) { return isBinaryByte(static_cast<unsigned char>(c)); });
         bad != text.end()) {

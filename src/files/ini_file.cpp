@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "files/ini_file.h"
 
+#include "model/code_page.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QSaveFile>
@@ -27,8 +29,6 @@ std::string_view trimmed(std::string_view text)
         text.remove_suffix(1);
     return text;
 }
-
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // Quotes around a whole value are not part of it: they are how a value
 // keeps blanks at its ends.
@@ -75,8 +75,8 @@ void IniFile::loadFromText(std::string_view text)
         Line line { std::string(raw), section, {}, {} };
         std::string_view body = trimmed(raw);
         // A byte-order mark before the first line is not part of it.
-        if (lines_.empty() && body.starts_with(kUtf8Bom))
-            body = trimmed(body.substr(kUtf8Bom.size()));
+        if (lines_.empty() && body.starts_with(kUtf8ByteOrderMark))
+            body = trimmed(body.substr(kUtf8ByteOrderMark.size()));
         if (body.size() >= 2 && body.front() == '[' && body.back() == ']') {
             section = lowered(trimmed(body.substr(1, body.size() - 2)));
             line.section = section;

@@ -11,11 +11,6 @@ std::string LanguageTexts::pathIn(const std::string& programFolder)
     return programFolder + "/" + std::string(kFolder) + "/" + std::string(kFileName);
 }
 
-namespace
-{
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-} // namespace
-
 bool LanguageTexts::load(const std::string& path)
 {
     QFile file(QString::fromStdString(path));
@@ -30,8 +25,8 @@ bool LanguageTexts::load(const std::string& path)
 
 void LanguageTexts::loadFromBytes(std::string_view bytes)
 {
-    if (bytes.starts_with(kUtf8Bom)) {
-        loadFromText(bytes.substr(kUtf8Bom.size()));
+    if (bytes.starts_with(kUtf8ByteOrderMark)) {
+        loadFromText(bytes.substr(kUtf8ByteOrderMark.size()));
         return;
     }
     loadFromText(QString::fromStdU16String(decodeCodePage(bytes)).toStdString());

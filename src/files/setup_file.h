@@ -45,7 +45,6 @@ public:
     // Several keys in one write.
     bool write(const std::vector<std::pair<std::string, std::string>>& values);
 
-    const std::string& shippedPath() const { return shipped_; }
     const std::string& userPath() const { return user_; }
 
 private:

@@ -101,7 +101,6 @@ public:
     bool finished() const { return finished_; }
     bool succeeded() const { return succeeded_; }
     bool cancelled() const { return cancelled_; }
-    int currentAddress() const { return address_; }
     // The last identification the radio sent, if any.
     const std::optional<RadioIdentification>& radioIdentification() const { return radio_; }
 

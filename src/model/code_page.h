@@ -17,6 +17,9 @@ char16_t unicodeOfCodePageByte(uint8_t byte);
 // The byte of a character; none when the code page has no such character.
 std::optional<uint8_t> codePageByteOf(char16_t character);
 
+// Marks a text file as UTF-8 when it stands at the very start.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 std::u16string decodeCodePage(std::string_view bytes);
 // None when a character has no byte in the code page.
 std::optional<std::string> encodeCodePage(std::u16string_view text);
