@@ -9,6 +9,7 @@
 #include "files/language_texts.h"
 #include "files/setup_file.h"
 #include "files/transfer_settings.h"
+#include "files/whole_file.h"
 #include "link/demo_radio.h"
 #include "link/read_backup.h"
 #include "link/transfer_driver.h"
@@ -187,17 +188,6 @@ Transfer transfer(
     return result;
 }
 
-bool saveRawImage(const RadioImage& image, const std::string& path)
-{
-    QSaveFile file(QString::fromStdString(path));
-    const auto bytes = image.bytes();
-    return file.open(QIODevice::WriteOnly)
-        && file.write(
-               reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()))
-        == static_cast<qint64>(bytes.size())
-        && file.commit();
-}
-
 // Whether a file could be saved at `path`, tried without touching it: a
 // temporary file beside it is made and thrown away.
 std::string unwritableReason(const std::string& path)
@@ -285,9 +275,13 @@ int runReadCommand(const std::vector<std::string>& args)
     const auto keptAs = [&] {
         return backup ? " The read is kept as the backup " + backup->dataPath + "." : std::string();
     };
-    if (!options->image.empty() && !saveRawImage(image, options->image)) {
-        std::cerr << "zrtool: cannot write " << options->image << '.' << keptAs() << '\n';
-        return kExitFailed;
+    if (!options->image.empty()) {
+        const FileResult saved
+            = writeWholeFile(QString::fromStdString(options->image), image.bytes());
+        if (!saved.ok) {
+            std::cerr << "zrtool: " << saved.detail << keptAs() << '\n';
+            return kExitFailed;
+        }
     }
     adoptReadImage(document, *read.radio, image);
     document.docPath = options->out;

@@ -3,12 +3,12 @@
 
 #include "codec/radio_image.h"
 #include "files/doc_file.h"
+#include "files/whole_file.h"
 #include "model/document.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -31,19 +31,23 @@ QString fileSafe(const std::string& text)
     return safe.isEmpty() ? QStringLiteral("radio") : safe;
 }
 
-bool writeAtomically(const QString& path, const QByteArray& bytes, std::string& error)
+bool writeAtomically(const QString& path, std::span<const uint8_t> bytes, std::string& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = path.toStdString() + ": " + file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    const FileResult written = writeWholeFile(path, bytes);
+    if (!written.ok)
+        error = written.detail;
+    return written.ok;
+}
+
+std::span<const uint8_t> byteSpan(const QByteArray& bytes)
+{
+    return { reinterpret_cast<const uint8_t*>(bytes.constData()),
+        static_cast<std::size_t>(bytes.size()) };
 }
 
 QByteArray infoText(const BackupInfo& info)
 {
-    // A plain key=value file: readable by hand, and written through QSaveFile.
+    // A plain key=value file, readable by hand.
     QByteArray text;
     auto line = [&](const char* key, const std::string& value) {
         text += key;
@@ -139,11 +143,7 @@ BackupResult BackupStore::save(
     entry.dataPath = dir.filePath(base + kDataSuffix).toStdString();
     entry.infoPath = dir.filePath(base + kInfoSuffix).toStdString();
 
-    const auto bytes = image.bytes();
-    if (!writeAtomically(QString::fromStdString(entry.imagePath),
-            QByteArray(
-                reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
-            result.error)) {
+    if (!writeAtomically(QString::fromStdString(entry.imagePath), image.bytes(), result.error)) {
         result.ok = false;
         return result;
     }
@@ -157,7 +157,8 @@ BackupResult BackupStore::save(
         return result;
     }
     // The description last: a backup without one is not listed.
-    if (!writeAtomically(QString::fromStdString(entry.infoPath), infoText(info), result.error)) {
+    if (!writeAtomically(
+            QString::fromStdString(entry.infoPath), byteSpan(infoText(info)), result.error)) {
         QFile::remove(QString::fromStdString(entry.imagePath));
         QFile::remove(QString::fromStdString(entry.dataPath));
         result.ok = false;

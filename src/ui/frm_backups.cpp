@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/frm_backups.h"
 
+#include "files/data_file_format.h"
 #include "files/program_context.h"
+#include "files/whole_file.h"
 #include "link/read_backup.h"
 #include "model/document_changes.h"
 #include "model/fixed_text.h"
@@ -11,12 +13,10 @@
 #include "ui/transfer_run.h"
 
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -167,14 +167,12 @@ void FrmBackups::saveSelectedAs()
             langText(context_.texts, kFileFilter) + QStringLiteral(" (*.dat)"));
     if (target.isEmpty())
         return;
-    QFile source(qs(entry->dataPath));
-    QSaveFile file(target);
-    const bool copied = source.open(QIODevice::ReadOnly) && file.open(QIODevice::WriteOnly)
-        && file.write(source.readAll()) == source.size() && file.commit();
-    if (!copied)
-        showMessage(this, context_.texts,
-            { kFileFailure, { target.toStdString() + ": " + file.errorString().toStdString() },
-                MessageIcon::Critical });
+    const FileBytes source = readFileStart(qs(entry->dataPath), datafile::kMaxFileSize);
+    const FileResult copied
+        = source.result.ok ? writeWholeFile(target, source.span()) : source.result;
+    if (!copied.ok)
+        showMessage(
+            this, context_.texts, { kFileFailure, { copied.detail }, MessageIcon::Critical });
 }
 
 void FrmBackups::writeSelected()
