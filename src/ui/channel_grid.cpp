@@ -7,10 +7,9 @@
 #include "model/document.h"
 #include "model/fixed_text.h"
 #include "ui/caption_loader.h"
-#include "ui/dialog_helpers.h"
 #include "ui/channel_grid_model.h"
+#include "ui/dialog_helpers.h"
 #include "ui/grid_colours.h"
-#include "ui/grid_shading.h"
 #include "ui/main_window_layout.h"
 #include "ui/twips.h"
 
@@ -138,8 +137,8 @@ ChannelGrid::ChannelGrid(const Document& document, const LanguageTexts& texts, Q
     , document_(document)
     , texts_(texts)
 {
-    model_ = new ChannelGridModel(
-        QBrush(shading::inactiveBackground(palette())), QBrush(shading::greyText(palette())), this);
+    // Its colours come with the content set-up, and again when the palette changes.
+    model_ = new ChannelGridModel(this);
     setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -202,8 +201,8 @@ void ChannelGrid::initShowListContent()
     // every paint, since the style keys its pixmap cache on the palette.
     setButtonTextColor(horizontalHeader(), gridColour(GridColour::HeaderText, palette()));
     setButtonTextColor(verticalHeader(), gridColour(GridColour::LabelText, palette()));
-    model_->setShadingBrushes(
-        QBrush(shading::inactiveBackground(palette())), QBrush(shading::greyText(palette())));
+    model_->setShadingBrushes(QBrush(gridColour(GridColour::InactiveBackground, palette())),
+        QBrush(gridColour(GridColour::InactiveText, palette())));
     loadShowList();
     std::array<QString, kRowCount> labels;
     for (int row = channel::kFirst; row <= channel::kLast; ++row)

@@ -32,11 +32,8 @@ bool isInactiveCell(int row, int column)
 
 } // namespace
 
-ChannelGridModel::ChannelGridModel(
-    const QBrush& inactiveBackground, const QBrush& greyText, QObject* parent)
+ChannelGridModel::ChannelGridModel(QObject* parent)
     : QAbstractTableModel(parent)
-    , inactiveBackground_(inactiveBackground)
-    , greyText_(greyText)
 {
 }
 
@@ -126,8 +123,8 @@ void ChannelGridModel::setShadingBrushes(const QBrush& inactiveBackground, const
         return;
     inactiveBackground_ = inactiveBackground;
     greyText_ = greyText;
-    emit dataChanged(index(0, 0), index(kRows - 1, kColumns - 1),
-        { Qt::BackgroundRole, Qt::ForegroundRole });
+    emit dataChanged(
+        index(0, 0), index(kRows - 1, kColumns - 1), { Qt::BackgroundRole, Qt::ForegroundRole });
 }
 
 void ChannelGridModel::clearRowTexts(int row)

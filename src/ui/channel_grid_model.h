@@ -23,7 +23,7 @@ public:
     static constexpr int kRows = channel::kCount;
     static constexpr int kColumns = kLastFieldColumn + 1;
 
-    ChannelGridModel(const QBrush& inactiveBackground, const QBrush& greyText, QObject* parent);
+    explicit ChannelGridModel(QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
