@@ -4,9 +4,9 @@
 #include "files/data_folder.h"
 #include "files/program_name.h"
 #include "files/program_context.h"
-#include "ui/caption_loader.h"
-#include "ui/file_commands.h"
-#include "ui/main_window.h"
+#include "ui/common/caption_loader.h"
+#include "ui/commands/file_commands.h"
+#include "ui/window/main_window.h"
 
 #include <QApplication>
 #include <QIcon>

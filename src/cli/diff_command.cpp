@@ -2,7 +2,7 @@
 #include "cli/commands.h"
 #include "cli/tool_support.h"
 #include "files/language_texts.h"
-#include "model/changes_text.h"
+#include "files/changes_text.h"
 #include "model/document.h"
 
 #include <QJsonDocument>

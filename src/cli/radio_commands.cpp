@@ -16,7 +16,7 @@
 #include "link/transfer_outcome.h"
 #include "link/transport_factory.h"
 #include "link/write_verify.h"
-#include "model/changes_text.h"
+#include "files/changes_text.h"
 #include "model/document.h"
 #include "model/messages.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "model/document_changes.h"
+#include "files/document_changes.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "dialog_cases.h"
 #include "main_window_fixture.h"
-#include "ui/caption_loader.h"
-#include "ui/named_cell_item.h"
+#include "ui/common/caption_loader.h"
+#include "ui/grid/named_cell_item.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "files/language_texts.h"
-#include "ui/caption_loader.h"
+#include "ui/common/caption_loader.h"
 
 #include <QAction>
 #include <QGroupBox>

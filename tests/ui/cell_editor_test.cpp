@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
-#include "ui/channel_grid_model.h"
+#include "ui/grid/channel_grid_model.h"
 
 #include <QClipboard>
 #include <QComboBox>

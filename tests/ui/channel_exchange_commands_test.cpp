@@ -2,8 +2,8 @@
 #include "main_window_fixture.h"
 #include "support/pdf_text.h"
 
-#include "ui/channel_exchange_commands.h"
-#include "ui/report_dialog.h"
+#include "ui/commands/channel_exchange_commands.h"
+#include "ui/dialogs/report_dialog.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "files/language_texts.h"
 #include "model/document.h"
-#include "ui/grid_row_text.h"
+#include "files/channel_row_text.h"
 
 #include <gtest/gtest.h>
 

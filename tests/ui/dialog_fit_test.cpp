@@ -2,7 +2,7 @@
 #include "dialog_cases.h"
 #include "files/doc_file.h"
 #include "files/program_context.h"
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,9 +6,9 @@
 #include "model/document_content.h"
 #include "model/messages.h"
 #include "support/modal_answer.h"
-#include "ui/document_history.h"
-#include "ui/frm_backups.h"
-#include "ui/frm_bank.h"
+#include "ui/commands/document_history.h"
+#include "ui/dialogs/frm_backups.h"
+#include "ui/dialogs/frm_bank.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "link/demo_radio.h"
 #include "main_window_fixture.h"
-#include "ui/caption_loader.h"
-#include "ui/file_commands.h"
+#include "ui/common/caption_loader.h"
+#include "ui/commands/file_commands.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "files/data_file_format.h"
 #include "main_window_fixture.h"
-#include "ui/file_commands.h"
+#include "ui/commands/file_commands.h"
 
 #include <QFile>
 #include <QLabel>

@@ -3,9 +3,9 @@
 #include "files/program_context.h"
 #include "support/modal_answer.h"
 #include "support/qstring_print.h"
-#include "ui/dialog_commands.h"
-#include "ui/frm_about.h"
-#include "ui/system_info_dialog.h"
+#include "ui/commands/dialog_commands.h"
+#include "ui/dialogs/frm_about.h"
+#include "ui/dialogs/system_info_dialog.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

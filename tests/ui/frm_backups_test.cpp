@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/frm_backups.h"
+#include "ui/dialogs/frm_backups.h"
 
 #include "codec/radio_image.h"
 #include "files/doc_file.h"

@@ -5,8 +5,8 @@
 #include "model/document.h"
 #include "support/modal_answer.h"
 #include "support/qstring_print.h"
-#include "ui/dialog_commands.h"
-#include "ui/frm_bank.h"
+#include "ui/commands/dialog_commands.h"
+#include "ui/dialogs/frm_bank.h"
 
 #include <QApplication>
 #include <QListWidget>

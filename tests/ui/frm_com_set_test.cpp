@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/frm_com_set.h"
+#include "ui/dialogs/frm_com_set.h"
 
 #include "ui/radio_commands_support.h"
 

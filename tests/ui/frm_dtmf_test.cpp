@@ -2,8 +2,8 @@
 #include "files/language_texts.h"
 #include "model/option_data.h"
 #include "support/qstring_print.h"
-#include "ui/filtered_line_edit.h"
-#include "ui/frm_dtmf.h"
+#include "ui/common/filtered_line_edit.h"
+#include "ui/dialogs/frm_dtmf.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,10 +5,10 @@
 #include "model/document.h"
 #include "support/modal_answer.h"
 #include "support/qstring_print.h"
-#include "ui/dialog_commands.h"
-#include "ui/filtered_line_edit.h"
-#include "ui/frm_dtmf.h"
-#include "ui/frm_option.h"
+#include "ui/commands/dialog_commands.h"
+#include "ui/common/filtered_line_edit.h"
+#include "ui/dialogs/frm_dtmf.h"
+#include "ui/dialogs/frm_option.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/frm_progress.h"
+#include "ui/dialogs/frm_progress.h"
 
 #include "ui/radio_commands_support.h"
 

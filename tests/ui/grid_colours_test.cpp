@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
-#include "ui/grid_colours.h"
+#include "ui/grid/grid_colours.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
-#include "ui/twips.h"
+#include "ui/common/twips.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -4,9 +4,9 @@
 #include "files/doc_file.h"
 #include "files/program_context.h"
 #include "model/channel_edit.h"
-#include "ui/cell_editors.h"
-#include "ui/channel_grid.h"
-#include "ui/main_window.h"
+#include "ui/grid/cell_editors.h"
+#include "ui/grid/channel_grid.h"
+#include "ui/window/main_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

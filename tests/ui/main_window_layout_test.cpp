@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/main_window_layout.h"
+#include "ui/window/main_window_layout.h"
 
 #include <gtest/gtest.h>
 

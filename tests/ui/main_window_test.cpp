@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
-#include "ui/file_commands.h"
-#include "ui/twips.h"
+#include "ui/commands/file_commands.h"
+#include "ui/common/twips.h"
 
 #include <QFile>
 #include <QFileInfo>

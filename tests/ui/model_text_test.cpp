@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
-#include "ui/dialog_helpers.h"
+#include "ui/common/dialog_helpers.h"
 
 namespace
 {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/radio_commands.h"
+#include "ui/commands/radio_commands.h"
 
 #include "codec/radio_image.h"
 #include "files/doc_file.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
-#include "ui/caption_loader.h"
-#include "ui/file_commands.h"
-#include "ui/recent_files.h"
+#include "ui/common/caption_loader.h"
+#include "ui/commands/file_commands.h"
+#include "ui/window/recent_files.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/radio_commands.h"
+#include "ui/commands/radio_commands.h"
 
 #include "codec/radio_image.h"
 #include "files/backup_store.h"
@@ -7,7 +7,7 @@
 #include "files/transfer_settings.h"
 #include "link/demo_radio.h"
 #include "support/qstring_print.h"
-#include "ui/frm_progress.h"
+#include "ui/dialogs/frm_progress.h"
 #include "ui/radio_commands_support.h"
 
 #include <QDir>

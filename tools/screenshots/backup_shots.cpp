@@ -6,9 +6,9 @@
 #include "link/read_backup.h"
 #include "model/messages.h"
 #include "support/rich_document.h"
-#include "ui/caption_loader.h"
-#include "ui/frm_backups.h"
-#include "ui/frm_changes.h"
+#include "ui/common/caption_loader.h"
+#include "ui/dialogs/frm_backups.h"
+#include "ui/dialogs/frm_changes.h"
 
 #include <QApplication>
 #include <QCheckBox>

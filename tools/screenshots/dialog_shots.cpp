@@ -3,11 +3,11 @@
 
 #include "files/program_context.h"
 #include "support/rich_document.h"
-#include "ui/frm_about.h"
-#include "ui/frm_bank.h"
-#include "ui/frm_dtmf.h"
-#include "ui/frm_option.h"
-#include "ui/system_info_dialog.h"
+#include "ui/dialogs/frm_about.h"
+#include "ui/dialogs/frm_bank.h"
+#include "ui/dialogs/frm_dtmf.h"
+#include "ui/dialogs/frm_option.h"
+#include "ui/dialogs/system_info_dialog.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "files/program_context.h"
 #include "model/fixed_text.h"
 #include "shots.h"
-#include "ui/channel_grid.h"
-#include "ui/main_window.h"
+#include "ui/grid/channel_grid.h"
+#include "ui/window/main_window.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: MIT
+#include "files/document_changes.h"
+
+#include "files/language_texts.h"
+#include "model/channel_label.h"
+#include "model/document.h"
+#include "model/key_codes.h"
+#include "model/option_controls.h"
+
+namespace
+{
+
+// Header text ids of the grid's field columns 1-15.
+constexpr std::array<int, kLastFieldColumn> kHeaderTextIds
+    = { 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1118, 1109, 1110, 1111, 1112, 1113, 1114 };
+constexpr std::array<const char*, kLastFieldColumn> kFieldKeys
+    = { "FreRx", "Shift", "OffsetSwitch", "DUP", "DeCTCSS", "EnCTCSS", "DeCDCSS", "EnCDCSS", "Name",
+          "Power", "Scan", "WN", "Step", "SQLType", "Banks" };
+
+const ItemList kOffOn { "Off", "On" };
+
+void compareChannel(const Document& before, const Document& after, int number,
+    const ChangeTexts& texts, std::vector<ChannelChange>& out)
+{
+    const bool was = before.channels.find(number).has_value();
+    const bool is = after.channels.find(number).has_value();
+    if (!was && !is)
+        return;
+    const RowTexts old = channelRowTexts(before, number, texts.lists);
+    const RowTexts now = channelRowTexts(after, number, texts.lists);
+    ChannelChange change { number, channelLabel(number),
+        !was ? ChannelChangeKind::Added
+             : (!is ? ChannelChangeKind::Removed : ChannelChangeKind::Changed),
+        {} };
+    // Bank membership is listed on its own.
+    const std::size_t banks = rowTextIndex(ChannelField::Banks);
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        if (i == banks || old[i] == now[i])
+            continue;
+        change.fields.push_back({ kFieldKeys[i], texts.headers[i], old[i], now[i] });
+    }
+    if (change.kind != ChannelChangeKind::Changed || !change.fields.empty())
+        out.push_back(std::move(change));
+}
+
+class OptionComparer
+{
+public:
+    OptionComparer(const OptionData& before, const OptionData& after, std::vector<FieldChange>& out)
+        : before_(before)
+        , after_(after)
+        , out_(out)
+    {
+    }
+
+    void list(
+        const std::string& key, const std::string& label, const ItemList& items, OptionField field)
+    {
+        const int was = before_.*field;
+        const int is = after_.*field;
+        if (was != is)
+            out_.push_back({ key, label, listItemOfIndex(items, was), listItemOfIndex(items, is) });
+    }
+    void list(const OptionListControl& control, const std::string& key)
+    {
+        list(key, control.label, control.items, control.field);
+    }
+    void check(const OptionCheckControl& control, const std::string& key)
+    {
+        list(key, cleanText(control.label), kOffOn, control.field);
+    }
+    void number(const std::string& key, OptionField field)
+    {
+        const int was = before_.*field;
+        const int is = after_.*field;
+        if (was != is)
+            out_.push_back({ key, key, std::to_string(was), std::to_string(is) });
+    }
+    void text(const std::string& key, const std::string& label, const std::string& was,
+        const std::string& is)
+    {
+        if (cleanText(was) != cleanText(is))
+            out_.push_back({ key, label, cleanText(was), cleanText(is) });
+    }
+
+private:
+    const OptionData& before_;
+    const OptionData& after_;
+    std::vector<FieldChange>& out_;
+};
+
+// The key of an option is its field name in the data file and the JSON dump.
+std::string keyOf(OptionField field)
+{
+    struct Named {
+        OptionField field;
+        const char* name;
+    };
+    static const Named names[]
+        = { { &OptionData::Apo, "Apo" }, { &OptionData::LtrkMode, "LtrkMode" },
+              { &OptionData::LtrkInterval, "LtrkInterval" }, { &OptionData::BattSave, "BattSave" },
+              { &OptionData::BusyLockOut, "BusyLockOut" }, { &OptionData::Beep, "Beep" },
+              { &OptionData::Bell, "Bell" }, { &OptionData::Compander, "Compander" },
+              { &OptionData::CwIdOn, "CwIdOn" }, { &OptionData::EdgeBeep, "EdgeBeep" },
+              { &OptionData::KeyLock, "KeyLock" }, { &OptionData::Lamp, "Lamp" },
+              { &OptionData::TxLed, "TxLed" }, { &OptionData::BusyLed, "BusyLed" },
+              { &OptionData::MonTcall, "MonTcall" }, { &OptionData::PriRvt, "PriRvt" },
+              { &OptionData::Resume, "Resume" }, { &OptionData::RfSql, "RfSql" },
+              { &OptionData::ScnLamp, "ScnLamp" }, { &OptionData::Scramble, "Scramble" },
+              { &OptionData::TxSave, "TxSave" }, { &OptionData::VfoSpl, "VfoSpl" },
+              { &OptionData::Vox, "Vox" }, { &OptionData::WfmRcv, "WfmRcv" },
+              { &OptionData::WxAlert, "WxAlert" }, { &OptionData::Tot, "Tot" },
+              { &OptionData::PagerTx1, "PagerTx1" }, { &OptionData::PagerTx2, "PagerTx2" },
+              { &OptionData::PagerRx1, "PagerRx1" }, { &OptionData::PagerRx2, "PagerRx2" },
+              { &OptionData::PagerAck, "PagerAck" }, { &OptionData::SqlLevel, "SqlLevel" },
+              { &OptionData::P1Mode, "P1Mode" }, { &OptionData::P1Menu, "P1Menu" },
+              { &OptionData::P2Mode, "P2Mode" }, { &OptionData::P2Menu, "P2Menu" },
+              { &OptionData::P3Mode, "P3Mode" }, { &OptionData::P3Menu, "P3Menu" },
+              { &OptionData::P4Mode, "P4Mode" }, { &OptionData::P4Menu, "P4Menu" },
+              { &OptionData::P1Channel, "P1Channel" }, { &OptionData::P2Channel, "P2Channel" },
+              { &OptionData::P3Channel, "P3Channel" }, { &OptionData::P4Channel, "P4Channel" } };
+    for (const Named& named : names)
+        if (named.field == field)
+            return named.name;
+    return {};
+}
+
+std::string menuItemOfCode(int code)
+{
+    for (const SetModeItem& item : setModeItems())
+        if (item.code == code)
+            return std::string(item.name);
+    return std::to_string(code);
+}
+
+void compareOptions(
+    const OptionData& before, const OptionData& after, std::vector<FieldChange>& out)
+{
+    OptionComparer compare(before, after, out);
+    for (const OptionListControl& control : columnLists())
+        compare.list(control, keyOf(control.field));
+    for (const OptionListControl& control : ltrkLists())
+        compare.list(control, keyOf(control.field));
+    for (const OptionCheckControl& control : columnChecks())
+        compare.check(control, keyOf(control.field));
+    compare.check(cwIdCheck(), "CwIdOn");
+    compare.text("CwId", "CW ID", before.CwId, after.CwId);
+    compare.check(pagerAckCheck(), "PagerAck");
+    for (const PagerPair& pair : pagerPairs()) {
+        compare.list(keyOf(pair.first), keyOf(pair.first), pagerToneItems(), pair.first);
+        compare.list(keyOf(pair.second), keyOf(pair.second), pagerToneItems(), pair.second);
+    }
+    compare.list("ScanRange", "VFO Scan", vfoScanFullItems(), &OptionData::ScanRange);
+    for (const PKeyControls& key : pKeyControls()) {
+        compare.list(keyOf(key.mode), key.modeLabel, pKeyModeItems(), key.mode);
+        if (before.*key.menu != after.*key.menu)
+            out.push_back({ keyOf(key.menu), key.menuLabel, menuItemOfCode(before.*key.menu),
+                menuItemOfCode(after.*key.menu) });
+        compare.list(keyOf(key.channel), keyOf(key.channel), pKeyChannelItems(), key.channel);
+    }
+    compare.list("PasswordOn", "Password", kOffOn, &OptionData::PasswordOn);
+    compare.text("Password", "Password", before.Password, after.Password);
+    compare.number("DtmfMode", &OptionData::DtmfMode);
+    compare.number("DtmfDelay", &OptionData::DtmfDelay);
+    compare.number("DtmfSpeed", &OptionData::DtmfSpeed);
+    for (std::size_t i = 0; i < before.DtmfMem.size(); ++i) {
+        const std::string number = std::to_string(i + 1);
+        compare.text("DtmfMem" + number, "DTMF " + number, before.DtmfMem[i], after.DtmfMem[i]);
+    }
+}
+
+} // namespace
+
+ChangeTexts ChangeTexts::fromTexts(const LanguageTexts& texts)
+{
+    ChangeTexts result;
+    result.lists = ChannelItemLists::fromTexts(texts);
+    for (std::size_t i = 0; i < result.headers.size(); ++i) {
+        result.headers[i] = texts.text(kHeaderTextIds[i]);
+        if (result.headers[i].empty())
+            result.headers[i] = kFieldKeys[i];
+    }
+    return result;
+}
+
+DocumentChanges compareDocuments(
+    const Document& before, const Document& after, const ChangeTexts& texts)
+{
+    DocumentChanges changes;
+    for (int number = channel::kFirst; number <= channel::kLast; ++number)
+        compareChannel(before, after, number, texts, changes.channels);
+    for (int bank = 1; bank <= BankTable::kBankCount; ++bank) {
+        for (int number = 1; number <= BankTable::kLastMemberChannel; ++number) {
+            const bool was = before.head.banks.contains(number, bank);
+            const bool is = after.head.banks.contains(number, bank);
+            if (was != is)
+                changes.banks.push_back({ bank, number, channelLabel(number), is });
+        }
+    }
+    compareOptions(before.head.Option, after.head.Option, changes.options);
+    return changes;
+}

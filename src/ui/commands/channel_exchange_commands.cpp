@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: MIT
+#include "ui/commands/channel_exchange_commands.h"
+
+#include "files/program_context.h"
+#include "files/whole_file.h"
+#include "model/fixed_text.h"
+#include "print/channel_list_print.h"
+#include "ui/common/caption_loader.h"
+#include "ui/grid/channel_grid.h"
+#include "ui/dialogs/csv_placement_dialog.h"
+#include "ui/common/dialog_folder.h"
+#include "ui/common/prompt_box.h"
+#include "ui/dialogs/report_dialog.h"
+
+#include <QDate>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace
+{
+
+constexpr int kFileFailureTextId = 10013;
+constexpr int kCsvFilterTextId = 10105;
+constexpr int kPdfFilterTextId = 10106;
+constexpr int kImportTitleTextId = 10107;
+constexpr int kReplaceQuestionTextId = 10109;
+constexpr int kExportTitleTextId = 10114;
+constexpr int kNotChannelListTextId = 10115;
+// Far beyond any channel list; a bigger file is refused before it is read.
+constexpr qint64 kLargestCsvFile = 16 * 1024 * 1024;
+
+QString openWithDialog(QWidget* parent, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
+}
+
+QString saveWithDialog(QWidget* parent, const QString& folder, const QString& filter)
+{
+    QFileDialog dialog(parent, QString(), folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The extension of the filter, as in "CSV channel lists (*.csv)".
+    const QString suffix = filter.section("*.", 1).section(')', 0, 0);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString filter(const LanguageTexts& texts, int textId, const char* extension)
+{
+    return langText(texts, textId) + " (*." + extension + ")";
+}
+
+} // namespace
+
+ChannelExchangeCommands::ChannelExchangeCommands(
+    QWidget* window, ProgramContext& context, std::function<void()> redraw)
+    : chooseOpenPath(openWithDialog)
+    , chooseSavePath(saveWithDialog)
+    , window_(window)
+    , context_(context)
+    , redraw_(std::move(redraw))
+{
+    choosePlacement
+        = [this](QWidget* parent, int suggestedFirst) -> std::optional<CsvImportOptions> {
+        CsvPlacementDialog dialog(context_.texts, suggestedFirst, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.options();
+    };
+    showReport = [this](QWidget* parent, const QString& title, const QString& report) {
+        ReportDialog(context_.texts, title, report, parent).exec();
+    };
+}
+
+void ChannelExchangeCommands::importCsv()
+{
+    const QString path = chooseOpenPath(
+        window_, startFolder(context_.setup), filter(context_.texts, kCsvFilterTextId, "csv"));
+    if (path.isEmpty())
+        return;
+    rememberFolderOf(context_.setup, path);
+    const FileBytes file = readFileStart(path, kLargestCsvFile + 1);
+    if (!file.result.ok) {
+        reportFailure(QString::fromStdString(file.result.detail));
+        return;
+    }
+    const int current = context_.document.editing.currentChannel;
+    const auto options = choosePlacement(
+        window_, current >= channel::kFirst && current <= channel::kLastNormal ? current : 1);
+    if (!options)
+        return;
+    const CsvImport imported = file.bytes.size() > kLargestCsvFile
+        ? CsvImport { false, "The file is larger than 16 MB.", {}, {} }
+        : readChannelCsv(
+            std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())),
+            context_.document, *options);
+    if (!imported.ok) {
+        tellUser(window_, context_.texts,
+            langText(context_.texts, kNotChannelListTextId) + "\n"
+                + QString::fromStdString(quotedPath(path) + ": " + imported.error),
+            QMessageBox::Warning);
+        return;
+    }
+    if (const int replaced = channelsHoldingData(context_.document, imported); replaced > 0) {
+        const QString question
+            = QString::number(replaced) + " " + langText(context_.texts, kReplaceQuestionTextId);
+        if (askUser(window_, context_.texts, question, QMessageBox::Warning,
+                QMessageBox::Ok | QMessageBox::Cancel)
+            != QMessageBox::Ok)
+            return;
+    }
+    applyImport(imported);
+    showReport(window_, langText(context_.texts, kImportTitleTextId),
+        QString::fromStdString(imported.report.text()));
+}
+
+void ChannelExchangeCommands::applyImport(const CsvImport& imported)
+{
+    asOneStep([&] { storeImportedChannels(context_.document, imported); });
+    redraw_();
+}
+
+void ChannelExchangeCommands::exportCsv()
+{
+    const QString path = chooseSavePath(
+        window_, startFolder(context_.setup), filter(context_.texts, kCsvFilterTextId, "csv"));
+    if (path.isEmpty())
+        return;
+    rememberFolderOf(context_.setup, path);
+    const CsvExport exported = writeChannelCsv(context_.document, false);
+    const FileResult written = writeWholeFile(path,
+        std::span(reinterpret_cast<const uint8_t*>(exported.text.data()), exported.text.size()));
+    if (!written.ok) {
+        reportFailure(QString::fromStdString(written.detail));
+        return;
+    }
+    showReport(window_, langText(context_.texts, kExportTitleTextId),
+        QString::fromStdString(exported.reportText()));
+}
+
+std::vector<int> ChannelExchangeCommands::viewChannels() const
+{
+    const auto view = static_cast<ChannelView>(context_.document.editing.channelView);
+    std::vector<int> numbers;
+    for (int number = channel::kFirst; number <= channel::kLast; ++number) {
+        if (viewShowsChannel(view, number))
+            numbers.push_back(number);
+    }
+    return numbers;
+}
+
+void ChannelExchangeCommands::exportPdf()
+{
+    const QString path = chooseSavePath(
+        window_, startFolder(context_.setup), filter(context_.texts, kPdfFilterTextId, "pdf"));
+    if (path.isEmpty())
+        return;
+    rememberFolderOf(context_.setup, path);
+    const Document& document = context_.document;
+    const ChannelListTitle title { QString::fromStdString(fileNameOfPath(document.docPath)),
+        QString::fromLatin1(cleanText(document.radio.ModelName)),
+        QDate::currentDate().toString(Qt::ISODate) };
+    // US Letter where the user's locale measures in inches.
+    const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+    const FileResult written
+        = writeChannelListPdf(path, document, context_.texts, viewChannels(), title, letter);
+    if (!written.ok)
+        reportFailure(QString::fromStdString(written.detail));
+}
+
+void ChannelExchangeCommands::print()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, window_);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const Document& document = context_.document;
+    const ChannelListTitle title { QString::fromStdString(fileNameOfPath(document.docPath)),
+        QString::fromLatin1(cleanText(document.radio.ModelName)),
+        QDate::currentDate().toString(Qt::ISODate) };
+    if (printChannelList(printer, document, context_.texts, viewChannels(), title) == 0)
+        reportFailure(QString());
+}
+
+void ChannelExchangeCommands::reportFailure(const QString& detail)
+{
+    QString text = langText(context_.texts, kFileFailureTextId);
+    if (!detail.isEmpty())
+        text += "\n" + detail;
+    tellUser(window_, context_.texts, text, QMessageBox::Warning);
+}

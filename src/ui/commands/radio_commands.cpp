@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+#include "ui/commands/radio_commands.h"
+
+#include "files/backup_store.h"
+#include "files/program_context.h"
+#include "files/transfer_settings.h"
+#include "link/read_backup.h"
+#include "link/transfer_outcome.h"
+#include "link/write_verify.h"
+#include "files/document_changes.h"
+#include "ui/common/caption_loader.h"
+#include "ui/dialogs/frm_changes.h"
+#include "ui/dialogs/frm_com_set.h"
+#include "ui/commands/transfer_run.h"
+
+namespace
+{
+
+constexpr int kReadCancelled = 10232;
+constexpr int kWriteCancelled = 10234;
+constexpr int kVerifyPrompt = 10235;
+constexpr int kWriteVerified = 10236;
+constexpr int kVerifyMismatch = 10237;
+constexpr int kVerifyUnread = 10238;
+constexpr int kBackupFailed = 10239;
+
+void showFailure(
+    QWidget* parent, const ProgramContext& context, int textId, const TransferResult& result)
+{
+    TransferMessage message { textId, {}, MessageIcon::Critical };
+    if (!result.portFailure.isEmpty())
+        message.extraLines.push_back(result.portFailure.toStdString());
+    showMessage(parent, context.texts, message);
+}
+
+std::string openFileOf(const Document& document)
+{
+    return document.docUntitled ? std::string() : document.docPath;
+}
+
+// Keeps the read; a backup that cannot be written is said once and does
+// not fail the read.
+void keepBackup(QWidget* parent, ProgramContext& context, const RadioIdentification& radio,
+    const RadioImage& image, const Document& base)
+{
+    BackupStore store(BackupStore::standardFolder());
+    const BackupResult kept = backupRead(store, radio, image, base, openFileOf(context.document),
+        TransferSettings::readFrom(context.setup).backupCount);
+    if (!kept.ok)
+        showMessage(parent, context.texts, { kBackupFailed, { kept.error }, MessageIcon::Warning });
+}
+
+// Reads the radio back after a write and compares it with what was sent.
+void verifyWrite(
+    QWidget* parent, ProgramContext& context, Document& written, const RadioImage& sent)
+{
+    Document readBase = written;
+    RadioImage readBack;
+    const TransferResult read
+        = runTransfer(parent, context, TransferMode::Read, readBase, readBack, kVerifyPrompt);
+    if (!read.success || !read.radio) {
+        showFailure(parent, context, kVerifyUnread, read);
+        return;
+    }
+    keepBackup(parent, context, *read.radio, readBack, written);
+    const VerifyReport report
+        = ::verifyWrite(sent, readBack, written, ChangeTexts::fromTexts(context.texts));
+    if (report.matches) {
+        showMessage(parent, context.texts, { kWriteVerified, {}, MessageIcon::Information });
+        return;
+    }
+    FrmChanges::showReport(parent, context.texts, langText(context.texts, kVerifyMismatch),
+        report.changes, report.differingBlocks);
+}
+
+} // namespace
+
+bool readFromRadio(QWidget* parent, ProgramContext& context)
+{
+    RadioImage image;
+    Document base = context.document;
+    const TransferResult result
+        = runTransfer(parent, context, TransferMode::Read, base, image, linktext::kReadPrompt);
+    if (!result.confirmed)
+        return false;
+    if (result.cancelled) {
+        showMessage(parent, context.texts, { kReadCancelled, {}, MessageIcon::Information });
+        return false;
+    }
+    if (!result.success || !result.radio) {
+        showFailure(parent, context, linktext::kReadFailed, result);
+        return false;
+    }
+    keepBackup(parent, context, *result.radio, image, context.document);
+    adoptReadImage(context.document, *result.radio, image);
+    showMessage(parent, context.texts, { linktext::kReadDone, {}, MessageIcon::Information });
+    return true;
+}
+
+void writeToRadio(QWidget* parent, ProgramContext& context)
+{
+    writeDocumentToRadio(parent, context, context.document);
+}
+
+void writeDocumentToRadio(QWidget* parent, ProgramContext& context, Document& document)
+{
+    TransferSettings settings = TransferSettings::readFrom(context.setup);
+    bool verify = settings.verifyAfterWrite;
+    if (settings.showChangesBeforeWrite) {
+        const FrmChanges::WriteChoice choice
+            = FrmChanges::askBeforeWrite(parent, context, document, verify);
+        if (!choice.write)
+            return;
+        verify = choice.verify;
+        if (!choice.showNextTime) {
+            settings.showChangesBeforeWrite = false;
+            settings.writeTo(context.setup);
+        }
+    }
+    RadioImage image;
+    const TransferResult result = runTransfer(
+        parent, context, TransferMode::Write, document, image, linktext::kWritePrompt);
+    if (!result.confirmed)
+        return;
+    if (result.cancelled) {
+        // Before the identification nothing of the radio's memory has changed.
+        if (result.radio)
+            showMessage(parent, context.texts, { kWriteCancelled, {}, MessageIcon::Warning });
+        return;
+    }
+    if (!result.success) {
+        showFailure(parent, context, linktext::kWriteFailed, result);
+        return;
+    }
+    if (verify)
+        verifyWrite(parent, context, document, image);
+    else
+        showMessage(parent, context.texts, { linktext::kWriteDone, {}, MessageIcon::Information });
+}
+
+void choosePort(QWidget* parent, ProgramContext& context)
+{
+    FrmComSet dialog(context, systemPorts, parent);
+    dialog.exec();
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#include "ui/commands/undo_texts.h"
+
+#include "ui/common/caption_loader.h"
+
+namespace
+{
+
+struct StepTexts {
+    int one; // one channel: "%1" is its number
+    int many; // several: "%1" is the count
+};
+
+StepTexts textIds(UndoStep step)
+{
+    switch (step) {
+    case UndoStep::CellEdit:
+        return { 3530, 3530 };
+    case UndoStep::BankTick:
+        return { 3531, 3531 };
+    case UndoStep::Paste:
+        return { 3532, 3533 };
+    case UndoStep::Cut:
+        return { 3534, 3535 };
+    case UndoStep::Delete:
+        return { 3536, 3537 };
+    case UndoStep::TablePaste:
+        return { 3538, 3538 };
+    case UndoStep::SetMode:
+        return { 3539, 3539 };
+    case UndoStep::BankDialog:
+        return { 3540, 3540 };
+    case UndoStep::CsvImport:
+        return { 3544, 3544 };
+    }
+    return { 3530, 3530 };
+}
+
+} // namespace
+
+QString undoStepText(const LanguageTexts& texts, UndoStep step, int number)
+{
+    const StepTexts ids = textIds(step);
+    const bool counted
+        = step == UndoStep::Paste || step == UndoStep::Cut || step == UndoStep::Delete;
+    const QString text = plainLangText(texts, counted && number != 1 ? ids.many : ids.one);
+    return text.contains(QLatin1String("%1")) ? text.arg(number) : text;
+}

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#include "ui/common/dialog_helpers.h"
+
+#include "model/code_page.h"
+
+#include <QComboBox>
+#include <QWidget>
+
+namespace
+{
+constexpr int kTwipsPerPixel = 15;
+constexpr int kReferenceDpi = 96;
+} // namespace
+
+QComboBox* makeDropDownList(const ItemList& items, QWidget* parent)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(false);
+    for (const std::string& item : items)
+        combo->addItem(QString::fromStdString(item));
+    // Long lists (220 channels, 57 menu items) open as a scrolling list.
+    combo->setMaxVisibleItems(20);
+    return combo;
+}
+
+void showPosition(QComboBox* combo, int position)
+{
+    const bool inList = position >= 0 && position < combo->count();
+    combo->setCurrentIndex(inList ? position : (combo->count() > 0 ? 0 : -1));
+}
+
+int twipsToPixels(const QWidget* widget, int twips)
+{
+    const int dpi = widget ? widget->logicalDpiX() : kReferenceDpi;
+    return twips * dpi / (kTwipsPerPixel * kReferenceDpi);
+}
+
+QString fromModelText(std::string_view text)
+{
+    return QString::fromStdU16String(decodeCodePage(text));
+}
+
+std::string toModelText(const QString& text)
+{
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar character : text)
+        bytes += static_cast<char>(codePageByteOf(character.unicode()).value_or('?'));
+    return bytes;
+}

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#include "ui/common/prompt_box.h"
+
+#include "files/language_texts.h"
+#include "ui/common/caption_loader.h"
+
+QMessageBox::StandardButton askUser(QWidget* parent, const LanguageTexts& texts,
+    const QString& text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(
+        icon, plainLangText(texts, LanguageTexts::kProgramTitle), text, buttons, parent);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void tellUser(
+    QWidget* parent, const LanguageTexts& texts, const QString& text, QMessageBox::Icon icon)
+{
+    askUser(parent, texts, text, icon, QMessageBox::Ok);
+}
+
+void showEditNotices(QWidget* parent, const LanguageTexts& texts, const EditNotices& notices)
+{
+    for (const EditNotice notice : notices) {
+        if (notice == EditNotice::OutOfBand)
+            tellUser(parent, texts, langText(texts, kOutOfBandTextId), QMessageBox::Warning);
+        else
+            tellUser(parent, texts, QString::fromLatin1(editNoticeText(notice)), QMessageBox::NoIcon);
+    }
+}

@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: MIT
+#include "ui/dialogs/frm_backups.h"
+
+#include "files/data_file_format.h"
+#include "files/program_context.h"
+#include "files/whole_file.h"
+#include "link/read_backup.h"
+#include "files/document_changes.h"
+#include "model/fixed_text.h"
+#include "ui/common/caption_loader.h"
+#include "ui/dialogs/frm_changes.h"
+#include "ui/commands/radio_commands.h"
+#include "ui/commands/transfer_run.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int kTitle = 10201;
+constexpr std::array<int, 6> kColumnTexts = { 10202, 10203, 10204, 10205, 10206, 10207 };
+constexpr int kOpen = 10208;
+constexpr int kSaveAs = 10209;
+constexpr int kWrite = 10210;
+constexpr int kShowChanges = 10211;
+constexpr int kDelete = 10212;
+constexpr int kClose = 10213;
+constexpr int kDeleteQuestion = 10214;
+constexpr int kUnreadable = 10215;
+constexpr int kChangesTitle = 10240;
+constexpr int kSameAsDocument = 10241;
+constexpr int kFileFailure = 10013;
+constexpr int kFileFilter = 10016;
+constexpr int kMinimumWidth = 640;
+constexpr int kMinimumHeight = 320;
+
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+FrmBackups::FrmBackups(ProgramContext& context, BackupStore store, Host host, QWidget* parent)
+    : QDialog(parent)
+    , context_(context)
+    , store_(std::move(store))
+    , host_(std::move(host))
+    , table_(new QTableWidget(this))
+{
+    setObjectName(QStringLiteral("FrmBackups"));
+    const LanguageTexts& texts = context_.texts;
+    setWindowTitle(langText(texts, kTitle));
+    table_->setObjectName(QStringLiteral("BackupsTable"));
+    table_->setColumnCount(static_cast<int>(kColumnTexts.size()));
+    QStringList headers;
+    for (const int id : kColumnTexts)
+        headers << langText(texts, id);
+    table_->setHorizontalHeaderLabels(headers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setAccessibleName(langText(texts, kTitle));
+
+    auto* side = new QVBoxLayout;
+    const std::pair<int, void (FrmBackups::*)()> actions[] = { { kOpen, &FrmBackups::openSelected },
+        { kSaveAs, &FrmBackups::saveSelectedAs }, { kWrite, &FrmBackups::writeSelected },
+        { kShowChanges, &FrmBackups::showChangesOfSelected },
+        { kDelete, &FrmBackups::deleteSelected } };
+    for (const auto& [textId, slot] : actions) {
+        auto* button = new QPushButton(langText(texts, textId), this);
+        button->setObjectName(QStringLiteral("Command%1").arg(textId));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, slot);
+        side->addWidget(button);
+        actionButtons_.push_back(button);
+    }
+    side->addStretch();
+    auto* close = new QPushButton(langText(texts, kClose), this);
+    close->setObjectName(QStringLiteral("CommandClose"));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    side->addWidget(close);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(table_, 1);
+    layout->addLayout(side);
+    connect(table_, &QTableWidget::itemSelectionChanged, this, &FrmBackups::updateButtons);
+    connect(table_, &QTableWidget::cellDoubleClicked, this, &FrmBackups::openSelected);
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    reload();
+}
+
+void FrmBackups::reload()
+{
+    entries_ = store_.list();
+    table_->setRowCount(static_cast<int>(entries_.size()));
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const BackupInfo& info = entries_[static_cast<std::size_t>(row)].info;
+        const QStringList cells { qs(info.savedAt), qs(info.radioId),
+            QString::number(info.regionCode), qs(info.firmwareVersion),
+            QString::number(info.channelCount), qs(fileNameOfPath(info.openFile)) };
+        for (int column = 0; column < cells.size(); ++column)
+            table_->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    table_->resizeColumnsToContents();
+    if (!entries_.empty())
+        table_->selectRow(0);
+    updateButtons();
+}
+
+const BackupEntry* FrmBackups::selected() const
+{
+    const int row = table_->currentRow();
+    if (row < 0 || row >= static_cast<int>(entries_.size()) || table_->selectedItems().isEmpty())
+        return nullptr;
+    return &entries_[static_cast<std::size_t>(row)];
+}
+
+void FrmBackups::updateButtons()
+{
+    for (QPushButton* button : actionButtons_)
+        button->setEnabled(selected() != nullptr);
+}
+
+bool FrmBackups::loadSelected(Document& out)
+{
+    const BackupEntry* entry = selected();
+    if (entry == nullptr)
+        return false;
+    if (!loadBackupDocument(*entry, context_.document, out)) {
+        showMessage(
+            this, context_.texts, { kUnreadable, { entry->imagePath }, MessageIcon::Critical });
+        return false;
+    }
+    return true;
+}
+
+void FrmBackups::openSelected()
+{
+    Document opened;
+    if (!loadSelected(opened))
+        return;
+    if (host_.settleUnsavedChanges && !host_.settleUnsavedChanges())
+        return;
+    // As if just read: untitled, nothing unsaved, the backup's radio identity.
+    context_.document = std::move(opened);
+    if (host_.documentReplaced)
+        host_.documentReplaced();
+    accept();
+}
+
+void FrmBackups::saveSelectedAs()
+{
+    const BackupEntry* entry = selected();
+    if (entry == nullptr)
+        return;
+    const QString target
+        = QFileDialog::getSaveFileName(this, QString(), qs(fileNameOfPath(entry->dataPath)),
+            langText(context_.texts, kFileFilter) + QStringLiteral(" (*.dat)"));
+    if (target.isEmpty())
+        return;
+    const FileBytes source = readFileStart(qs(entry->dataPath), datafile::kMaxFileSize);
+    const FileResult copied
+        = source.result.ok ? writeWholeFile(target, source.span()) : source.result;
+    if (!copied.ok)
+        showMessage(
+            this, context_.texts, { kFileFailure, { copied.detail }, MessageIcon::Critical });
+}
+
+void FrmBackups::writeSelected()
+{
+    Document backup;
+    if (!loadSelected(backup))
+        return;
+    writeDocumentToRadio(this, context_, backup);
+    reload(); // a verify keeps its read-back as a new backup
+}
+
+void FrmBackups::showChangesOfSelected()
+{
+    Document backup;
+    if (!loadSelected(backup))
+        return;
+    const DocumentChanges changes
+        = compareDocuments(backup, context_.document, ChangeTexts::fromTexts(context_.texts));
+    QString intro = langText(context_.texts, kChangesTitle);
+    if (changes.empty())
+        intro += QLatin1Char('\n') + langText(context_.texts, kSameAsDocument);
+    FrmChanges::showReport(this, context_.texts, intro, changes);
+}
+
+void FrmBackups::deleteSelected()
+{
+    const BackupEntry* entry = selected();
+    if (entry == nullptr)
+        return;
+    if (showBox(this, langText(context_.texts, kDeleteQuestion), QMessageBox::Question,
+            QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    store_.remove(*entry);
+    reload();
+}
+
+void showBackups(QWidget* parent, ProgramContext& context, FrmBackups::Host host)
+{
+    FrmBackups window(context, BackupStore(BackupStore::standardFolder()), std::move(host), parent);
+    window.exec();
+}

@@ -1,0 +1,377 @@
+// SPDX-License-Identifier: MIT
+#include "ui/dialogs/frm_option.h"
+
+#include "files/language_texts.h"
+#include "model/document.h"
+#include "model/key_codes.h"
+#include "ui/common/accessible_names.h"
+#include "ui/common/caption_loader.h"
+#include "ui/common/dialog_helpers.h"
+#include "ui/common/filtered_line_edit.h"
+#include "ui/dialogs/frm_dtmf.h"
+#include "ui/common/scrolling_contents.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
+namespace
+{
+
+constexpr int kTitleId = 1701;
+constexpr int kOkId = 101;
+constexpr int kCancelId = 102;
+constexpr int kProgramTitleId = 8900;
+
+QString comboName(int number)
+{
+    return QStringLiteral("Combo1_%1").arg(number);
+}
+
+void addLabelled(QVBoxLayout* column, const char* caption, QWidget* field)
+{
+    auto* label = new QLabel(QString::fromLatin1(caption));
+    label->setBuddy(field);
+    column->addWidget(label);
+    column->addWidget(field);
+}
+
+std::string editorText(const FilteredLineEdit* editor, std::size_t length)
+{
+    return padded(cleanText(toModelText(editor->text())), length);
+}
+
+} // namespace
+
+FrmOption::FrmOption(Document& document, const LanguageTexts& texts, QWidget* parent)
+    : QDialog(parent)
+    , document_(document)
+    , texts_(texts)
+{
+    setWindowTitle(plainLangText(texts_, kTitleId));
+
+    auto* checksColumn = new QVBoxLayout;
+    for (const OptionCheckControl& control : columnChecks())
+        addCheck(checksColumn, control);
+    checksColumn->addWidget(makeLtrkFrame());
+    checksColumn->addWidget(makePasswordFrame());
+    checksColumn->addStretch();
+
+    auto* middleColumn = new QVBoxLayout;
+    auto* rightColumn = new QVBoxLayout;
+    for (const OptionListControl& control : columnLists())
+        addList(control.column == OptionColumn::Middle ? middleColumn : rightColumn, control);
+    makeVfoScan(rightColumn);
+    middleColumn->addWidget(makePagerFrame());
+    middleColumn->addStretch();
+
+    auto* dtmfButton = new QPushButton(QStringLiteral("DTMF"));
+    dtmfButton->setObjectName(QStringLiteral("Command_DTMF"));
+    connect(dtmfButton, &QPushButton::clicked, this, &FrmOption::openDtmfDialog);
+    rightColumn->addSpacing(12);
+    rightColumn->addWidget(dtmfButton);
+    rightColumn->addStretch();
+
+    auto* okButton = new QPushButton(langText(texts_, kOkId));
+    okButton->setObjectName(QStringLiteral("CommandOK"));
+    auto* cancelButton = new QPushButton(langText(texts_, kCancelId));
+    cancelButton->setObjectName(QStringLiteral("CommandCancel"));
+    connect(okButton, &QPushButton::clicked, this, &FrmOption::commit);
+    connect(cancelButton, &QPushButton::clicked, this, &FrmOption::loadValues);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+
+    auto* keyColumn = new QVBoxLayout;
+    keyColumn->addWidget(makePKeyFrame());
+    keyColumn->addStretch();
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(checksColumn);
+    columns->addSpacing(8);
+    columns->addLayout(middleColumn);
+    columns->addLayout(rightColumn);
+    columns->addSpacing(8);
+    columns->addLayout(keyColumn);
+    setScrollingContents(this, columns, buttons);
+    nameControlsForAssistiveTools(this);
+
+    // Enter on a focused button presses that button; OK stays the default.
+    okButton->setDefault(true);
+
+    alignColumnWidths();
+    loadValues();
+}
+
+FrmOption::~FrmOption()
+{
+    // The password box may lose the focus while the children are torn down;
+    // this object is gone by then.
+    disconnect(password_, nullptr, this, nullptr);
+}
+
+void FrmOption::onPick(QComboBox* combo, const std::function<void(int)>& handler)
+{
+    connect(combo, &QComboBox::currentIndexChanged, this, handler);
+    // Picking the item already shown matters when it stands for a stored
+    // value outside the list: the pick replaces that value.
+    connect(combo, &QComboBox::activated, this, [combo, handler](int position) {
+        if (combo->currentIndex() == position)
+            handler(position);
+    });
+}
+
+void FrmOption::alignColumnWidths()
+{
+    // The two columns of lists line up when every list is as wide as the widest.
+    std::vector<QComboBox*> lists { vfoScan_ };
+    for (const BoundList& list : positionLists_) {
+        if (list.combo->parentWidget() == this)
+            lists.push_back(list.combo);
+    }
+    int width = 0;
+    for (const QComboBox* combo : lists)
+        width = std::max(width, combo->sizeHint().width());
+    for (QComboBox* combo : lists)
+        combo->setMinimumWidth(width);
+}
+
+QComboBox* FrmOption::makeCombo(int number, const ItemList& items)
+{
+    QComboBox* combo = makeDropDownList(items);
+    combo->setObjectName(comboName(number));
+    combo->installEventFilter(this);
+    return combo;
+}
+
+QComboBox* FrmOption::addList(QVBoxLayout* column, const OptionListControl& control)
+{
+    QComboBox* combo = makeCombo(control.number, control.items);
+    addLabelled(column, control.label, combo);
+    positionLists_.push_back({ combo, control.field });
+    const OptionField field = control.field;
+    onPick(combo, [this, field](int position) {
+        if (loaded_ && position >= 0)
+            optionEdit_.*field = static_cast<int16_t>(position);
+    });
+    return combo;
+}
+
+QCheckBox* FrmOption::addCheck(QVBoxLayout* column, const OptionCheckControl& control)
+{
+    auto* check = new QCheckBox(QString::fromLatin1(control.label));
+    check->setObjectName(QStringLiteral("Check1_%1").arg(control.number));
+    check->installEventFilter(this);
+    column->addWidget(check);
+    checks_.emplace_back(check, control.field);
+    // Only the user's clicks store: a stored value other than 0 or 1 stays
+    // as it is until the box is clicked.
+    const OptionField field = control.field;
+    connect(check, &QCheckBox::clicked, this,
+        [this, field](bool ticked) { optionEdit_.*field = ticked ? 1 : 0; });
+    return check;
+}
+
+QGroupBox* FrmOption::makeLtrkFrame()
+{
+    auto* frame = new QGroupBox(QStringLiteral("LTRK"));
+    auto* column = new QVBoxLayout(frame);
+    for (const OptionListControl& control : ltrkLists())
+        addList(column, control);
+    addCheck(column, cwIdCheck());
+    cwId_ = new FilteredLineEdit(cwIdChar, option::kCwIdLength);
+    cwId_->setObjectName(QStringLiteral("Text4"));
+    cwId_->setAccessibleName(QStringLiteral("CW ID"));
+    column->addWidget(cwId_);
+    return frame;
+}
+
+QGroupBox* FrmOption::makePasswordFrame()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Password"));
+    auto* row = new QHBoxLayout(frame);
+    auto* enable = new QCheckBox(QStringLiteral("Enable"));
+    enable->setObjectName(QStringLiteral("Check2"));
+    enable->installEventFilter(this);
+    checks_.emplace_back(enable, &OptionData::PasswordOn);
+    connect(enable, &QCheckBox::clicked, this,
+        [this](bool ticked) { optionEdit_.PasswordOn = ticked ? 1 : 0; });
+    password_ = new FilteredLineEdit(passwordChar, option::kPasswordLength);
+    password_->setObjectName(QStringLiteral("Text2"));
+    password_->setAccessibleName(QStringLiteral("Password"));
+    connect(password_, &FilteredLineEdit::focusLeft, this,
+        [this] { password_->setText(fromModelText(cleanText(toModelText(password_->text())))); });
+    row->addWidget(enable);
+    row->addWidget(password_);
+    return frame;
+}
+
+QGroupBox* FrmOption::makePagerFrame()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Pager"));
+    auto* column = new QVBoxLayout(frame);
+    const char* captions[] = { "Receive", "Transmit" };
+    int captionIndex = 0;
+    for (const PagerPair& pair : pagerPairs()) {
+        column->addWidget(new QLabel(QString::fromLatin1(captions[captionIndex++])));
+        const std::pair<int, OptionField> sides[]
+            = { { pair.firstNumber, pair.first }, { pair.secondNumber, pair.second } };
+        for (const auto& [number, field] : sides) {
+            QComboBox* combo = makeCombo(number, pagerToneItems());
+            column->addWidget(combo);
+            pagerLists_.push_back({ combo, field });
+            const OptionField own = field;
+            const OptionField partner = (field == pair.first) ? pair.second : pair.first;
+            onPick(combo, [this, combo, own, partner](int position) {
+                pagerPicked(combo, own, partner, position);
+            });
+        }
+    }
+    addCheck(column, pagerAckCheck());
+    return frame;
+}
+
+void FrmOption::makeVfoScan(QVBoxLayout* column)
+{
+    vfoScan_ = makeCombo(option_ui::kVfoScanNumber, vfoScanItems(document_.channels));
+    addLabelled(column, "VFO Scan", vfoScan_);
+    onPick(vfoScan_, [this](int position) {
+        if (!loaded_ || position < 0)
+            return;
+        // The stored value is the position in the full list, whichever pairs exist.
+        const int full = indexOfItem(vfoScanFullItems(), toModelText(vfoScan_->currentText()));
+        if (full >= 0)
+            optionEdit_.ScanRange = static_cast<int16_t>(full);
+    });
+}
+
+QGroupBox* FrmOption::makePKeyFrame()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Programmable Key Assignments"));
+    auto* column = new QVBoxLayout(frame);
+    for (std::size_t k = 0; k < pKeyControls().size(); ++k) {
+        const PKeyControls& control = pKeyControls()[k];
+        PKeyWidgets& key = pKeys_[k];
+        key.mode = makeCombo(control.modeNumber, pKeyModeItems());
+        key.channel = makeCombo(control.channelNumber, pKeyChannelItems());
+        key.menu = makeCombo(control.menuNumber, pKeyMenuItems());
+
+        auto* modeRow = new QHBoxLayout;
+        modeRow->addWidget(key.mode, 1);
+        modeRow->addWidget(key.channel);
+        auto* modeLabel = new QLabel(QString::fromLatin1(control.modeLabel));
+        modeLabel->setBuddy(key.mode);
+        column->addWidget(modeLabel);
+        column->addLayout(modeRow);
+        addLabelled(column, control.menuLabel, key.menu);
+        if (k + 1 < pKeyControls().size())
+            column->addSpacing(6);
+
+        const OptionField modeField = control.mode;
+        const OptionField menuField = control.menu;
+        const OptionField channelField = control.channel;
+        onPick(key.mode,
+            [this, k, modeField](int position) { pKeyModePicked(pKeys_[k], modeField, position); });
+        onPick(key.menu, [this, k, menuField](int position) {
+            if (loaded_ && position >= 0)
+                optionEdit_.*menuField
+                    = static_cast<int16_t>(getKeyCode(toModelText(pKeys_[k].menu->currentText())));
+        });
+        onPick(key.channel, [this, channelField](int position) {
+            if (loaded_ && position >= 0)
+                optionEdit_.*channelField = static_cast<int16_t>(position);
+        });
+    }
+    return frame;
+}
+
+void FrmOption::loadValues()
+{
+    // Showing the stored values is not a change by the user: nothing is
+    // stored and the pager rule is not applied while this runs.
+    loaded_ = false;
+    optionEdit_ = document_.head.Option;
+    for (const BoundList& list : positionLists_)
+        showPosition(list.combo, optionEdit_.*list.field);
+    for (const BoundList& list : pagerLists_)
+        showPosition(list.combo, optionEdit_.*list.field);
+
+    const std::string scanText = listItemOfIndex(vfoScanFullItems(), optionEdit_.ScanRange);
+    showPosition(vfoScan_, vfoScan_->findText(QString::fromStdString(scanText)));
+
+    for (std::size_t k = 0; k < pKeys_.size(); ++k) {
+        const PKeyControls& control = pKeyControls()[k];
+        const PKeyWidgets& key = pKeys_[k];
+        showPosition(key.mode, optionEdit_.*control.mode);
+        showPosition(key.menu,
+            key.menu->findText(QString::fromStdString(getKeyName(optionEdit_.*control.menu))));
+        showPosition(key.channel, optionEdit_.*control.channel);
+        key.channel->setVisible(key.mode->currentIndex() == option_ui::kPKeyChannelMode);
+    }
+
+    for (const auto& [check, field] : checks_)
+        check->setChecked(optionEdit_.*field == 1);
+    password_->setText(fromModelText(cleanText(optionEdit_.Password)));
+    cwId_->setText(fromModelText(cleanText(optionEdit_.CwId)));
+    loaded_ = true;
+}
+
+void FrmOption::pagerPicked(QComboBox* combo, OptionField own, OptionField partner, int position)
+{
+    if (!loaded_ || position < 0 || position == optionEdit_.*own)
+        return;
+    if (position != optionEdit_.*partner) {
+        optionEdit_.*own = static_cast<int16_t>(position);
+        return;
+    }
+    QMessageBox::warning(this, plainLangText(texts_, kProgramTitleId),
+        QString::fromLatin1(option_ui::kPagerMessage), QMessageBox::Ok);
+    loaded_ = false;
+    showPosition(combo, optionEdit_.*own);
+    loaded_ = true;
+}
+
+void FrmOption::pKeyModePicked(const PKeyWidgets& key, OptionField field, int position)
+{
+    if (!loaded_ || position < 0)
+        return;
+    optionEdit_.*field = static_cast<int16_t>(position);
+    key.channel->setVisible(position == option_ui::kPKeyChannelMode);
+}
+
+void FrmOption::openDtmfDialog()
+{
+    FrmDtmf2 dialog(optionEdit_, texts_, this);
+    dialog.exec();
+}
+
+void FrmOption::commit()
+{
+    optionEdit_.Password = editorText(password_, option::kPasswordLength);
+    optionEdit_.CwId = editorText(cwId_, option::kCwIdLength);
+    document_.head.Option = optionEdit_;
+    accept();
+}
+
+bool FrmOption::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter walks through the form as Tab does instead of pressing OK.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/option_data.h"
+#include "model/option_controls.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class Document;
+class FilteredLineEdit;
+class LanguageTexts;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QVBoxLayout;
+
+// The set-mode options dialog. Every control writes into a working copy at
+// once; OK copies it into the document, Cancel reverts every control to the
+// document's values and keeps the dialog open, the close box (and Escape)
+// drops the changes.
+class FrmOption final : public QDialog
+{
+    Q_OBJECT
+public:
+    FrmOption(Document& document, const LanguageTexts& texts, QWidget* parent = nullptr);
+    ~FrmOption() override;
+
+    const OptionData& optionEdit() const { return optionEdit_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct BoundList {
+        QComboBox* combo;
+        OptionField field;
+    };
+    struct PKeyWidgets {
+        QComboBox* mode;
+        QComboBox* menu;
+        QComboBox* channel;
+    };
+
+    QComboBox* addList(QVBoxLayout* column, const OptionListControl& control);
+    QCheckBox* addCheck(QVBoxLayout* column, const OptionCheckControl& control);
+    QComboBox* makeCombo(int number, const ItemList& items);
+    QGroupBox* makeLtrkFrame();
+    QGroupBox* makePasswordFrame();
+    QGroupBox* makePagerFrame();
+    QGroupBox* makePKeyFrame();
+    void makeVfoScan(QVBoxLayout* column);
+
+    void onPick(QComboBox* combo, const std::function<void(int)>& handler);
+    void alignColumnWidths();
+    void loadValues();
+    void pagerPicked(QComboBox* combo, OptionField own, OptionField partner, int position);
+    void pKeyModePicked(const PKeyWidgets& key, OptionField field, int position);
+    void openDtmfDialog();
+    void commit();
+
+    Document& document_;
+    const LanguageTexts& texts_;
+    OptionData optionEdit_;
+    bool loaded_ = false;
+
+    std::vector<BoundList> positionLists_;
+    std::vector<std::pair<QCheckBox*, OptionField>> checks_;
+    std::vector<BoundList> pagerLists_;
+    QComboBox* vfoScan_ = nullptr;
+    std::array<PKeyWidgets, 4> pKeys_ {};
+    FilteredLineEdit* password_ = nullptr;
+    FilteredLineEdit* cwId_ = nullptr;
+};

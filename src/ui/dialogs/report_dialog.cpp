@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#include "ui/dialogs/report_dialog.h"
+
+#include "ui/common/caption_loader.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+constexpr int kCopyTextId = 10108;
+constexpr int kOkTextId = 101;
+constexpr QSize kReportSize { 640, 420 };
+} // namespace
+
+ReportDialog::ReportDialog(
+    const LanguageTexts& texts, const QString& title, const QString& report, QWidget* parent)
+    : QDialog(parent)
+    , text_(new QPlainTextEdit(this))
+{
+    setObjectName("ReportDialog");
+    setWindowTitle(title);
+    text_->setObjectName("ReportText");
+    // The report has no label of its own; assistive tools read it by the title.
+    text_->setAccessibleName(title);
+    text_->setReadOnly(true);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text_->setPlainText(report);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* copy
+        = buttons->addButton(langText(texts, kCopyTextId), QDialogButtonBox::ActionRole);
+    copy->setObjectName("cmdCopy");
+    QPushButton* ok = buttons->addButton(langText(texts, kOkTextId), QDialogButtonBox::AcceptRole);
+    ok->setObjectName("cmdOK");
+    ok->setDefault(true);
+    connect(copy, &QPushButton::clicked, this,
+        [this] { QApplication::clipboard()->setText(text_->toPlainText()); });
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text_);
+    layout->addWidget(buttons);
+    resize(kReportSize);
+}
+
+QString ReportDialog::reportText() const
+{
+    return text_->toPlainText();
+}

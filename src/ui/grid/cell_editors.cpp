@@ -1,0 +1,370 @@
+// SPDX-License-Identifier: MIT
+#include "ui/grid/cell_editors.h"
+
+#include "model/channel_edit.h"
+#include "model/document.h"
+#include "model/number_text.h"
+#include "ui/common/caption_loader.h"
+#include "ui/grid/channel_grid.h"
+#include "ui/commands/document_history.h"
+#include "files/channel_row_text.h"
+#include "ui/common/text_filter.h"
+#include "ui/commands/undo_texts.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <algorithm>
+
+namespace
+{
+
+// The order in which an open editor is looked for when the edit ends.
+constexpr std::array<ChannelField, kLastFieldColumn> kCommitOrder
+    = { ChannelField::FreRx, ChannelField::Shift, ChannelField::OffsetSwitch, ChannelField::DUP,
+          ChannelField::DeCTCSS, ChannelField::EnCTCSS, ChannelField::DeCDCSS,
+          ChannelField::EnCDCSS, ChannelField::Name, ChannelField::Power, ChannelField::Scan,
+          ChannelField::WN, ChannelField::Step, ChannelField::SQLType, ChannelField::Banks };
+
+constexpr int kNameLength = channel::kNameLength;
+
+bool isTextField(ChannelField field)
+{
+    return field == ChannelField::FreRx || field == ChannelField::Shift
+        || field == ChannelField::Name;
+}
+
+// Cells a broadcast channel still has: receive frequency, name, scan, banks.
+bool editableForBroadcast(int column)
+{
+    return column == static_cast<int>(ChannelField::FreRx)
+        || column == static_cast<int>(ChannelField::Name)
+        || column == static_cast<int>(ChannelField::Scan)
+        || column == static_cast<int>(ChannelField::Banks);
+}
+
+bool isClipboardKey(const QKeyEvent* event)
+{
+    const bool ctrlLetter = (event->modifiers() & Qt::ControlModifier)
+        && (event->key() == Qt::Key_C || event->key() == Qt::Key_X || event->key() == Qt::Key_V);
+    return ctrlLetter || event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)
+        || event->matches(QKeySequence::Paste);
+}
+
+bool isEnterKey(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+CellEditors::CellEditors(
+    ChannelGrid& grid, Document& document, DocumentHistory& history, const LanguageTexts& texts)
+    : QObject(&grid)
+    , grid_(grid)
+    , document_(document)
+    , history_(history)
+    , texts_(texts)
+{
+    for (const ChannelField field : kCommitOrder) {
+        QWidget* widget = nullptr;
+        if (field == ChannelField::Banks)
+            widget = createBankList();
+        else if (isTextField(field))
+            widget = createTextEditor(
+                field, field == ChannelField::Name ? kNameLength : kFrequencyLength);
+        else
+            widget = createListEditor(field);
+        widget->hide();
+        widget->installEventFilter(this);
+        editors_[index(field)] = widget;
+    }
+}
+
+QLineEdit* CellEditors::createTextEditor(ChannelField field, int maxLength)
+{
+    auto* editor = new QLineEdit(&grid_);
+    editor->setObjectName(field == ChannelField::FreRx ? "TextFreRx"
+            : field == ChannelField::Shift             ? "TextFreTx"
+                                                       : "TextName");
+    attachTextFilter(editor,
+        { field == ChannelField::Name ? nameChar : frequencyChar, maxLength,
+            field == ChannelField::Name ? '\0' : '.' });
+    editor->setAlignment(Qt::AlignCenter);
+    // The editors take no clipboard text.
+    editor->setContextMenuPolicy(Qt::NoContextMenu);
+    editor->setAcceptDrops(false);
+    return editor;
+}
+
+QComboBox* CellEditors::createListEditor(ChannelField field)
+{
+    auto* editor = new QComboBox(&grid_);
+    editor->setObjectName(QStringLiteral("Combo%1").arg(static_cast<int>(field)));
+    connect(editor, &QComboBox::currentIndexChanged, this,
+        [this, field](int position) { commitListChoice(field, position); });
+    return editor;
+}
+
+QListWidget* CellEditors::createBankList()
+{
+    auto* list = new QListWidget(&grid_);
+    list->setObjectName("ListBank");
+    for (int bank = 1; bank <= kBankCount; ++bank) {
+        auto* item = new QListWidgetItem(QStringLiteral("Bank %1").arg(bank), list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    list->setFixedHeight(list->sizeHintForRow(0) * kBankCount + 2 * list->frameWidth());
+    connect(list, &QListWidget::itemChanged, this, &CellEditors::commitBankTick);
+    return list;
+}
+
+QWidget* CellEditors::openEditorWidget() const
+{
+    for (QWidget* widget : editors_) {
+        if (!widget->isHidden())
+            return widget;
+    }
+    return nullptr;
+}
+
+void CellEditors::openEditor()
+{
+    const int row = grid_.currentChannelRow();
+    const int column = grid_.currentGridColumn();
+    if (row < 1 || column < 1)
+        return;
+    saveOldData();
+    if (grid_.isGridRowHidden(row))
+        return;
+    const std::string rxText
+        = grid_.cellText(row, static_cast<int>(ChannelField::FreRx)).toStdString();
+    if (isFmBandFre(document_.radio.band, rxText) && !editableForBroadcast(column))
+        return;
+    document_.editing.currentChannel = row;
+    document_.editing.editColumn = column;
+    if (column > kLastFieldColumn)
+        return;
+    if (column != static_cast<int>(ChannelField::FreRx) && !checkRxFre(row))
+        return;
+    const auto field = static_cast<ChannelField>(column);
+    if ((field == ChannelField::Name || field == ChannelField::Banks) && row > channel::kLastPms)
+        return;
+    placeAndFill(field);
+}
+
+bool CellEditors::checkRxFre(int row)
+{
+    if (!grid_.cellText(row, static_cast<int>(ChannelField::FreRx)).isEmpty())
+        return true;
+    // A new channel always starts with its receive frequency.
+    grid_.setCurrentGridCell(row, static_cast<int>(ChannelField::FreRx));
+    openEditor();
+    return false;
+}
+
+void CellEditors::placeAndFill(ChannelField field)
+{
+    const int row = document_.editing.currentChannel;
+    const QRect cell = grid_.gridCellRect(row, static_cast<int>(field));
+    const QString cellText = grid_.cellText(row, static_cast<int>(field));
+    QWidget* widget = editor(field);
+    suppressed_ = true;
+    widget->setGeometry(editorRect(widget, cell));
+    if (auto* text = qobject_cast<QLineEdit*>(widget)) {
+        text->setText(cellText);
+        if (!cellText.isEmpty())
+            text->selectAll();
+    } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        if (list->count() == 0) {
+            for (const std::string& item : *grid_.itemLists().forField(field))
+                list->addItem(QString::fromStdString(item));
+        }
+        list->setCurrentIndex(
+            std::max(0, list->findText(cellText, Qt::MatchExactly | Qt::MatchCaseSensitive)));
+    } else if (auto* banks = qobject_cast<QListWidget*>(widget)) {
+        for (int bank = 1; bank <= kBankCount; ++bank)
+            banks->item(bank - 1)->setCheckState(
+                document_.head.banks.contains(row, bank) ? Qt::Checked : Qt::Unchecked);
+    }
+    suppressed_ = false;
+    widget->show();
+    widget->raise();
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
+QRect CellEditors::editorRect(QWidget* widget, const QRect& cell) const
+{
+    if (qobject_cast<QComboBox*>(widget))
+        return { cell.left(), cell.top(), cell.width(), widget->sizeHint().height() };
+    if (qobject_cast<QListWidget*>(widget)) {
+        // The list ends at the bottom of the grid's visible area (above a
+        // horizontal scroll bar) rather than below it.
+        const int bottom = grid_.viewport()->geometry().bottom() + 1;
+        const int top = std::max(0, std::min(cell.top(), bottom - widget->height()));
+        return { cell.left(), top, cell.width(), widget->height() };
+    }
+    return cell;
+}
+
+void CellEditors::followCell()
+{
+    QWidget* open = openEditorWidget();
+    if (!open)
+        return;
+    const QRect cell
+        = grid_.gridCellRect(document_.editing.currentChannel, document_.editing.editColumn);
+    const QRect visible = grid_.viewport()->geometry();
+    // A cell no longer on screen takes its editor with it, as a scroll does.
+    if (cell.width() <= 0 || cell.height() <= 0 || !visible.intersects(cell)) {
+        setEditOver();
+        return;
+    }
+    open->setGeometry(editorRect(open, cell));
+}
+
+void CellEditors::openWithTypedText(const QString& text)
+{
+    if (openEditorWidget())
+        return;
+    openEditor();
+    QWidget* open = openEditorWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(open)) {
+        line->clear();
+        // The character takes the same way in as a key pressed in the editor.
+        QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(line, &typed);
+    } else if (auto* list = qobject_cast<QComboBox*>(open)) {
+        list->showPopup();
+    }
+}
+
+QString CellEditors::stepText(ChannelField field) const
+{
+    return undoStepText(texts_,
+        field == ChannelField::Banks ? UndoStep::BankTick : UndoStep::CellEdit,
+        document_.editing.currentChannel);
+}
+
+void CellEditors::saveOldData()
+{
+    QWidget* open = openEditorWidget();
+    if (!open)
+        return;
+    const auto field = static_cast<ChannelField>(
+        std::find(editors_.begin(), editors_.end(), open) - editors_.begin() + 1);
+    const int editColumn = document_.editing.editColumn;
+    if (isTextField(field) && editColumn == static_cast<int>(field))
+        commitText(field, static_cast<QLineEdit*>(open)->text());
+    hideEditor(open);
+}
+
+void CellEditors::commitText(ChannelField field, const QString& text)
+{
+    const int channelNumber = document_.editing.currentChannel;
+    const QByteArray bytes = text.toLatin1();
+    const std::string_view value(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (field != ChannelField::FreRx) {
+        report(history_.record(
+            stepText(field), [&] { return setFreData(document_, channelNumber, value, field); }));
+        grid_.reShowGrid(channelNumber);
+        return;
+    }
+    report(history_.record(
+        stepText(field), [&] { return commitReceiveText(document_, channelNumber, value); }));
+    grid_.setUpdatesEnabled(false);
+    grid_.setRowColor(channelNumber,
+        isFmBandFre(document_.radio.band, frequencyText(getRxFre(document_, channelNumber))));
+    grid_.reShowGrid(channelNumber);
+    grid_.setUpdatesEnabled(true);
+}
+
+void CellEditors::setEditOver()
+{
+    for (QWidget* widget : editors_)
+        hideEditor(widget);
+}
+
+void CellEditors::leaveCell()
+{
+    if (!loaded_)
+        return;
+    // The receive-frequency editor opened for an empty row survives the
+    // cell change that opened it.
+    const bool openingRx = grid_.currentChannelRow() == document_.editing.currentChannel
+        && grid_.currentGridColumn() == static_cast<int>(ChannelField::FreRx)
+        && !editor(ChannelField::FreRx)->isHidden();
+    if (!openingRx)
+        saveOldData();
+}
+
+void CellEditors::commitListChoice(ChannelField field, int position)
+{
+    if (suppressed_)
+        return;
+    const int channelNumber = document_.editing.currentChannel;
+    report(history_.record(
+        stepText(field), [&] { return setFreData(document_, channelNumber, position, field); }));
+    grid_.reShowGrid(channelNumber);
+}
+
+void CellEditors::commitBankTick(QListWidgetItem* item)
+{
+    if (suppressed_)
+        return;
+    const int channelNumber = document_.editing.currentChannel;
+    const int bank = item->listWidget()->row(item) + 1;
+    const bool member = item->checkState() == Qt::Checked;
+    history_.record(stepText(ChannelField::Banks),
+        [&] { document_.head.banks.setMembership(channelNumber, bank, member); });
+    grid_.reShowGrid(channelNumber);
+}
+
+void CellEditors::hideEditor(QWidget* widget)
+{
+    if (widget->isHidden())
+        return;
+    // The grid takes the focus first: a focused child that hides passes the
+    // focus on as Tab would, and in the grid Tab moves the current cell.
+    if (widget->hasFocus() || grid_.window()->focusWidget() == widget)
+        grid_.setFocus(Qt::OtherFocusReason);
+    widget->hide();
+}
+
+void CellEditors::report(const EditNotices& notices)
+{
+    if (!notices.empty())
+        emit noticesRaised(notices);
+}
+
+bool CellEditors::eventFilter(QObject* watched, QEvent* event)
+{
+    // A wheel turn over a closed drop-down is not a choice.
+    if (event->type() == QEvent::Wheel) {
+        auto* list = qobject_cast<QComboBox*>(watched);
+        return list && !list->view()->isVisible();
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+        // The cell still shows what it showed: nothing was committed.
+        setEditOver();
+        grid_.setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    // The editors take no clipboard keys, and they must not reach the grid's row commands.
+    if (isClipboardKey(key))
+        return true;
+    if (isEnterKey(key)) {
+        saveOldData();
+        grid_.setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}

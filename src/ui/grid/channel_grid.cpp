@@ -1,0 +1,471 @@
+// SPDX-License-Identifier: MIT
+#include "ui/grid/channel_grid.h"
+
+#include "files/language_texts.h"
+#include "model/channel_edit.h"
+#include "model/channel_label.h"
+#include "model/document.h"
+#include "model/fixed_text.h"
+#include "ui/common/caption_loader.h"
+#include "ui/grid/channel_grid_model.h"
+#include "ui/common/dialog_helpers.h"
+#include "ui/grid/grid_colours.h"
+#include "ui/window/main_window_layout.h"
+#include "ui/common/twips.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
+#include <array>
+
+namespace
+{
+
+constexpr int kRowCount = channel::kCount;
+constexpr int kLabelColumnTwips = 1200;
+// Widths of the field columns 1-15 in twips.
+constexpr std::array<int, kLastFieldColumn> kFieldColumnTwips
+    = { 1500, 1200, 1000, 1200, 1500, 1500, 1200, 1200, 1900, 1400, 1400, 1200, 1300, 1300, 2200 };
+constexpr int kLabelHeaderTextId = 3006;
+// Header text ids of the field columns 1-15.
+constexpr std::array<int, kLastFieldColumn> kHeaderTextIds
+    = { 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1118, 1109, 1110, 1111, 1112, 1113, 1114 };
+// Columns without meaning for VFO, Home and P channels; hidden in their views.
+constexpr std::array<ChannelField, 3> kMemoryOnlyFields
+    = { ChannelField::Name, ChannelField::Scan, ChannelField::Banks };
+
+int col(ChannelField field)
+{
+    return static_cast<int>(field);
+}
+
+struct ViewRange {
+    int first;
+    int last;
+};
+
+ViewRange rangeOf(ChannelView view)
+{
+    switch (view) {
+    case ChannelView::Normal:
+        return { channel::kFirst, channel::kLastNormal };
+    case ChannelView::Pms:
+        return { channel::kFirstPms, channel::kLastPms };
+    case ChannelView::VfoA:
+        return { channel::kVfoAVhf, channel::kVfoAUhf };
+    case ChannelView::VfoB:
+        return { channel::kVfoBFm, channel::kVfoBUhf };
+    case ChannelView::Home:
+        return { channel::kHomeFm, channel::kHomeUhf };
+    case ChannelView::PKeys:
+        return { channel::kFirstPKey, channel::kLast };
+    }
+    return { channel::kFirst, channel::kLastNormal };
+}
+
+ChannelView viewOf(int value)
+{
+    return value >= 0 && value < kChannelViewCount ? static_cast<ChannelView>(value)
+                                                   : ChannelView::Normal;
+}
+
+// The corner of a table has no text of its own; this paints the label
+// column's header there.
+class CornerPainter final : public QObject
+{
+public:
+    CornerPainter(QAbstractButton* corner, QHeaderView* header)
+        : QObject(corner)
+        , corner_(corner)
+        , header_(header)
+    {
+        corner->installEventFilter(this);
+    }
+    QString text;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != corner_ || event->type() != QEvent::Paint)
+            return false;
+        QPainter painter(corner_);
+        QStyleOptionHeader option;
+        option.initFrom(header_);
+        option.rect = corner_->rect();
+        option.position = QStyleOptionHeader::OnlyOneSection;
+        option.text = text;
+        option.textAlignment = Qt::AlignCenter;
+        header_->style()->drawControl(QStyle::CE_Header, &option, &painter, corner_);
+        return true;
+    }
+
+private:
+    QAbstractButton* corner_;
+    QHeaderView* header_;
+};
+
+void setButtonTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::ButtonText, color);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+int columnHeaderTextId(int column)
+{
+    if (column >= kFirstFieldColumn && column <= kLastFieldColumn)
+        return kHeaderTextIds[static_cast<std::size_t>(column - 1)];
+    return kLabelHeaderTextId;
+}
+
+bool viewShowsChannel(ChannelView view, int channelNumber)
+{
+    const ViewRange range = rangeOf(view);
+    return channelNumber >= range.first && channelNumber <= range.last;
+}
+
+ChannelGrid::ChannelGrid(const Document& document, const LanguageTexts& texts, QWidget* parent)
+    : QTableView(parent)
+    , document_(document)
+    , texts_(texts)
+{
+    // Its colours come with the content set-up, and again when the palette changes.
+    model_ = new ChannelGridModel(this);
+    setModel(model_);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+
+    QHeaderView* columns = horizontalHeader();
+    columns->setFixedHeight(twipsToPixels(layout::kHeaderRowHeight));
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setSectionResizeMode(kFillerColumn - 1, QHeaderView::Fixed);
+    // The filler column may shrink to nothing.
+    columns->setMinimumSectionSize(0);
+    columns->setDefaultAlignment(Qt::AlignCenter);
+    columns->setHighlightSections(false);
+    QHeaderView* rows = verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(twipsToPixels(layout::kDataRowHeight));
+    rows->setDefaultAlignment(Qt::AlignCenter);
+    rows->setFixedWidth(twipsToPixels(kLabelColumnTwips));
+    rows->setHighlightSections(false);
+    for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column)
+        setColumnWidth(
+            column - 1, twipsToPixels(kFieldColumnTwips[static_cast<std::size_t>(column - 1)]));
+
+    if (auto* corner = findChild<QAbstractButton*>())
+        new CornerPainter(corner, columns);
+
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &ChannelGrid::cellLeft);
+    connect(this, &QTableView::clicked, this, &ChannelGrid::cellLeft);
+    connect(this, &QTableView::doubleClicked, this, &ChannelGrid::editRequested);
+    // Scroll bar actions are the user's own scrolling; following the current
+    // cell scrolls too, but must not close an editor that is being opened.
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &ChannelGrid::userScrolled);
+    connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, &ChannelGrid::userScrolled);
+    for (std::size_t i = 0; i < kFieldColumnTwips.size(); ++i)
+        widths_[i] = twipsToPixels(kFieldColumnTwips[i]);
+    connect(columns, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (section < kLastFieldColumn && size > 0)
+            widths_[static_cast<std::size_t>(section)] = size;
+        if (section != kFillerColumn - 1)
+            fitLastColumn();
+        emit cellGeometryChanged();
+    });
+    connect(rows, &QHeaderView::sectionResized, this, &ChannelGrid::cellGeometryChanged);
+}
+
+void ChannelGrid::showListByData()
+{
+    initShowListContent();
+    showEditChType();
+    reShowListByData();
+}
+
+void ChannelGrid::initShowListContent()
+{
+    // The header's own palette carries its text colour: one palette for
+    // every paint, since the style keys its pixmap cache on the palette.
+    setButtonTextColor(horizontalHeader(), gridColour(GridColour::HeaderText, palette()));
+    setButtonTextColor(verticalHeader(), gridColour(GridColour::LabelText, palette()));
+    model_->setShadingBrushes(QBrush(gridColour(GridColour::InactiveBackground, palette())),
+        QBrush(gridColour(GridColour::InactiveText, palette())));
+    loadShowList();
+    std::array<QString, kRowCount> labels;
+    for (int row = channel::kFirst; row <= channel::kLast; ++row)
+        labels[static_cast<std::size_t>(row - 1)] = QString::fromStdString(channelLabel(row));
+    model_->setLabels(labels);
+}
+
+void ChannelGrid::loadShowList()
+{
+    if (auto* corner = findChild<QAbstractButton*>()) {
+        if (auto* painter = corner->findChild<CornerPainter*>())
+            painter->text = langText(texts_, kLabelHeaderTextId);
+    }
+    std::array<QString, kLastFieldColumn> headers;
+    for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column)
+        headers[static_cast<std::size_t>(column - 1)]
+            = langText(texts_, kHeaderTextIds[static_cast<std::size_t>(column - 1)]);
+    model_->setHeaderTexts(headers);
+    lists_ = ChannelItemLists::fromTexts(texts_);
+}
+
+void ChannelGrid::showEditChType()
+{
+    const ChannelView view = viewOf(document_.editing.channelView);
+    const bool memoryView = view == ChannelView::Normal || view == ChannelView::Pms;
+    setUpdatesEnabled(false);
+    for (const ChannelField field : kMemoryOnlyFields)
+        setColumnHidden(col(field) - 1, !memoryView);
+    for (int row = channel::kFirst; row <= channel::kLast; ++row) {
+        const bool hide = !viewShowsChannel(view, row);
+        if (isRowHidden(row - 1) != hide)
+            setRowHidden(row - 1, hide);
+    }
+    setUpdatesEnabled(true);
+    fitLastColumn();
+    emit cellGeometryChanged();
+}
+
+void ChannelGrid::reShowListByData()
+{
+    model_->beginBulkChange();
+    std::array<bool, kRowCount + 1> drawn {};
+    for (const FreData& record : document_.channels.inUse()) {
+        const int row = record.ChNo;
+        if (row < channel::kFirst || row > channel::kLast || drawn[static_cast<std::size_t>(row)])
+            continue;
+        drawn[static_cast<std::size_t>(row)] = true;
+        model_->setRowTexts(row, channelRowTexts(document_, row, lists_));
+        setRowColor(row, rowShowsBroadcast(row));
+    }
+    for (int row = channel::kFirst; row <= channel::kLast; ++row) {
+        if (drawn[static_cast<std::size_t>(row)])
+            continue;
+        if (!cleanText(cellText(row, col(ChannelField::FreRx)).toStdString()).empty())
+            model_->clearRowTexts(row);
+        setRowColor(row, false);
+    }
+    model_->endBulkChange();
+}
+
+void ChannelGrid::reShowGrid(int row)
+{
+    if (row < channel::kFirst || row > channel::kLast)
+        return;
+    model_->setRowTexts(row, channelRowTexts(document_, row, lists_));
+}
+
+void ChannelGrid::setRowColor(int row, bool grey)
+{
+    model_->setShaded(row, grey);
+}
+
+void ChannelGrid::fitLastColumn()
+{
+    if (fitting_)
+        return;
+    fitting_ = true;
+    int shownRows = 0;
+    for (int row = 0; row < kRowCount; ++row)
+        shownRows += isRowHidden(row) ? 0 : 1;
+    double fixedWidth = pixelsToTwips(verticalHeader()->width());
+    for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column)
+        fixedWidth += isColumnHidden(column - 1) ? 0 : pixelsToTwips(columnWidth(column - 1));
+    const double filler = layout::fillerColumnWidth(
+        pixelsToTwips(width()), fixedWidth, shownRows, visibleRowCapacity());
+    // The allowance above is the classic scroll bar's; where the style's is
+    // wider, the filler gives way rather than make the grid scroll sideways.
+    int fieldColumns = 0;
+    for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column)
+        fieldColumns += isColumnHidden(column - 1) ? 0 : columnWidth(column - 1);
+    const int room = std::max(0,
+        maximumViewportSize().width() - fieldColumns
+            - (shownRows > visibleRowCapacity() ? verticalScrollBar()->sizeHint().width() : 0));
+    setColumnWidth(kFillerColumn - 1, std::min(twipsToPixels(filler), room));
+    fitting_ = false;
+}
+
+QString ChannelGrid::cellText(int row, int column) const
+{
+    return model_->text(row, column);
+}
+
+bool ChannelGrid::isRowShaded(int row) const
+{
+    return row >= channel::kFirst && row <= channel::kLast && model_->shaded(row);
+}
+
+void ChannelGrid::setCurrentGridCell(int row, int column)
+{
+    // Moving the current cell from code starts a new selection, whatever
+    // keys are held down.
+    const QModelIndex index = model_->index(row - 1, column - 1);
+    setCurrentIndex(index);
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+}
+
+std::vector<int> ChannelGrid::selectedChannelRows() const
+{
+    std::vector<bool> chosen(kRowCount + 1, false);
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        chosen[static_cast<std::size_t>(index.row() + 1)] = true;
+    std::vector<int> rows;
+    for (int row = channel::kFirst; row <= channel::kLast; ++row) {
+        if (chosen[static_cast<std::size_t>(row)] && !isGridRowHidden(row))
+            rows.push_back(row);
+    }
+    if (rows.empty() && currentIndex().isValid() && !isGridRowHidden(currentChannelRow()))
+        rows.push_back(currentChannelRow());
+    return rows;
+}
+
+void ChannelGrid::selectViewRows()
+{
+    const ViewRange range = rangeOf(viewOf(document_.editing.channelView));
+    const QItemSelection rows(
+        model_->index(range.first - 1, 0), model_->index(range.last - 1, kLastFieldColumn - 1));
+    selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+}
+
+std::vector<int> ChannelGrid::fieldColumnWidths() const
+{
+    return { widths_.begin(), widths_.end() };
+}
+
+void ChannelGrid::setFieldColumnWidths(const std::vector<int>& widths)
+{
+    for (std::size_t i = 0; i < widths.size() && i < kFieldColumnTwips.size(); ++i) {
+        if (widths[i] > 0)
+            setColumnWidth(static_cast<int>(i), widths[i]);
+    }
+    fitLastColumn();
+}
+
+QRect ChannelGrid::gridCellRect(int row, int column) const
+{
+    const QRect inViewport = visualRect(model_->index(row - 1, column - 1));
+    return inViewport.translated(viewport()->pos());
+}
+
+int ChannelGrid::visibleRowCapacity() const
+{
+    return layout::visibleRowCapacity(pixelsToTwips(height()));
+}
+
+void ChannelGrid::keyPressEvent(QKeyEvent* event)
+{
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+            || event->key() == Qt::Key_F2)
+        && modifiers == Qt::NoModifier) {
+        emit editRequested();
+        return;
+    }
+    if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_V) {
+        emit rowCommandRequested(RowCommand::PasteTable);
+        return;
+    }
+    if (modifiers == Qt::ControlModifier) {
+        switch (event->key()) {
+        case Qt::Key_C:
+            emit rowCommandRequested(RowCommand::Copy);
+            return;
+        case Qt::Key_X:
+            emit rowCommandRequested(RowCommand::Cut);
+            return;
+        case Qt::Key_V:
+            emit rowCommandRequested(RowCommand::Paste);
+            return;
+        case Qt::Key_A:
+            selectViewRows();
+            return;
+        default:
+            break;
+        }
+    }
+    if (event->key() == Qt::Key_Delete && modifiers == Qt::NoModifier) {
+        emit rowCommandRequested(RowCommand::Delete);
+        return;
+    }
+    const QString typed = event->text();
+    if (typed.size() == 1 && typed.at(0).isPrint()
+        && (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) {
+        emit textTyped(typed);
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void ChannelGrid::keyboardSearch(const QString&)
+{
+}
+
+QModelIndex ChannelGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex target = QTableView::moveCursor(action, modifiers);
+    if (!target.isValid() || target.column() < lastShownFieldColumn())
+        return target;
+    // The filler is never a cell to stand on.
+    return model_->index(target.row(), lastShownFieldColumn() - 1);
+}
+
+int ChannelGrid::lastShownFieldColumn() const
+{
+    for (int column = kLastFieldColumn; column > kFirstFieldColumn; --column) {
+        if (!isColumnHidden(column - 1))
+            return column;
+    }
+    return kFirstFieldColumn;
+}
+
+void ChannelGrid::wheelEvent(QWheelEvent* event)
+{
+    // One notch moves the current row as an arrow key would, then the grid scrolls.
+    constexpr int kNotch = 120;
+    const int delta = event->angleDelta().y();
+    if (hasFocus() && (delta == kNotch || delta == -kNotch) && event->modifiers() == Qt::NoModifier
+        && event->buttons() == Qt::NoButton) {
+        QKeyEvent arrow(QEvent::KeyPress, delta > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+        QTableView::keyPressEvent(&arrow);
+    }
+    QTableView::wheelEvent(event);
+}
+
+void ChannelGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    fitLastColumn();
+    emit cellGeometryChanged();
+}
+
+void ChannelGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    emit cellGeometryChanged();
+}
+
+void ChannelGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    emit cellGeometryChanged();
+}
+
+bool ChannelGrid::rowShowsBroadcast(int row) const
+{
+    return isFmBandFre(document_.radio.band, cellText(row, col(ChannelField::FreRx)).toStdString());
+}

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "files/channel_row_text.h"
+
+#include <QTableView>
+
+#include <vector>
+
+class ChannelGridModel;
+class Document;
+class LanguageTexts;
+
+// The six channel groups the grid shows one at a time.
+enum class ChannelView : int { Normal = 0, Pms = 1, VfoA = 2, VfoB = 3, Home = 4, PKeys = 5 };
+inline constexpr int kChannelViewCount = 6;
+
+// Row operations on the selected rows: the channel clipboard (Ctrl+C, Ctrl+X,
+// Ctrl+V), removal (Delete) and the paste of tab- or comma-separated text.
+enum class RowCommand { Copy, Cut, Paste, Delete, PasteTable };
+
+// The channel grid: one row per channel number 1-232 under a header row, the
+// channel labels in a fixed column on the left, field columns 1-15 and an
+// empty filler column 16. Rows and columns are addressed as the user counts
+// them (row = channel number, column 1 = receive frequency); the Qt header
+// row and header column stand for grid row 0 and grid column 0. The grid is
+// a view of ChannelGridModel, which holds the texts each row last drew.
+class ChannelGrid final : public QTableView
+{
+    Q_OBJECT
+public:
+    static constexpr int kFillerColumn = 16;
+    static constexpr int kColumnCount = 17;
+
+    ChannelGrid(const Document& document, const LanguageTexts& texts, QWidget* parent = nullptr);
+
+    const ChannelItemLists& itemLists() const { return lists_; }
+    ChannelGridModel& gridModel() const { return *model_; }
+
+    // Complete rebuild: content set-up, the current view and the full refresh.
+    void showListByData();
+    // Colours of the header and labels, header texts, list wording and row labels.
+    void initShowListContent();
+    // Header texts and the list items worded by the language file.
+    void loadShowList();
+    // Shows the rows and columns of the document's current channel view.
+    void showEditChType();
+    // Redraws every row from the channel table and renews the shading.
+    void reShowListByData();
+    // Redraws the field columns of one row; colours stay as they are.
+    void reShowGrid(int row);
+    // Greys or clears the cells a broadcast channel cannot use.
+    void setRowColor(int row, bool grey);
+    // Gives the filler column whatever width the other columns leave.
+    void fitLastColumn();
+
+    QString cellText(int row, int column) const;
+    bool isRowShaded(int row) const;
+    bool isGridRowHidden(int row) const { return isRowHidden(row - 1); }
+    int currentChannelRow() const { return currentIndex().row() + 1; }
+    int currentGridColumn() const { return currentIndex().column() + 1; }
+    void setCurrentGridCell(int row, int column);
+    // The channel numbers of the selected rows the view shows, ascending;
+    // the current row when nothing is selected.
+    std::vector<int> selectedChannelRows() const;
+    // Selects every row of the current view.
+    void selectViewRows();
+    // Widths of the field columns 1-15 in pixels (a hidden column reports
+    // the width it comes back with), and the same given back.
+    std::vector<int> fieldColumnWidths() const;
+    void setFieldColumnWidths(const std::vector<int>& widths);
+    // A cell's rectangle in the grid widget's own coordinates.
+    QRect gridCellRect(int row, int column) const;
+    // How many data rows fit below the header row at the present height.
+    int visibleRowCapacity() const;
+
+signals:
+    // Double click or Enter on a cell: open its editor.
+    void editRequested();
+    // The current cell changed or a cell was clicked.
+    void cellLeft();
+    // The user scrolled the grid (scroll bars or wheel).
+    void userScrolled();
+    void rowCommandRequested(RowCommand command);
+    // A printable character was typed on the current cell.
+    void textTyped(const QString& text);
+    // The cells moved on screen: scrolled, resized, hidden or shown.
+    void cellGeometryChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
+public:
+    // Typing on the grid opens an editor; it never searches the rows.
+    void keyboardSearch(const QString& search) override;
+
+private:
+    bool rowShowsBroadcast(int row) const;
+    int lastShownFieldColumn() const;
+
+    ChannelGridModel* model_ = nullptr;
+    bool fitting_ = false;
+    std::array<int, kLastFieldColumn> widths_ {}; // the last width each field column had
+
+    const Document& document_;
+    const LanguageTexts& texts_;
+    ChannelItemLists lists_;
+};
+
+// The text id of a column's header (0 the label column, 1-15 the fields).
+int columnHeaderTextId(int column);
+// Whether a grid row belongs to a channel view.
+bool viewShowsChannel(ChannelView view, int channelNumber);

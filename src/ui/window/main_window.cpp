@@ -1,0 +1,454 @@
+// SPDX-License-Identifier: MIT
+#include "ui/window/main_window.h"
+
+#include "files/doc_file.h"
+#include "files/program_context.h"
+#include "model/channel_edit.h"
+#include "ui/common/caption_loader.h"
+#include "ui/grid/cell_editors.h"
+#include "ui/commands/channel_exchange_commands.h"
+#include "ui/grid/channel_grid.h"
+#include "ui/commands/dialog_commands.h"
+#include "ui/commands/document_history.h"
+#include "ui/commands/edit_commands.h"
+#include "ui/commands/file_commands.h"
+#include "ui/dialogs/frm_backups.h"
+#include "ui/grid/grid_colours.h"
+#include "ui/grid/grid_column_widths.h"
+#include "ui/window/main_window_layout.h"
+#include "ui/common/prompt_box.h"
+#include "ui/commands/radio_commands.h"
+#include "ui/window/recent_files.h"
+#include "ui/common/twips.h"
+#include "ui/commands/undo_texts.h"
+#include "ui/window/window_placement.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <array>
+#include <tuple>
+
+namespace
+{
+
+constexpr int kFileWordTextId = 2012;
+constexpr int kRecentFilesTextId = 1007;
+constexpr int kChannelsTextId = 1011;
+constexpr std::array<const char*, kChannelViewCount> kViewButtonCaptions
+    = { "Normal", "PMS", "VFO-A", "VFO-B", "Home", "P" };
+
+struct ViewMenuItem {
+    const char* name;
+    int textId;
+};
+constexpr std::array<ViewMenuItem, kChannelViewCount> kViewMenuItems
+    = { { { "mnuEditCH_Normal", 1090 }, { "mnuEditCH_Limit", 1091 }, { "mnuEditCH_VFO_A", 1092 },
+        { "mnuEditCH_VFO_B", 1093 }, { "mnuEditCH_Home", 1094 }, { "mnuEditCH_P", 1088 } } };
+
+// The toolbar: key, tool tip text id, the menu item it runs, icon.
+struct ToolButton {
+    const char* key;
+    int toolTipId;
+    const char* menuItem;
+    const char* themeIcon;
+    QStyle::StandardPixmap fallbackIcon;
+};
+constexpr std::array<ToolButton, 9> kToolButtons = { {
+    { "TNewFile", 1001, "mnuFileNew", "document-new", QStyle::SP_FileIcon },
+    { "TOpenFile", 1002, "mnuFileOpen", "document-open", QStyle::SP_DialogOpenButton },
+    { "TSaveFile", 1003, "mnuFileSave", "document-save", QStyle::SP_DialogSaveButton },
+    { "TEditUndo", 3520, "mnuEditUndo", "edit-undo", QStyle::SP_ArrowBack },
+    { "TEditRedo", 3521, "mnuEditRedo", "edit-redo", QStyle::SP_ArrowForward },
+    { "TCommRead", 1041, "mnuProRead", "go-down", QStyle::SP_ArrowDown },
+    { "TCommPort", 1031, "MnuSetCom", "preferences-system", QStyle::SP_ComputerIcon },
+    { "TCommWrite", 1042, "MnuProWrite", "go-up", QStyle::SP_ArrowUp },
+    { "TAbout", 1052, "MnuHelpAbout", "help-about", QStyle::SP_MessageBoxInformation },
+} };
+// Separators stand after these positions.
+constexpr std::array<int, 3> kToolSeparatorsAfter = { 2, 4, 7 };
+
+
+QString dateText(const QDateTime& now)
+{
+    return now.date().toString(Qt::ISODate);
+}
+QString timeText(const QDateTime& now)
+{
+    return now.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+} // namespace
+
+FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
+    : QMainWindow(parent)
+    , context_(context)
+{
+    setObjectName("frmMain");
+    caption::setTextId(this, LanguageTexts::kProgramTitle);
+    history_ = new DocumentHistory(context_.document, this);
+    fileCommands_ = std::make_unique<FileCommands>(this, context_, [this] { reShowListByData(); });
+    exchangeCommands_
+        = std::make_unique<ChannelExchangeCommands>(this, context_, [this] { reShowListByData(); });
+    exchangeCommands_->asOneStep = [this](const std::function<void()>& change) {
+        history_->record(undoStepText(context_.texts, UndoStep::CsvImport), change);
+    };
+    fileCommands_->setDocumentReplaced([this] { history_->startFresh(); });
+    connect(history_, &DocumentHistory::documentRestored, this, [this] {
+        editors_->setEditOver();
+        reShowListByData();
+    });
+
+    buildCentralArea();
+    buildMenus();
+    buildToolBar();
+    editCommands_->updateUndoTexts();
+    buildStatusBar();
+    loadFormCaptions(this, context_.texts);
+    // Tool tips name the command; the dots of a menu item that opens a dialog do not belong there.
+    for (QAction* action : toolBar_->actions()) {
+        QString tip = action->toolTip();
+        if (tip.endsWith(QLatin1String("...")))
+            action->setToolTip(tip.chopped(3));
+        // The buttons show only their icons; assistive tools read this text.
+        action->setIconText(action->toolTip());
+    }
+    grid_->setAccessibleName(plainLangText(context_.texts, kChannelsTextId));
+    // The grid's fixed colours follow the desktop between light and dark.
+    followPaletteChanges(grid_, [this] {
+        grid_->initShowListContent();
+        grid_->reShowListByData();
+    });
+    setMinimumWidth(twipsToPixels(layout::kMinimumWindowWidth));
+    restorePlacement();
+
+    grid_->initShowListContent();
+    columnWidths_.restore(context_.setup, *grid_);
+    grid_->showEditChType();
+    reShowListByData();
+    grid_->setCurrentGridCell(1, 1);
+    editors_->setLoaded(true);
+}
+
+FrmMain::~FrmMain()
+{
+    // The history goes with the window's children, after this part of it.
+    disconnect(&history_->stack(), nullptr, editCommands_, nullptr);
+}
+
+void FrmMain::buildCentralArea()
+{
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    grid_ = new ChannelGrid(context_.document, context_.texts, central);
+    grid_->setObjectName("MSFlexGrid1");
+    column->addWidget(grid_, 1);
+    editors_ = new CellEditors(*grid_, context_.document, *history_, context_.texts);
+
+    auto* strip = new QFrame(central);
+    strip->setObjectName("Frame1");
+    strip->setFixedHeight(twipsToPixels(layout::kViewStripHeight));
+    for (int view = 0; view < kChannelViewCount; ++view) {
+        auto* button = new QPushButton(
+            QString::fromLatin1(kViewButtonCaptions[static_cast<std::size_t>(view)]), strip);
+        button->setObjectName(QStringLiteral("Command_CH%1").arg(view));
+        button->setGeometry(twipsToPixels(layout::viewButtonLeft(view)),
+            twipsToPixels(layout::kViewButtonTop), twipsToPixels(layout::kViewButtonWidth),
+            twipsToPixels(layout::kViewButtonHeight));
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QPushButton::clicked, this, [this, view] { showChannelView(view, true); });
+    }
+    column->addWidget(strip);
+    setCentralWidget(central);
+
+    connect(grid_, &ChannelGrid::editRequested, editors_, &CellEditors::openEditor);
+    connect(grid_, &ChannelGrid::cellLeft, editors_, &CellEditors::leaveCell);
+    connect(grid_, &ChannelGrid::userScrolled, editors_, &CellEditors::setEditOver);
+    editCommands_ = new EditCommands(*this, context_, *grid_, *editors_, *history_);
+    connect(grid_, &ChannelGrid::rowCommandRequested, editCommands_, &EditCommands::runRowCommand);
+    connect(grid_, &ChannelGrid::textTyped, editors_, &CellEditors::openWithTypedText);
+    connect(grid_, &ChannelGrid::cellGeometryChanged, editors_, &CellEditors::followCell);
+    connect(
+        grid_, &QWidget::customContextMenuRequested, editCommands_, &EditCommands::showGridMenu);
+    connect(editors_, &CellEditors::noticesRaised, this, &FrmMain::showNotices);
+}
+
+QAction* FrmMain::addMenuItem(
+    QMenu* menu, const char* name, int textId, const QKeySequence& shortcut)
+{
+    auto* action = menu->addAction(QString::number(textId));
+    action->setObjectName(name);
+    caption::setTextId(action, textId);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QMenu* FrmMain::addSubmenu(QMenu* parentMenu, const char* name, int textId)
+{
+    QMenu* menu = parentMenu ? parentMenu->addMenu(QString()) : menuBar()->addMenu(QString());
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    caption::setTextId(menu->menuAction(), textId);
+    return menu;
+}
+
+void FrmMain::addExchangeMenuItems(QMenu* file)
+{
+    using Command = void (ChannelExchangeCommands::*)();
+    const std::array<std::tuple<const char*, int, Command>, 4> items { {
+        { "mnuFileImportCsv", 10101, &ChannelExchangeCommands::importCsv },
+        { "mnuFileExportCsv", 10102, &ChannelExchangeCommands::exportCsv },
+        { "mnuFilePrint", 10103, &ChannelExchangeCommands::print },
+        { "mnuFileExportPdf", 10104, &ChannelExchangeCommands::exportPdf },
+    } };
+    for (const auto& [name, textId, command] : items) {
+        const QKeySequence shortcut
+            = textId == 10103 ? QKeySequence(QKeySequence::Print) : QKeySequence();
+        connect(
+            addMenuItem(file, name, textId, shortcut), &QAction::triggered, this, [this, command] {
+                editors_->saveOldData();
+                (exchangeCommands_.get()->*command)();
+            });
+    }
+}
+
+void FrmMain::buildMenus()
+{
+    QMenu* file = addSubmenu(nullptr, "mnuFile", 1000);
+    connect(addMenuItem(file, "mnuFileNew", 1001, QKeySequence::New), &QAction::triggered, this,
+        [this] {
+            editors_->saveOldData();
+            fileCommands_->newFile();
+        });
+    connect(addMenuItem(file, "mnuFileOpen", 1002, QKeySequence::Open), &QAction::triggered, this,
+        [this] {
+            editors_->saveOldData();
+            fileCommands_->open();
+        });
+    connect(addMenuItem(file, "mnuFileSave", 1003, QKeySequence::Save), &QAction::triggered, this,
+        [this] {
+            editors_->saveOldData();
+            fileCommands_->save();
+        });
+    connect(addMenuItem(file, "mnuFileSaveAs", 1004, QKeySequence::SaveAs), &QAction::triggered,
+        this, [this] {
+            editors_->saveOldData();
+            fileCommands_->saveAs();
+        });
+    QMenu* recent = addSubmenu(file, "mnuFileRecent", kRecentFilesTextId);
+    recentFiles_ = new RecentFiles(context_.setup, context_.texts, recent, this,
+        [this](const QString& path) {
+            editors_->saveOldData();
+            return fileCommands_->openPath(path);
+        });
+    fileCommands_->fileUsed = [this](const QString& path) { recentFiles_->add(path); };
+    file->addSeparator()->setObjectName("mnuFileBarExchange");
+    addExchangeMenuItems(file);
+    file->addSeparator()->setObjectName("mnuFileBar0");
+    connect(addMenuItem(file, "mnuFileExit", 1006, QKeySequence::Quit), &QAction::triggered, this,
+        &QWidget::close);
+
+    QMenu* edit = addSubmenu(nullptr, "mnuEdit", 1010);
+    editCommands_->buildMenu(edit);
+    QMenu* views = addSubmenu(edit, "mnuEditCH", 1011);
+    for (int view = 0; view < kChannelViewCount; ++view) {
+        const ViewMenuItem& item = kViewMenuItems[static_cast<std::size_t>(view)];
+        QAction* action = addMenuItem(
+            views, item.name, item.textId, QKeySequence(Qt::CTRL | (Qt::Key_1 + view)));
+        connect(action, &QAction::triggered, this, [this, view] { showChannelView(view, false); });
+    }
+    connect(addMenuItem(edit, "MnuViewSetMode", 1021), &QAction::triggered, this, [this] {
+        editors_->saveOldData();
+        history_->record(undoStepText(context_.texts, UndoStep::SetMode),
+            [this] { showSetModeDialog(this, context_); });
+        grid_->reShowListByData();
+    });
+    connect(addMenuItem(edit, "MnuViewBankChannel", 3501), &QAction::triggered, this, [this] {
+        editors_->saveOldData();
+        history_->record(undoStepText(context_.texts, UndoStep::BankDialog),
+            [this] { showBankDialog(this, context_); });
+        reShowListByData();
+    });
+
+    QMenu* settings = addSubmenu(nullptr, "MnuSet", 1030);
+    connect(addMenuItem(settings, "MnuSetCom", 1031), &QAction::triggered, this,
+        [this] { choosePort(this, context_); });
+    connect(addMenuItem(settings, "MnuSetInit", 1033), &QAction::triggered, this,
+        &FrmMain::resetToFactoryDefaults);
+
+    QMenu* radio = addSubmenu(nullptr, "mnuPro", 1040);
+    connect(addMenuItem(radio, "mnuProRead", 1041), &QAction::triggered, this, &FrmMain::readRadio);
+    connect(
+        addMenuItem(radio, "MnuProWrite", 1042), &QAction::triggered, this, &FrmMain::writeRadio);
+    connect(addMenuItem(radio, "MnuProBackups", 1043), &QAction::triggered, this, [this] {
+        editors_->saveOldData();
+        showBackups(this, context_,
+            { [this] { return fileCommands_->settleUnsavedChanges(); },
+                // Opening a backup replaces the document as a read does.
+                [this] { documentReplaced(); } });
+    });
+
+    QMenu* view = addSubmenu(nullptr, "MnuView", 1020);
+    QAction* toolBarItem = addMenuItem(view, "MnuViewToolBar", 1026);
+    QAction* statusBarItem = addMenuItem(view, "MnuViewStatusBar", 1027);
+    for (QAction* item : { toolBarItem, statusBarItem }) {
+        item->setCheckable(true);
+        item->setChecked(true);
+    }
+    connect(
+        toolBarItem, &QAction::toggled, this, [this](bool shown) { toolBar_->setVisible(shown); });
+    connect(statusBarItem, &QAction::toggled, this,
+        [this](bool shown) { statusBar()->setVisible(shown); });
+
+    QMenu* help = addSubmenu(nullptr, "MnuHelp", 1050);
+    connect(addMenuItem(help, "MnuHelpAbout", 1052), &QAction::triggered, this,
+        [this] { showAboutBox(this, context_); });
+}
+
+void FrmMain::documentReplaced()
+{
+    history_->startFresh();
+    reShowListByData();
+}
+
+void FrmMain::buildToolBar()
+{
+    toolBar_ = addToolBar(QString());
+    toolBar_->setObjectName("tbToolBar");
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    for (std::size_t position = 0; position < kToolButtons.size(); ++position) {
+        const ToolButton& button = kToolButtons[position];
+        QAction* action = toolBar_->addAction(
+            QIcon::fromTheme(button.themeIcon, style()->standardIcon(button.fallbackIcon)),
+            QString());
+        action->setObjectName(button.key);
+        caption::setToolTipId(action, button.toolTipId);
+        const QString key = QString::fromLatin1(button.key);
+        connect(action, &QAction::triggered, this, [this, key] { runToolButton(key); });
+        for (const int after : kToolSeparatorsAfter) {
+            if (static_cast<int>(position) == after)
+                toolBar_->addSeparator();
+        }
+    }
+}
+
+void FrmMain::runToolButton(const QString& key)
+{
+    for (const ToolButton& button : kToolButtons) {
+        if (key == QLatin1String(button.key)) {
+            if (auto* item = findChild<QAction*>(button.menuItem))
+                item->trigger();
+            return;
+        }
+    }
+}
+
+void FrmMain::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("sbStatusBar");
+    bar->setSizeGripEnabled(true);
+    auto* status = new QLabel(QStringLiteral("Status"), bar);
+    status->setObjectName("StatusText");
+    // A factory defaults file that loaded with a flaw says so here, once.
+    if (context_.startupNoticeId != 0) {
+        status->setText(langText(context_.texts, context_.startupNoticeId));
+        status->setToolTip(QString::fromStdString(context_.startupNoticeDetail));
+    }
+    bar->addWidget(status, 1);
+    dateLabel_ = new QLabel(bar);
+    timeLabel_ = new QLabel(bar);
+    bar->addPermanentWidget(dateLabel_);
+    bar->addPermanentWidget(timeLabel_);
+    clock_ = new QTimer(this);
+    auto tick = [this] {
+        const QDateTime now = QDateTime::currentDateTime();
+        dateLabel_->setText(dateText(now));
+        timeLabel_->setText(timeText(now));
+    };
+    connect(clock_, &QTimer::timeout, this, tick);
+    tick();
+    clock_->start(1000);
+}
+
+void FrmMain::restorePlacement()
+{
+    placement::moveFromOldStore(
+        context_.setup, plainLangText(context_.texts, LanguageTexts::kProgramTitle));
+    const QRect stored = placement::restore(context_.setup);
+    move(stored.topLeft());
+    resize(stored.size());
+}
+
+void FrmMain::reShowListByData()
+{
+    const Document& document = context_.document;
+    const std::string caption = mainWindowCaption(
+        plainLangText(context_.texts, LanguageTexts::kProgramTitle).toStdString(),
+        document.radio.ModelName, document.radio.BandText, context_.texts.text(kFileWordTextId),
+        document.docPath);
+    setWindowTitle(QString::fromStdString(caption));
+    grid_->reShowListByData();
+}
+
+void FrmMain::showChannelView(int view, bool closeEditor)
+{
+    if (closeEditor)
+        editors_->setEditOver();
+    context_.document.editing.channelView = view;
+    grid_->showEditChType();
+}
+
+void FrmMain::showNotices(const EditNotices& notices)
+{
+    showEditNotices(this, context_.texts, notices);
+}
+
+void FrmMain::readRadio()
+{
+    editors_->saveOldData();
+    if (!fileCommands_->settleUnsavedChanges())
+        return;
+    if (readFromRadio(this, context_))
+        documentReplaced();
+}
+
+void FrmMain::writeRadio()
+{
+    editors_->saveOldData();
+    writeToRadio(this, context_);
+}
+
+void FrmMain::resetToFactoryDefaults()
+{
+    editors_->saveOldData();
+    fileCommands_->newFile(true);
+}
+
+void FrmMain::closeEvent(QCloseEvent* event)
+{
+    // A value still being typed belongs to the document the user is asked about.
+    editors_->saveOldData();
+    if (!fileCommands_->settleUnsavedChanges()) {
+        event->ignore();
+        return;
+    }
+    placement::store(context_.setup, *this);
+    columnWidths_.store(context_.setup, *grid_);
+    event->accept();
+}

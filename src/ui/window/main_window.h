@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/edit_notice.h"
+#include "ui/grid/grid_column_widths.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class CellEditors;
+class ChannelExchangeCommands;
+class ChannelGrid;
+class DocumentHistory;
+class EditCommands;
+class FileCommands;
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+class RecentFiles;
+class QToolBar;
+struct ProgramContext;
+
+// The program's one main window: menus, toolbar, the channel grid with its
+// cell editors, the channel-view buttons and the status bar.
+class FrmMain final : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit FrmMain(ProgramContext& context, QWidget* parent = nullptr);
+    ~FrmMain() override;
+
+    ChannelGrid& grid() const { return *grid_; }
+    CellEditors& editors() const { return *editors_; }
+    FileCommands& fileCommands() const { return *fileCommands_; }
+    RecentFiles& recentFiles() const { return *recentFiles_; }
+    ChannelExchangeCommands& exchangeCommands() const { return *exchangeCommands_; }
+    // Every change to the document becomes an undo step through this.
+    DocumentHistory& history() const { return *history_; }
+
+    // Renews the caption and redraws every row from the document.
+    void reShowListByData();
+    // Switches the grid to a channel view. The view buttons close an open
+    // editor first; the menu items leave it open.
+    void showChannelView(int view, bool closeEditor);
+    // Runs what the toolbar button with this key runs; unknown keys do nothing.
+    void runToolButton(const QString& key);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QAction* addMenuItem(
+        QMenu* menu, const char* name, int textId, const QKeySequence& shortcut = {});
+    QMenu* addSubmenu(QMenu* parentMenu, const char* name, int textId);
+    void buildMenus();
+    void addExchangeMenuItems(QMenu* file);
+    void documentReplaced();
+    void buildToolBar();
+    void buildCentralArea();
+    void buildStatusBar();
+    void restorePlacement();
+    void showNotices(const EditNotices& notices);
+    void readRadio();
+    void writeRadio();
+    void resetToFactoryDefaults();
+
+    ProgramContext& context_;
+    ChannelGrid* grid_ = nullptr;
+    CellEditors* editors_ = nullptr;
+    DocumentHistory* history_ = nullptr;
+    EditCommands* editCommands_ = nullptr;
+    GridColumnWidths columnWidths_;
+    std::unique_ptr<FileCommands> fileCommands_;
+    RecentFiles* recentFiles_ = nullptr;
+    std::unique_ptr<ChannelExchangeCommands> exchangeCommands_;
+    QToolBar* toolBar_ = nullptr;
+    QLabel* dateLabel_ = nullptr;
+    QLabel* timeLabel_ = nullptr;
+    QTimer* clock_ = nullptr;
+};

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+#include "ui/window/window_placement.h"
+
+#include "files/setup_file.h"
+#include "model/number_text.h"
+#include "ui/common/twips.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr const char* kKeys[] = { "MainLeft", "MainTop", "MainWidth", "MainHeight" };
+// Far beyond any desktop, yet small enough that no pixel sum overflows.
+constexpr double kLargestPixels = 1 << 20;
+
+int readPixels(const SetupFile& setup, const char* key, int fallback)
+{
+    const auto twips = parseDecimal(setup.value(key));
+    if (!twips || !std::isfinite(*twips) || std::abs(*twips / kTwipsPerPixel) > kLargestPixels)
+        return fallback;
+    return twipsToPixels(*twips);
+}
+
+std::string twipsText(int pixels)
+{
+    return std::to_string(static_cast<long long>(pixelsToTwips(pixels)));
+}
+
+long long distanceSquared(const QRect& area, const QPoint& point)
+{
+    const long long dx = point.x() < area.left() ? area.left() - point.x()
+        : point.x() > area.right()               ? point.x() - area.right()
+                                                 : 0;
+    const long long dy = point.y() < area.top() ? area.top() - point.y()
+        : point.y() > area.bottom()             ? point.y() - area.bottom()
+                                                : 0;
+    return dx * dx + dy * dy;
+}
+
+} // namespace
+
+QRect placement::stored(const SetupFile& setup, const QSize& fallback)
+{
+    QRect rect(readPixels(setup, kKeys[0], 0), readPixels(setup, kKeys[1], 0),
+        readPixels(setup, kKeys[2], fallback.width()),
+        readPixels(setup, kKeys[3], fallback.height()));
+    if (rect.width() <= 0 || rect.height() <= 0)
+        rect.setSize(fallback);
+    return rect;
+}
+
+QRect placement::fitOnScreens(const QRect& wanted, const QList<QRect>& availableAreas)
+{
+    if (availableAreas.isEmpty())
+        return wanted;
+    QRect best = availableAreas.constFirst();
+    long long bestOverlap = -1;
+    long long bestDistance = std::numeric_limits<long long>::max();
+    for (const QRect& area : availableAreas) {
+        const QRect common = area.intersected(wanted);
+        const long long overlap
+            = common.isEmpty() ? 0 : static_cast<long long>(common.width()) * common.height();
+        const long long distance = distanceSquared(area, wanted.center());
+        if (overlap > bestOverlap || (overlap == bestOverlap && distance < bestDistance)) {
+            best = area;
+            bestOverlap = overlap;
+            bestDistance = distance;
+        }
+    }
+    QRect fitted(wanted.topLeft(),
+        QSize(std::min(wanted.width(), best.width()), std::min(wanted.height(), best.height())));
+    fitted.moveLeft(std::clamp(fitted.left(), best.left(), best.right() + 1 - fitted.width()));
+    fitted.moveTop(std::clamp(fitted.top(), best.top(), best.bottom() + 1 - fitted.height()));
+    return fitted;
+}
+
+QRect placement::restore(const SetupFile& setup)
+{
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect firstRun = primary ? primary->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (setup.value(kKeys[0]).empty() && setup.value(kKeys[1]).empty()
+        && setup.value(kKeys[2]).empty() && setup.value(kKeys[3]).empty())
+        return firstRun;
+    return fitOnScreens(stored(setup, firstRun.size()), areas);
+}
+
+void placement::store(SetupFile& setup, const QWidget& window)
+{
+    if (window.isMinimized())
+        return;
+    setup.write({ { kKeys[0], twipsText(window.x()) }, { kKeys[1], twipsText(window.y()) },
+        { kKeys[2], twipsText(window.width()) }, { kKeys[3], twipsText(window.height()) } });
+}
+
+void placement::moveFromOldStore(SetupFile& setup, const QString& programTitle)
+{
+    QString name = programTitle;
+    name.remove(QLatin1Char('&'));
+    const QString path = QSettings(name, name).fileName();
+    if (name.isEmpty() || !QFile::exists(path))
+        return;
+    std::vector<std::pair<std::string, std::string>> values;
+    {
+        QSettings old(name, name);
+        for (const char* key : kKeys) {
+            const QString text = old.value(QStringLiteral("Settings/") + key).toString();
+            if (!text.isEmpty() && setup.value(key).empty())
+                values.emplace_back(key, text.toStdString());
+        }
+    }
+    if (values.empty() || setup.write(values)) {
+        QFile::remove(path);
+        QDir().rmdir(QFileInfo(path).absolutePath());
+    }
+}
