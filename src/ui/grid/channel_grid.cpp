@@ -8,6 +8,7 @@
 #include "model/fixed_text.h"
 #include "ui/common/caption_loader.h"
 #include "ui/grid/channel_grid_model.h"
+#include "ui/grid/grid_cell_delegate.h"
 #include "ui/common/dialog_helpers.h"
 #include "ui/grid/grid_colours.h"
 #include "ui/window/main_window_layout.h"
@@ -140,6 +141,7 @@ ChannelGrid::ChannelGrid(const Document& document, const LanguageTexts& texts, Q
     // Its colours come with the content set-up, and again when the palette changes.
     model_ = new ChannelGridModel(this);
     setModel(model_);
+    setItemDelegate(new GridCellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
