@@ -133,6 +133,7 @@ TEST_F(ChannelExchangeTest, PlacementDialogShowsTheNumberingAndOffersTheSpecialC
 {
     for (const bool fromZero : { false, true }) {
         CsvPlacementDialog dialog(context().texts, 1, fromZero);
+        dialog.show();
         EXPECT_EQ(dialog.findChild<QLabel*>("lblNumbering")->text(),
             fromZero ? "This file counts its Locations from 0: Location N goes to channel N+1."
                      : "This file counts its Locations from 1: Location N goes to channel N.");
