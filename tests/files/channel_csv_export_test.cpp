@@ -103,6 +103,17 @@ TEST(CsvExport, WritesTheFullHeaderAndFillsEveryColumn)
             "177.3", "065", "NN", "223", "DTCS->DTCS", "FM", "6.25", "S", "0.5W", "", "", "", "",
             "" }));
 
+    // A special channel has no name and no scan setting; a damaged power
+    // index is written as the highest power.
+    const CsvTable::Row& vfo = parsed.table.rows.at(8);
+    ASSERT_EQ(vfo.fields.at(0), "221");
+    EXPECT_EQ(CsvTable::field(vfo, parsed.table.column("Skip")), "");
+    document.channels.at(*document.channels.find(221)).Name = "VFO NAME";
+    document.channels.at(*document.channels.find(12)).Power = 7;
+    const CsvParse changed = parseCsv(writeChannelCsv(document, true).text);
+    EXPECT_EQ(CsvTable::field(changed.table.rows.at(8), changed.table.column("Name")), "");
+    EXPECT_EQ(CsvTable::field(changed.table.rows.at(1), changed.table.column("Power")), "5.0W");
+
     const CsvExport memoryOnly = writeChannelCsv(document, false);
     EXPECT_LT(memoryOnly.channelCount, all.channelCount);
     // What the format cannot carry is named: channel 200 has a reverse tone

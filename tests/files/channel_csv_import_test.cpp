@@ -429,6 +429,7 @@ TEST(CsvImport, SpecialChannelsComeWhenAskedForThroughTheirOwnRules)
     const Document document = freshDocument();
     const std::string text = csvFile({
         csvRow({ { "Location", "201" }, { "Name", "LOW" }, { "Skip", "S" } }),
+        csvRow({ { "Location", "220" }, { "Name", "HIGH" } }),
         csvRow({ { "Location", "221" }, { "Name", "VFO" }, { "Frequency", "145.500000" } }),
         csvRow({ { "Location", "222" }, { "Frequency", "145.500000" } }), // a UHF channel
         csvRow({ { "Location", "223" }, { "Frequency", "95.100000" }, { "Mode", "WFM" } }),
@@ -440,11 +441,12 @@ TEST(CsvImport, SpecialChannelsComeWhenAskedForThroughTheirOwnRules)
     std::vector<int> placed;
     for (const FreData& record : imported.channels)
         placed.push_back(record.ChNo);
-    EXPECT_EQ(placed, (std::vector<int> { 201, 221, 223, 232 })) << imported.report.text();
+    EXPECT_EQ(placed, (std::vector<int> { 201, 220, 221, 223, 232 })) << imported.report.text();
     EXPECT_EQ(imported.channels[0].Name, "LOW     ");
     EXPECT_EQ(imported.channels[0].Scan, 0);
-    EXPECT_EQ(imported.channels[1].Name, std::string(8, ' '));
-    EXPECT_EQ(imported.channels[2].FreRx, 95.1);
+    EXPECT_EQ(imported.channels[1].Scan, 1) << "the last PMS limit has a scan setting";
+    EXPECT_EQ(imported.channels[2].Name, std::string(8, ' '));
+    EXPECT_EQ(imported.channels[3].FreRx, 95.1);
     const std::string report = imported.report.text();
     EXPECT_NE(report.find("channel VFO-A-V has no name: name left out"), std::string::npos)
         << report;
@@ -499,13 +501,15 @@ TEST(CsvImport, ReportQuotesNamesReadably)
     const std::string longName(1 << 20, 'N');
     const CsvImport imported
         = readChannelCsv(csvFile({ csvRow({ { "Name", longName } }),
-                             csvRow({ { "Location", "2" }, { "Name", "Caf\xE9 \"q\\" } }) }),
+                             csvRow({ { "Location", "2" }, { "Name", "Caf\xE9 \"q\\" } }),
+                             csvRow({ { "Location", "3" }, { "Name", "DEL\x7F" } }) }),
             document);
     const std::string report = imported.report.text();
     EXPECT_LT(report.size(), 1000u);
     EXPECT_NE(report.find("\"" + std::string(32, 'N') + "...\""), std::string::npos);
     // Windows-1252 bytes are not UTF-8: shown by their value; quotes and backslashes escaped.
     EXPECT_NE(report.find("\"Caf\\xE9 \\\"q\\\\\""), std::string::npos) << report;
+    EXPECT_NE(report.find("\"DEL\\x7F\""), std::string::npos) << report;
 }
 
 TEST(CsvImport, StoresOverChannelsInPlaceAndKeepsTheirBanks)
