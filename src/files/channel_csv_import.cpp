@@ -60,7 +60,7 @@ std::string mhz(double value)
 }
 
 // Why the radio cannot transmit on `tx` when receiving on `rx` (10 Hz
-// units), or nothing when it can.
+// units), once storing the offset has shown that it cannot.
 std::string unreachableTransmit(const BandPlan& band, int64_t rx, int64_t tx)
 {
     const int64_t offset = tx > rx ? tx - rx : rx - tx;
@@ -84,8 +84,12 @@ struct Converted {
 class RowConverter
 {
 public:
-    RowConverter(const BandPlan& band, const Columns& columns)
+    // `decimalComma`: the file separates its columns by something else than
+    // a comma, so a comma in a number is its decimal sign (as spreadsheets of
+    // decimal-comma countries write them).
+    RowConverter(const BandPlan& band, const Columns& columns, bool decimalComma)
         : columns_(columns)
+        , decimalComma_(decimalComma)
     {
         scratch_.radio.band = band;
     }
@@ -107,7 +111,7 @@ private:
     bool convertRow()
     {
         const BandPlan& band = scratch_.radio.band;
-        const std::string frequency = field(columns_.frequency);
+        const std::string frequency = number(columns_.frequency);
         const auto rx = isNumericEntry(frequency) ? parseDecimal(frequency) : std::nullopt;
         if (!rx)
             return skip("frequency " + quoted(frequency) + " is not a number");
@@ -151,6 +155,14 @@ private:
     {
         return std::string(trimmed(CsvTable::field(*row_, column)));
     }
+    std::string number(int column) const
+    {
+        std::string text = field(column);
+        if (decimalComma_ && std::count(text.begin(), text.end(), ',') == 1
+            && text.find('.') == std::string::npos)
+            text[text.find(',')] = '.';
+        return text;
+    }
     FreData& record() { return scratch_.channels.at(0); }
     void note(std::string text) { notes_->push_back(std::move(text)); }
     void setList(ChannelField field, int value) { setFreData(scratch_, channel_, value, field); }
@@ -175,7 +187,7 @@ private:
     {
         setList(ChannelField::DUP, static_cast<int>(Dup::Simplex));
         setList(ChannelField::OffsetSwitch, kOffsetSwitchOff);
-        const std::string offset = field(columns_.offset);
+        const std::string offset = number(columns_.offset);
         setText(ChannelField::Shift, useOffsetColumn && isNumericEntry(offset) ? offset : "0");
     }
 
@@ -201,7 +213,7 @@ private:
     bool applyDuplex()
     {
         const std::string duplex = upper(field(columns_.duplex));
-        const std::string offsetText = field(columns_.offset);
+        const std::string offsetText = number(columns_.offset);
         const bool offsetReadable = isNumericEntry(offsetText);
         const double offset = offsetReadable ? parseDecimal(offsetText).value_or(0.0) : 0.0;
         if (offset > kFarBeyondAnyRadio)
@@ -239,8 +251,8 @@ private:
     // both, as lists written for radios with one tone setting do.
     void applyTones()
     {
-        std::string rTone = field(columns_.rToneFreq);
-        std::string cTone = field(columns_.cToneFreq);
+        std::string rTone = number(columns_.rToneFreq);
+        std::string cTone = number(columns_.cToneFreq);
         if (rTone.empty())
             rTone = cTone;
         else if (cTone.empty())
@@ -267,7 +279,7 @@ private:
 
     void applyStep()
     {
-        const std::string step = field(columns_.step);
+        const std::string step = number(columns_.step);
         const auto index = stepIndex(step);
         if (!index)
             note("step " + quoted(step) + " kHz not available: Auto");
@@ -295,7 +307,7 @@ private:
 
     void applyPower()
     {
-        const std::string power = field(columns_.power);
+        const std::string power = number(columns_.power);
         if (power.empty())
             return; // the older header has no power: the new-channel default stays
         const std::string word = upper(power);
@@ -354,6 +366,7 @@ private:
 
     Document scratch_;
     Columns columns_;
+    bool decimalComma_;
     const CsvTable::Row* row_ = nullptr;
     int channel_ = channel::kFirst;
     bool broadcast_ = false;
@@ -392,7 +405,7 @@ CsvImport readChannelCsv(
         result.report.notes.push_back(
             "The Locations of this file count from 0: Location N went to channel N+1.");
 
-    RowConverter converter(document.radio.band, columns);
+    RowConverter converter(document.radio.band, columns, table->separator != ',');
     CsvPlacer placer(options, fromZero);
     result.channels.reserve(static_cast<std::size_t>(channel::kLastNormal));
     for (const CsvTable::Row& row : table->rows) {

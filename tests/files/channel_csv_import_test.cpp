@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -307,6 +308,32 @@ TEST(CsvImport, ReadsTheFormsFilesComeIn)
     EXPECT_EQ(imported.channels[1].Name, "CLUB    ");
     EXPECT_EQ(imported.channels[1].DUP, 1);
     EXPECT_EQ(imported.report.changed.at(0).line, 2);
+}
+
+TEST(CsvImport, ReadsDecimalCommasWhereTheyCannotBeSeparators)
+{
+    const Document document = freshDocument();
+    const std::string row = "1;A,B;145,650000;-;0,600000;Tone;123,0;88,5;023;NN;023;Tone->Tone;"
+                            "FM;12,50;;0,5W;;;;;\n";
+    for (const char separator : { ';', '\t' }) {
+        std::string text = std::string(kChannelCsvHeader) + "\n" + row;
+        std::replace(text.begin(), text.end(), ';', separator);
+        std::replace(text.begin(),
+            text.begin() + static_cast<std::ptrdiff_t>(kChannelCsvHeader.size()), ',', separator);
+        const CsvImport imported = readChannelCsv(text, document);
+        ASSERT_EQ(imported.channels.size(), 1u) << imported.report.text();
+        const FreData& record = imported.channels[0];
+        EXPECT_EQ(record.Name, "A,B     ");
+        EXPECT_EQ(record.FreRx, 145.65);
+        EXPECT_EQ(record.Shift, 0.6);
+        EXPECT_EQ(record.EnCTCSS, kTone123);
+        EXPECT_EQ(record.Step, 4);
+        EXPECT_EQ(record.Power, 0);
+        EXPECT_TRUE(imported.report.changed.empty()) << imported.report.text();
+    }
+    // In a comma-separated file a comma never is a decimal sign.
+    EXPECT_TRUE(readChannelCsv(csvFile({ csvRow({ { "Frequency", "\"145,65\"" } }) }), document)
+                    .channels.empty());
 }
 
 TEST(CsvImport, ReadsTheOlderHeaderAndColumnsInAnyOrder)
