@@ -2,7 +2,7 @@
 #include "codec/radio_image.h"
 #include "files/backup_store.h"
 #include "files/doc_file.h"
-#include "link/read_backup.h"
+#include "files/kept_read.h"
 #include "model/messages.h"
 #include "support/rich_document.h"
 
@@ -27,7 +27,7 @@ protected:
     BackupResult keep(BackupStore& store, const std::string& radioId = "K-517", int count = 100)
     {
         RadioIdentification radio { radioId, 0, "V100", 0 };
-        return backupRead(store, radio, image, document, "/home/u/club.dat", count);
+        return keepRead(store, radio, image, document, "/home/u/club.dat", count).backup;
     }
 
     QTemporaryDir dir;

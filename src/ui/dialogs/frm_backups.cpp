@@ -4,7 +4,7 @@
 #include "files/data_file_format.h"
 #include "files/program_context.h"
 #include "files/whole_file.h"
-#include "link/read_backup.h"
+#include "files/kept_read.h"
 #include "files/document_changes.h"
 #include "model/fixed_text.h"
 #include "ui/common/caption_loader.h"

@@ -3,7 +3,7 @@
 
 #include "files/backup_store.h"
 #include "files/program_context.h"
-#include "link/read_backup.h"
+#include "files/kept_read.h"
 #include "ui/common/caption_loader.h"
 
 #include <QCheckBox>
