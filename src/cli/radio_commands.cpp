@@ -215,6 +215,19 @@ KeptRead keepAndTell(
     return kept;
 }
 
+// Said when the data file could not be written: the backup that keeps the
+// read or, failing that, a copy in the temporary folder.
+std::string whereTheReadIsKept(
+    const RadioIdentification& radio, const RadioImage& image, const KeptRead& kept)
+{
+    if (kept.backup.ok)
+        return " The read is kept as the backup " + kept.backup.entry.dataPath + ".";
+    const BackupResult rescued = keepInTemporaryFolder(radio, image, kept.document);
+    if (rescued.ok)
+        return " The read is kept in the temporary folder as " + rescued.entry.dataPath + ".";
+    return " It could not be kept in the temporary folder either: " + rescued.error;
+}
+
 int verify(Tool& tool, const Options& options, Document& document, const RadioImage& sent)
 {
     std::cerr << "Reading the radio back to verify the write (put it back into clone mode if it "
@@ -271,26 +284,24 @@ int runReadCommand(const std::vector<std::string>& args)
         return kExitFailed;
     }
     KeptRead kept = keepAndTell(tool, *read.radio, image, document);
-    const auto keptAs = [&] {
-        return kept.backup.ok
-            ? " The read is kept as the backup " + kept.backup.entry.dataPath + "."
-            : std::string();
-    };
+    // Each output is tried whatever became of the other.
+    bool imageSaved = true;
     if (!options->image.empty()) {
         const FileResult saved
             = writeWholeFile(QString::fromStdString(options->image), image.bytes());
         if (!saved.ok) {
-            std::cerr << "zrtool: " << saved.detail << keptAs() << '\n';
-            return kExitFailed;
+            std::cerr << "zrtool: " << saved.detail << '\n';
+            imageSaved = false;
         }
     }
     kept.document.docPath = options->out;
-    const FileResult saved = saveDocFile(kept.document);
-    if (!saved.ok) {
+    if (const FileResult saved = saveDocFile(kept.document); !saved.ok) {
         std::cerr << "zrtool: cannot write " << options->out << ": " << saved.detail << '.'
-                  << keptAs() << '\n';
+                  << whereTheReadIsKept(*read.radio, image, kept) << '\n';
         return kExitFailed;
     }
+    if (!imageSaved)
+        return kExitFailed;
     std::cerr << tool.texts.text(linktext::kReadDone) << '\n';
     return kExitOk;
 }

@@ -4,6 +4,26 @@
 #include "codec/radio_image.h"
 #include "files/doc_file.h"
 
+#include <QDir>
+
+#include <limits>
+
+namespace
+{
+
+BackupInfo backupInfoOf(const RadioIdentification& radio, const std::string& openFile)
+{
+    BackupInfo info;
+    info.radioId = radio.radioId;
+    info.regionCode = radio.regionCode;
+    info.firmwareVersion = radio.firmwareVersion;
+    info.variant = radio.variant;
+    info.openFile = openFile;
+    return info;
+}
+
+} // namespace
+
 void noteRadioHeard(Document& document, const RadioIdentification& radio)
 {
     RadioIdentity& identity = document.radio;
@@ -28,14 +48,15 @@ KeptRead keepRead(BackupStore& store, const RadioIdentification& radio, const Ra
 {
     KeptRead kept { base, {} };
     adoptReadImage(kept.document, radio, image);
-    BackupInfo info;
-    info.radioId = radio.radioId;
-    info.regionCode = radio.regionCode;
-    info.firmwareVersion = radio.firmwareVersion;
-    info.variant = radio.variant;
-    info.openFile = openFile;
-    kept.backup = store.save(image, kept.document, info, keep);
+    kept.backup = store.save(image, kept.document, backupInfoOf(radio, openFile), keep);
     return kept;
+}
+
+BackupResult keepInTemporaryFolder(
+    const RadioIdentification& radio, const RadioImage& image, const Document& adopted)
+{
+    BackupStore store((QDir::tempPath() + QStringLiteral("/zrprog-reads")).toStdString());
+    return store.save(image, adopted, backupInfoOf(radio, {}), std::numeric_limits<int>::max());
 }
 
 bool loadBackupDocument(const BackupEntry& entry, const Document& base, Document& out)

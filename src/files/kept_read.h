@@ -32,6 +32,11 @@ struct KeptRead {
 KeptRead keepRead(BackupStore& store, const RadioIdentification& radio, const RadioImage& image,
     const Document& base, const std::string& openFile, int keep);
 
+// Where a read goes when neither its backup nor its output could be
+// written: a backup in the system's temporary folder, which nothing prunes.
+BackupResult keepInTemporaryFolder(
+    const RadioIdentification& radio, const RadioImage& image, const Document& adopted);
+
 // The document of a backup as the read of it made: its image decoded on a
 // copy of `base`, with the radio's identity (variant included) from the
 // backup. False when the image cannot be read.

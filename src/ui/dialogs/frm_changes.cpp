@@ -143,8 +143,8 @@ FrmChanges::WriteChoice FrmChanges::askBeforeWrite(
     Document radioNow;
     if (!earlier.empty() && loadBackupDocument(earlier.front(), document, radioNow)) {
         changes = compareDocuments(radioNow, document, ChangeTexts::fromTexts(texts));
-        intro
-            = langText(texts, kComparedWith) + QLatin1Char(' ') + qs(earlier.front().info.savedAt);
+        intro = langText(texts, kComparedWith) + QLatin1Char(' ')
+            + qs(madeAtLocalText(earlier.front()));
         if (changes.empty())
             intro += QLatin1Char('\n') + langText(texts, kNothingChanges);
     }
