@@ -213,7 +213,8 @@ TEST_F(Backups, OldLocalTimeNamesCountAndRenamedCopiesAreLeftAlone)
     };
     ASSERT_TRUE(oldBackup("20261101-095000-300-001_K-517", "2026-11-01 09:50:00"));
     ASSERT_TRUE(oldBackup("20261101-093000-100-001_K-517", "2026-11-01 09:30:00"));
-    ASSERT_TRUE(oldBackup("20261101-094000-200-001_K-517", "2026-11-01 09:40:00"));
+    // A description without its time: the name's counts.
+    ASSERT_TRUE(oldBackup("20261101-094000-200-001_K-517", ""));
     // Copies the user made and renamed, recorded as newer than anything else.
     const QString copies[] = { "club before the trip", "20261101-095000-300-001_K-517 (copy)",
         "20261213T173000.123Z_K-517-mine" };
