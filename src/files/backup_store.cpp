@@ -53,8 +53,8 @@ bool newerFirst(const BackupEntry& a, const BackupEntry& b)
     return a.name > b.name;
 }
 
-// The time and place of a listed backup: the recorded time first, the name's
-// when the description has none it can read.
+// What the name and description say of a backup's time and standing: the
+// recorded time first, the name's when the description has none it can read.
 void describe(BackupEntry& entry)
 {
     const std::optional<BackupName> name = parseBackupName(QString::fromStdString(entry.name));
