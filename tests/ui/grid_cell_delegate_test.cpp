@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
-#include "rich_document.h"
+#include "support/rich_document.h"
 #include "ui/grid/grid_cell_delegate.h"
 
 #include <QHeaderView>

@@ -32,9 +32,8 @@ void GridCellDelegate::paint(
     const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
     const bool plainText = cell.features == QStyleOptionViewItem::HasDisplay
         || cell.features == QStyleOptionViewItem::None;
-    const QStaticText* text = plainText ? &laidOut(cell.text, cell.font) : nullptr;
-    if (!text || (cell.state & QStyle::State_HasFocus)
-        || text->size().width() > textRect.width()) {
+    const LaidOut* text = plainText ? &laidOut(cell.text, cell.font) : nullptr;
+    if (!text || (cell.state & QStyle::State_HasFocus) || text->width > textRect.width()) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
@@ -49,16 +48,19 @@ void GridCellDelegate::paint(
         pen_ = QPen(colour);
     painter->setPen(pen_);
     painter->setFont(cell.font);
-    const QSizeF size = text->size();
+    // Placed as the style places its text layout: the line spans the text
+    // rectangle, and the text sits in it by the cell's alignment.
     const QRect line = QStyle::alignedRect(cell.direction, cell.displayAlignment,
-        QSize(textRect.width(), static_cast<int>(size.height())), textRect);
-    const qreal left = cell.displayAlignment & Qt::AlignHCenter
-        ? line.left() + (line.width() - size.width()) / 2
-        : (cell.displayAlignment & Qt::AlignRight ? line.right() + 1 - size.width() : line.left());
-    painter->drawStaticText(QPointF(left, line.top()), *text);
+        QSize(textRect.width(), static_cast<int>(text->text.size().height())), textRect);
+    const qreal spare = line.width() - text->width;
+    const qreal offset = (cell.displayAlignment & Qt::AlignHCenter) ? spare / 2
+        : (cell.displayAlignment & Qt::AlignRight)                 ? spare
+                                                                   : 0;
+    painter->drawStaticText(QPointF(line.left() + offset, line.top()), text->text);
 }
 
-const QStaticText& GridCellDelegate::laidOut(const QString& text, const QFont& font) const
+const GridCellDelegate::LaidOut& GridCellDelegate::laidOut(
+    const QString& text, const QFont& font) const
 {
     if (font != font_ || texts_.size() >= kMostTexts) {
         texts_.clear();
@@ -70,7 +72,7 @@ const QStaticText& GridCellDelegate::laidOut(const QString& text, const QFont& f
         laid.setTextFormat(Qt::PlainText);
         laid.setPerformanceHint(QStaticText::AggressiveCaching);
         laid.prepare(QTransform(), font);
-        found = texts_.insert(text, laid);
+        found = texts_.insert(text, { laid, QFontMetricsF(font).horizontalAdvance(text) });
     }
     return *found;
 }

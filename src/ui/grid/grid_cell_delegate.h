@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPen>
 #include <QStaticText>
@@ -21,9 +22,13 @@ public:
         QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    const QStaticText& laidOut(const QString& text, const QFont& font) const;
+    struct LaidOut {
+        QStaticText text;
+        qreal width; // the advance of the line, as the style's layout measures it
+    };
+    const LaidOut& laidOut(const QString& text, const QFont& font) const;
 
-    mutable QHash<QString, QStaticText> texts_;
+    mutable QHash<QString, LaidOut> texts_;
     mutable QFont font_;
     mutable QPen pen_;
 };
