@@ -26,6 +26,8 @@ class DropDownWheel : public MainWindowTest, public ::testing::WithParamInterfac
 TEST_P(DropDownWheel, ChangesNoClosedListWithoutTheFocus)
 {
     openWindow();
+    // A list that did turn may say so (the pager pair's rule) instead of hanging the test.
+    MessageBoxAnswerer boxes;
     const std::unique_ptr<QDialog> dialog = GetParam().make(context());
     dialog->show();
     for (QComboBox* list : dialog->findChildren<QComboBox*>()) {
@@ -38,6 +40,7 @@ TEST_P(DropDownWheel, ChangesNoClosedListWithoutTheFocus)
         EXPECT_FALSE(list->hasFocus()) << list->objectName().toStdString();
         EXPECT_EQ(list->focusPolicy(), Qt::StrongFocus) << list->objectName().toStdString();
     }
+    EXPECT_TRUE(boxes.seen().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DropDownWheel, allDialogs(), dialogCaseName);
