@@ -4,6 +4,7 @@
 #include "cli/console_delegate.h"
 #include "cli/interrupt_watch.h"
 #include "files/backup_store.h"
+#include "files/changes_text.h"
 #include "files/data_folder.h"
 #include "files/doc_file.h"
 #include "files/language_texts.h"
@@ -16,14 +17,12 @@
 #include "link/transfer_outcome.h"
 #include "link/transport_factory.h"
 #include "link/write_verify.h"
-#include "files/changes_text.h"
 #include "model/document.h"
 #include "model/messages.h"
+#include "model/printable_text.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -141,7 +140,28 @@ struct Transfer {
     bool success = false;
     bool cancelled = false;
     std::optional<RadioIdentification> radio;
+    std::string cause; // of a failure, when the exchange knows it
 };
+
+// One line after the failure message that says what went wrong.
+std::string failureCause(const CloneExchange& exchange)
+{
+    const std::optional<int> refused = exchange.refusedBlockAddress();
+    if (!refused)
+        return {};
+    const int block = (*refused - CloneExchange::kStartAddress) / frame::kBlockLength + 1;
+    return "the radio refused block " + std::to_string(block) + " every time (address "
+        + std::to_string(*refused) + ").";
+}
+
+void reportFailure(const char* message, const Transfer& transfer)
+{
+    if (transfer.cancelled)
+        return;
+    std::cerr << message << '\n';
+    if (!transfer.cause.empty())
+        std::cerr << "zrtool: " << transfer.cause << '\n';
+}
 
 // Opens the port and runs the exchange to its end. SIGINT and SIGTERM
 // cancel it cleanly.
@@ -154,7 +174,7 @@ Transfer transfer(
     if (!opened.ok) {
         std::cerr << kPortNotOpened << '\n';
         if (!opened.detail.empty())
-            std::cerr << opened.detail << '\n';
+            std::cerr << printableText(opened.detail) << '\n';
         if (!opened.hint.empty())
             std::cerr << opened.hint << '\n';
         return result;
@@ -185,21 +205,9 @@ Transfer transfer(
     }
     if (result.success)
         result.radio = exchange.radioIdentification();
+    else
+        result.cause = failureCause(exchange);
     return result;
-}
-
-// Whether a file could be saved at `path`, tried without touching it: a
-// temporary file beside it is made and thrown away.
-std::string unwritableReason(const std::string& path)
-{
-    const QString qpath = QString::fromStdString(path);
-    if (QFileInfo(qpath).isDir())
-        return path + " is a folder";
-    QSaveFile probe(qpath);
-    if (!probe.open(QIODevice::WriteOnly))
-        return path + ": " + probe.errorString().toStdString();
-    probe.cancelWriting();
-    return {};
 }
 
 // Keeps the read as a backup; a failure is reported and does not fail the read.
@@ -257,8 +265,8 @@ int runReadCommand(const std::vector<std::string>& args)
     for (const std::string& path : { options->out, options->image }) {
         if (path.empty())
             continue;
-        if (const std::string reason = unwritableReason(path); !reason.empty()) {
-            std::cerr << "zrtool: cannot write " << reason << "; nothing was read.\n";
+        if (const FileResult writable = checkWritable(QString::fromStdString(path)); !writable.ok) {
+            std::cerr << "zrtool: " << printableText(writable.detail) << "; nothing was read.\n";
             return kExitFailed;
         }
     }
@@ -267,8 +275,7 @@ int runReadCommand(const std::vector<std::string>& args)
     RadioImage image;
     const Transfer read = transfer(tool, options->port, TransferMode::Read, document, image);
     if (!read.success || !read.radio) {
-        if (!read.cancelled)
-            std::cerr << kReadFailed << '\n';
+        reportFailure(kReadFailed, read);
         return kExitFailed;
     }
     const std::optional<BackupEntry> backup = keepBackup(tool, *read.radio, image, document);
@@ -279,7 +286,7 @@ int runReadCommand(const std::vector<std::string>& args)
         const FileResult saved
             = writeWholeFile(QString::fromStdString(options->image), image.bytes());
         if (!saved.ok) {
-            std::cerr << "zrtool: " << saved.detail << keptAs() << '\n';
+            std::cerr << "zrtool: " << printableText(saved.detail) << '.' << keptAs() << '\n';
             return kExitFailed;
         }
     }
@@ -287,8 +294,7 @@ int runReadCommand(const std::vector<std::string>& args)
     document.docPath = options->out;
     const FileResult saved = saveDocFile(document);
     if (!saved.ok) {
-        std::cerr << "zrtool: cannot write " << options->out << ": " << saved.detail << '.'
-                  << keptAs() << '\n';
+        std::cerr << "zrtool: " << printableText(saved.detail) << '.' << keptAs() << '\n';
         return kExitFailed;
     }
     std::cerr << tool.texts.text(linktext::kReadDone) << '\n';
@@ -309,17 +315,17 @@ int runWriteCommand(const std::vector<std::string>& args)
     newDocument(document, programFolder());
     const FileResult opened = openDocFile(document, options->file, document.radio.RadioId);
     if (!opened.ok) {
-        std::cerr << "zrtool: " << options->file << ": " << tool.texts.text(opened.textId);
+        std::cerr << "zrtool: " << quotedPath(QString::fromStdString(options->file)) << ": "
+                  << tool.texts.text(opened.textId);
         if (!opened.detail.empty())
-            std::cerr << ' ' << opened.detail;
+            std::cerr << ' ' << printableText(opened.detail);
         std::cerr << '\n';
         return kExitFailed;
     }
     RadioImage image;
     const Transfer written = transfer(tool, options->port, TransferMode::Write, document, image);
     if (!written.success) {
-        if (!written.cancelled)
-            std::cerr << kWriteFailed << '\n';
+        reportFailure(kWriteFailed, written);
         return kExitFailed;
     }
     if (options->verify)

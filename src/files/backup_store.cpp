@@ -67,10 +67,11 @@ QByteArray infoText(const BackupInfo& info)
 
 bool readInfo(const QString& path, BackupInfo& info)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Anyone can drop a file into the folder: only a small regular one is read.
+    const FileBytes file = readWholeFile(path, kLargestTextFile);
+    if (!file.result.ok)
         return false;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
+    for (const QByteArray& raw : file.bytes.split('\n')) {
         const qsizetype equals = raw.indexOf('=');
         if (equals < 0)
             continue;
@@ -222,11 +223,10 @@ void BackupStore::prune(const std::string& radioId, int keep) const
 
 bool loadBackupImage(const BackupEntry& entry, RadioImage& image)
 {
-    QFile file(QString::fromStdString(entry.imagePath));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != RadioImage::kSize)
+    const FileBytes file
+        = readFileStart(QString::fromStdString(entry.imagePath), RadioImage::kSize + 1);
+    const QByteArray& bytes = file.bytes;
+    if (!file.result.ok || bytes.size() != RadioImage::kSize)
         return false;
     std::copy(bytes.begin(), bytes.end(), image.bytes().begin());
     return true;
