@@ -72,7 +72,7 @@ int importCsvCommand(const ToolArguments& args, ToolContext& tool)
     document.docPath = line->files[1];
     if (const FileResult saved = saveDocFile(document); !saved.ok)
         return reportFailure(saved, tool);
-    tool.out << printableLines(imported.report.text());
+    reportStream(tool, line->files[1]) << printableLines(imported.report.text());
     return kExitOk;
 }
 
@@ -89,6 +89,6 @@ int exportCsvCommand(const ToolArguments& args, ToolContext& tool)
         std::span(reinterpret_cast<const uint8_t*>(exported.text.data()), exported.text.size()));
     if (!written.ok)
         return reportFailure(written, tool);
-    tool.out << printableLines(exported.reportText());
+    reportStream(tool, line->files[1]) << printableLines(exported.reportText());
     return kExitOk;
 }

@@ -65,6 +65,11 @@ bool openDataFile(Document& document, const std::string& path, ToolContext& tool
     return opened.ok;
 }
 
+std::ostream& reportStream(ToolContext& tool, const std::string& outputPath)
+{
+    return outputPath == "-" ? tool.err : tool.out;
+}
+
 int reportFailure(const FileResult& result, ToolContext& tool)
 {
     tool.err << "zrtool: "

@@ -198,13 +198,17 @@ TEST_F(OddFile, OtherTargetsThatAreNoFilesAreRefused)
     ::close(listener);
 }
 
-TEST_F(OddFile, DashIsStandardOutput)
+TEST_F(OddFile, DashIsStandardOutputAndTheReportGoesToStderr)
 {
+    const std::string rich = savedRichFile();
     testing::internal::CaptureStdout();
-    const FileResult written = writeWholeFile(QStringLiteral("-"), bytesOf("to the terminal\n"));
+    const ToolRun exported = run({ "export-csv", rich, "-" });
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(written.ok) << written.detail;
-    EXPECT_EQ(out, "to the terminal\n");
+    EXPECT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_TRUE(out.starts_with("Location,")) << out.substr(0, 80);
+    EXPECT_EQ(out.find("Exported"), std::string::npos) << "the report went into the list";
+    EXPECT_NE(exported.err.find("Exported"), std::string::npos) << exported.err;
+    EXPECT_TRUE(exported.out.empty());
     EXPECT_FALSE(QFile::exists(QStringLiteral("-")));
 }
 
