@@ -129,6 +129,23 @@ TEST_F(StartupTest, ADiagnosticStartWritesNoSettings)
     }
 }
 
+TEST_F(StartupTest, TheSelfCheckReportSaysWhyTheSettingsWereNotRead)
+{
+    QDir().mkpath(dir_.path() + "/user");
+    QFile file(dir_.path() + "/user/mysetup.ini");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[language]\r\ncomPort=3\r\n");
+    ASSERT_TRUE(file.resize(2 * 1024 * 1024));
+    file.close();
+    ProgramContext context = makeContext();
+    context.setup.keepFilesUnchanged();
+    start(context);
+    std::string report;
+    describeInstallation(context, report);
+    EXPECT_NE(report.find("mysetup.ini (not read: "), std::string::npos) << report;
+    EXPECT_NE(report.find("is larger than 1048576 bytes"), std::string::npos) << report;
+}
+
 TEST_F(StartupTest, AMissingSettingsFileDoesNotStopTheProgram)
 {
     ProgramContext context = makeContext();
