@@ -48,11 +48,14 @@ void nameTheProgram()
     QCoreApplication::setApplicationVersion(QStringLiteral(ZR_VERSION));
 }
 
-std::unique_ptr<ProgramContext> prepare()
+std::unique_ptr<ProgramContext> prepare(bool diagnosticOnly = false)
 {
     auto context = std::make_unique<ProgramContext>(
         findDataFolder(QCoreApplication::applicationDirPath().toStdString()),
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
+    // A diagnostic looks at the settings; it never changes them.
+    if (diagnosticOnly)
+        context->setup.keepFilesUnchanged();
     prepareProgram(*context, systemPorts());
     return context;
 }
@@ -64,7 +67,7 @@ int runWithoutWindow(int argc, char** argv)
     const StartOptions options = parseStartOptions(QCoreApplication::arguments());
     if (options.quit)
         return printAndQuit(options);
-    const std::unique_ptr<ProgramContext> context = prepare();
+    const std::unique_ptr<ProgramContext> context = prepare(true);
     std::string report;
     const bool complete = describeInstallation(*context, report);
     std::fputs(report.c_str(), stdout);

@@ -4,6 +4,7 @@
 #include "files/program_context.h"
 #include "files/whole_file.h"
 #include "model/fixed_text.h"
+#include "model/printable_text.h"
 #include "print/channel_list_print.h"
 #include "ui/common/caption_loader.h"
 #include "ui/grid/channel_grid.h"
@@ -116,7 +117,7 @@ void ChannelExchangeCommands::importCsv()
     }
     applyImport(imported);
     showReport(window_, langText(context_.texts, kImportTitleTextId),
-        QString::fromStdString(imported.report.text()));
+        QString::fromStdString(printableLines(imported.report.text())));
 }
 
 void ChannelExchangeCommands::applyImport(const CsvImport& imported)
@@ -140,7 +141,7 @@ void ChannelExchangeCommands::exportCsv()
         return;
     }
     showReport(window_, langText(context_.texts, kExportTitleTextId),
-        QString::fromStdString(exported.reportText()));
+        QString::fromStdString(printableLines(exported.reportText())));
 }
 
 std::vector<int> ChannelExchangeCommands::viewChannels() const
@@ -191,6 +192,6 @@ void ChannelExchangeCommands::reportFailure(const QString& detail)
 {
     QString text = langText(context_.texts, kFileFailureTextId);
     if (!detail.isEmpty())
-        text += "\n" + detail;
+        text += "\n" + QString::fromStdString(printableText(detail.toStdString()));
     tellUser(window_, context_.texts, text, QMessageBox::Warning);
 }

@@ -6,6 +6,7 @@
 #include "link/transfer_outcome.h"
 #include "link/transport_factory.h"
 #include "model/messages.h"
+#include "model/printable_text.h"
 #include "ui/common/caption_loader.h"
 #include "ui/dialogs/frm_progress.h"
 
@@ -39,7 +40,7 @@ QString messageText(const LanguageTexts& texts, const TransferMessage& message)
 {
     QStringList lines { langText(texts, message.textId) };
     for (const std::string& line : message.extraLines)
-        lines << QString::fromStdString(line);
+        lines << QString::fromStdString(printableText(line));
     return lines.join(QStringLiteral("\r\n"));
 }
 
