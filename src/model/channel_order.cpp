@@ -14,10 +14,17 @@ bool isMemoryChannel(int channel)
     return channel >= channel::kFirst && channel <= channel::kLastNormal;
 }
 
-// The option fields naming the channel a P key recalls, as channel number - 1.
-std::array<int16_t*, kPKeyCount> pKeyChannels(OptionData& option)
+struct PKeyChannel {
+    int16_t mode;
+    int16_t& channelIndex; // channel number - 1
+};
+
+// The channels the P keys recall. A key in another mode keeps its setting
+// as it is: it recalls nothing.
+std::array<PKeyChannel, kPKeyCount> pKeyChannels(OptionData& option)
 {
-    return { &option.P1Channel, &option.P2Channel, &option.P3Channel, &option.P4Channel };
+    return { { { option.P1Mode, option.P1Channel }, { option.P2Mode, option.P2Channel },
+        { option.P3Mode, option.P3Channel }, { option.P4Mode, option.P4Channel } } };
 }
 
 } // namespace
@@ -61,9 +68,10 @@ void applyMemoryOrder(Document& doc, const MemoryOrder& sourceOf)
                 banks.set(slot, bank, renumbered(member));
         }
     }
-    for (int16_t* index : pKeyChannels(doc.head.Option)) {
-        if (isMemoryChannel(*index + 1))
-            *index = static_cast<int16_t>(renumbered(*index + 1) - 1);
+    for (const PKeyChannel& key : pKeyChannels(doc.head.Option)) {
+        if (key.mode == static_cast<int16_t>(PKeyMode::Channel)
+            && isMemoryChannel(key.channelIndex + 1))
+            key.channelIndex = static_cast<int16_t>(renumbered(key.channelIndex + 1) - 1);
     }
 }
 

@@ -20,8 +20,8 @@ MemoryOrder identityOrder();
 MemoryOrder orderOf(const std::vector<int>& sources);
 
 // Renumbers the memory channels by `sourceOf`. Each channel takes its record,
-// its bank memberships (keeping their slots) and the P keys that recall it to
-// its new number; PMS limits, VFO, home and P records stay where they are.
+// its bank memberships (keeping their slots) and the P keys set to recall it
+// (in channel mode) to its new number; PMS limits, VFO, home and P records stay where they are.
 // The records keep their places in the table.
 void applyMemoryOrder(Document& doc, const MemoryOrder& sourceOf);
 

@@ -29,11 +29,14 @@ int bankOf(const std::string& name)
 // Rows from 1 on, blank separated: "." is an empty row, "A" a channel named
 // A, "A:146.5" one with that receive frequency (145 + row / 100 otherwise),
 // "_:146" one without a name. Every channel stands in the bank of its
-// letter (A in 1, B in 2, ...); B is also what P key 1 recalls. PMS limit
+// letter (A in 1, B in 2, ...); B is also what P key 1 recalls, and the
+// hidden channel setting of P key 2, which is in menu mode. PMS limit
 // 203 stands in bank 4 and is the selected scan pair's.
 Document layoutDocument(const std::string& layout)
 {
     Document doc = makeEditDocument({ { kPmsLimit, 144.0 } });
+    doc.head.Option.P1Mode = static_cast<int16_t>(PKeyMode::Channel);
+    doc.head.Option.P2Mode = static_cast<int16_t>(PKeyMode::Menu);
     doc.head.banks.add(kPmsLimit, kPmsBank);
     doc.head.Option.ScanRange = 6;
     std::istringstream tokens(layout);
@@ -50,8 +53,10 @@ Document layoutDocument(const std::string& layout)
             = padded(name == "_" ? "" : name, channel::kNameLength);
         if (name != "_")
             doc.head.banks.add(row, bankOf(name));
-        if (name == "B")
+        if (name == "B") {
             doc.head.Option.P1Channel = static_cast<int16_t>(row - 1);
+            doc.head.Option.P2Channel = static_cast<int16_t>(row - 1);
+        }
     }
     return doc;
 }
@@ -111,7 +116,9 @@ TEST_P(Reorder, RearrangesRowsAndBanksFollow)
     const ReorderCase& c = GetParam();
     Document doc = layoutDocument(c.before);
     const int records = doc.channels.count();
+    const int16_t menuKeyChannel = doc.head.Option.P2Channel;
     c.command(doc);
+    EXPECT_EQ(doc.head.Option.P2Channel, menuKeyChannel) << "a key in menu mode recalls nothing";
     const std::string after = c.after;
     const int rows = static_cast<int>(std::count(after.begin(), after.end(), ' ')) + 1;
     EXPECT_EQ(layoutOf(doc, rows), c.after);
