@@ -14,6 +14,7 @@
 #include "ui/dialogs/frm_option.h"
 #include "ui/dialogs/frm_progress.h"
 #include "ui/dialogs/report_dialog.h"
+#include "ui/dialogs/sort_dialog.h"
 #include "ui/dialogs/system_info_dialog.h"
 
 #include <QDialog>
@@ -77,6 +78,8 @@ inline auto allDialogs()
             } },
         DialogCase { "CsvPlacement",
             [](ProgramContext& c) { return std::make_unique<CsvPlacementDialog>(c.texts, 1); } },
+        DialogCase { "Sort",
+            [](ProgramContext& c) { return std::make_unique<SortDialog>(c.texts, 12); } },
         DialogCase { "Report", [](ProgramContext& c) {
                         return std::make_unique<ReportDialog>(
                             c.texts, QStringLiteral("Report"), QString(200, QLatin1Char('x')));

@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, MenusStandInTheirOrderWithTheirTexts)
     EXPECT_TRUE(action("MnuViewStatusBar")->isChecked());
 }
 
-TEST_F(MainWindowTest, ToolbarHoldsNineButtonsAndThreeSeparators)
+TEST_F(MainWindowTest, ToolbarHoldsTwelveButtonsAndFourSeparators)
 {
     openWindow();
     auto* bar = window().findChild<QToolBar*>("tbToolBar");
@@ -77,7 +77,9 @@ TEST_F(MainWindowTest, ToolbarHoldsNineButtonsAndThreeSeparators)
         keys << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
     EXPECT_EQ(keys,
         QStringList({ "TNewFile", "TOpenFile", "TSaveFile", "-", "TEditUndo", "TEditRedo", "-",
-            "TCommRead", "TCommPort", "TCommWrite", "-", "TAbout" }));
+            "TEditMoveUp", "TEditMoveDown", "TEditSort", "-", "TCommRead", "TCommPort",
+            "TCommWrite", "-", "TAbout" }));
+    EXPECT_EQ(window().findChild<QAction*>("TEditSort")->toolTip(), "Sort");
     EXPECT_EQ(window().findChild<QAction*>("TEditUndo")->toolTip(), "Undo");
     EXPECT_EQ(window().findChild<QAction*>("TCommPort")->toolTip(), "Serial Port");
     EXPECT_EQ(window().findChild<QAction*>("TOpenFile")->toolTip(), "Open");
