@@ -10,9 +10,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -197,37 +197,69 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons b
 }
 
 // Drags the labels of a selected block of 50 rows from the top to below
-// row 200 (and back up by turns), the grid scrolling as the pointer stays
-// below it; includes the drop's undo step, refresh and repaint.
+// row 200 (and back up by turns), the grid scrolling one row for each
+// pointer move below it. step_ms is the whole gesture from the press to
+// the repaint; drop_ms the release with its undo step, refresh and repaint;
+// move_ms one pointer move of the drag.
 void BM_DragFiftyRowsToTheBottom(benchmark::State& state)
 {
     fixture().window.showChannelView(0, true);
-    measureAgainstBareRepaint(state, [](Fixture& f, std::int64_t round) {
+    bool everyDropMoved = true;
+    std::int64_t dropNs = 0;
+    std::int64_t moveNs = 0;
+    std::int64_t moves = 0;
+    measureAgainstBareRepaint(state, [&](Fixture& f, std::int64_t round) {
         ChannelGrid& grid = f.window.grid();
         QHeaderView* labels = grid.verticalHeader();
         QWidget* area = labels->viewport();
         const bool down = round % 2 == 0;
         const int first = down ? 1 : 151;
+        const ChannelTable& channels = f.context.document.channels;
+        const FreData pressed = channels.at(*channels.find(first));
         grid.selectionModel()->select(
             QItemSelection(grid.model()->index(first - 1, 0), grid.model()->index(first + 48, 0)),
             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         grid.scrollTo(grid.model()->index(first - 1, 0));
         const QPoint pressAt(labels->width() / 2, labels->sectionViewportPosition(first - 1) + 2);
         sendMouse(area, QEvent::MouseButtonPress, pressAt, Qt::LeftButton);
+
+        const std::int64_t movesStart = cpuNs();
+        // Past the drag distance, then out of the grid, which scrolls.
+        sendMouse(area, QEvent::MouseMove, pressAt + QPoint(0, 3 * labels->defaultSectionSize()),
+            Qt::LeftButton);
+        ++moves;
         QScrollBar* scroll = grid.verticalScrollBar();
         const QPoint beyond(pressAt.x(), down ? area->height() + 5 : -5);
         for (int step = 0; step < channel::kCount
              && (down ? scroll->value() < scroll->maximum() : scroll->value() > scroll->minimum());
-             ++step)
+             ++step) {
             sendMouse(area, QEvent::MouseMove, beyond, Qt::LeftButton);
+            ++moves;
+        }
         const QPoint dropAt(pressAt.x(),
             down ? labels->sectionViewportPosition(channel::kLastNormal - 1)
                     + labels->sectionSize(channel::kLastNormal - 1) - 1
                  : 1);
         sendMouse(area, QEvent::MouseMove, dropAt, Qt::LeftButton);
+        ++moves;
+        const std::int64_t dropStart = cpuNs();
+        moveNs += dropStart - movesStart;
+
         sendMouse(area, QEvent::MouseButtonRelease, dropAt, Qt::NoButton);
         QApplication::processEvents();
+        dropNs += cpuNs() - dropStart;
+
+        FreData dropped = channels.at(*channels.find(down ? 151 : 1));
+        dropped.ChNo = pressed.ChNo;
+        everyDropMoved = everyDropMoved && dropped == pressed;
     });
+    if (!everyDropMoved)
+        state.SkipWithError("a drag did not move the block");
+    const auto rounds
+        = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["drop_ms"] = static_cast<double>(dropNs) / 1e6 / rounds;
+    state.counters["move_ms"]
+        = static_cast<double>(moveNs) / 1e6 / static_cast<double>(std::max<std::int64_t>(moves, 1));
 }
 BENCHMARK(BM_DragFiftyRowsToTheBottom)->Unit(benchmark::kMillisecond);
 

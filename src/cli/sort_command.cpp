@@ -25,8 +25,8 @@ int sortCommand(const ToolArguments& args, ToolContext& tool)
     Document document;
     if (!openDataFile(document, line->files[0], tool))
         return kExitFailed;
-    sortChannels(document, allMemoryRows(),
-        { *key, line->has("--descending"), line->has("--compact") });
+    sortChannels(
+        document, allMemoryRows(), { *key, line->has("--descending"), line->has("--compact") });
     document.docPath = line->files[1];
     if (const FileResult saved = saveDocFile(document); !saved.ok)
         return reportFailure(saved, tool);

@@ -56,8 +56,7 @@ std::vector<int> moveChannelsBy(Document& doc, const std::vector<int>& channels,
     return moved;
 }
 
-std::vector<int> moveChannelsBefore(
-    Document& doc, const std::vector<int>& channels, int beforeRow)
+std::vector<int> moveChannelsBefore(Document& doc, const std::vector<int>& channels, int beforeRow)
 {
     const std::vector<int> chosen = memoryChannelsAmong(channels);
     beforeRow = std::clamp(beforeRow, channel::kFirst, channel::kLastNormal + 1);
@@ -99,7 +98,8 @@ InsertOutcome insertEmptyChannel(Document& doc, int row)
     // A row without a channel may still stand in a bank; the new channel starts in none.
     doc.head.banks.removeEverywhere(empty);
     std::vector<int> sources = sourcesOf(identityOrder());
-    std::rotate(sources.begin() + (row - 1), sources.begin() + (empty - 1), sources.begin() + empty);
+    std::rotate(
+        sources.begin() + (row - 1), sources.begin() + (empty - 1), sources.begin() + empty);
     applyMemoryOrder(doc, orderOf(sources));
     return InsertOutcome::Inserted;
 }

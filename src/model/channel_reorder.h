@@ -22,8 +22,7 @@ std::vector<int> moveChannelsBy(Document& doc, const std::vector<int>& channels,
 // Takes the chosen channels out and puts them, in their order, in front of
 // row `beforeRow` (201: after the last row), as a drop between two rows does.
 // Gives the rows they stand on afterwards.
-std::vector<int> moveChannelsBefore(
-    Document& doc, const std::vector<int>& channels, int beforeRow);
+std::vector<int> moveChannelsBefore(Document& doc, const std::vector<int>& channels, int beforeRow);
 
 enum class InsertOutcome {
     Inserted,

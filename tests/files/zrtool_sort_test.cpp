@@ -77,8 +77,8 @@ TEST_F(ZrToolSort, SortsByFrequencyClosingGapsAndBanksFollow)
 TEST_F(ZrToolSort, SortsByNameDescendingIntoTheRowsThatHeldChannels)
 {
     const std::string input = savedRichFile();
-    ASSERT_EQ(run({ "sort", input, path("byname.dat"), "--by", "name", "--descending" }).exitCode,
-        0);
+    ASSERT_EQ(
+        run({ "sort", input, path("byname.dat"), "--by", "name", "--descending" }).exitCode, 0);
     const Document after = opened(path("byname.dat"));
     // a@b/c;: < cq-1 < fm low < last < rpt-12, descending, into rows 1, 12, 99, 100, 200.
     EXPECT_EQ(nameOf(after, 1), "RPT-12");
@@ -94,9 +94,9 @@ TEST_F(ZrToolSort, RefusesAWrongCallAndWritesNothing)
 {
     const std::string good = savedRichFile();
     const std::vector<BadCallCase> calls {
-        { "NoKey", { "sort", good, path("o.dat") }, 2, "--by frequency, name or label is required" },
-        { "UnknownKey", { "sort", good, path("o.dat"), "--by", "power" }, 2,
-            "not \"power\"" },
+        { "NoKey", { "sort", good, path("o.dat") }, 2,
+            "--by frequency, name or label is required" },
+        { "UnknownKey", { "sort", good, path("o.dat"), "--by", "power" }, 2, "not \"power\"" },
         { "KeyWithoutValue", { "sort", good, path("o.dat"), "--by" }, 2, "needs a value" },
         { "OneFile", { "sort", good, "--by", "name" }, 2, "file name" },
         { "MissingInput", { "sort", path("absent.dat"), path("o.dat"), "--by", "name" }, 1,

@@ -46,8 +46,8 @@ Document layoutDocument(const std::string& layout)
             continue;
         const std::size_t colon = token.find(':');
         const std::string name = token.substr(0, colon);
-        const double mhz = colon == std::string::npos ? 145.0 + row / 100.0
-                                                      : std::stod(token.substr(colon + 1));
+        const double mhz
+            = colon == std::string::npos ? 145.0 + row / 100.0 : std::stod(token.substr(colon + 1));
         doc.channels.appendDefault(row, mhz);
         doc.channels.at(doc.channels.count() - 1).Name
             = padded(name == "_" ? "" : name, channel::kNameLength);
@@ -85,8 +85,7 @@ void expectBanksFollowed(const Document& doc)
 {
     for (int row = channel::kFirst; row <= channel::kLastNormal; ++row) {
         const std::string name = nameAt(doc, row);
-        const std::string expected
-            = name == "." || name == "_" ? "" : std::to_string(bankOf(name));
+        const std::string expected = name == "." || name == "_" ? "" : std::to_string(bankOf(name));
         EXPECT_EQ(doc.head.banks.bankListText(row), expected) << "row " << row;
         if (name == "B") {
             EXPECT_EQ(doc.head.Option.P1Channel, row - 1);
@@ -147,7 +146,8 @@ Command deleteShift(std::vector<int> rows)
 {
     return [=](Document& doc) { deleteChannelsAndShift(doc, rows); };
 }
-Command sortBy(SortKey key, bool descending, bool closeGaps, std::vector<int> rows = allMemoryRows())
+Command sortBy(
+    SortKey key, bool descending, bool closeGaps, std::vector<int> rows = allMemoryRows())
 {
     return [=](Document& doc) { sortChannels(doc, rows, { key, descending, closeGaps }); };
 }

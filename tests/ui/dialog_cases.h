@@ -78,8 +78,8 @@ inline auto allDialogs()
             } },
         DialogCase { "CsvPlacement",
             [](ProgramContext& c) { return std::make_unique<CsvPlacementDialog>(c.texts, 1); } },
-        DialogCase { "Sort",
-            [](ProgramContext& c) { return std::make_unique<SortDialog>(c.texts, 12); } },
+        DialogCase {
+            "Sort", [](ProgramContext& c) { return std::make_unique<SortDialog>(c.texts, 12); } },
         DialogCase { "Report", [](ProgramContext& c) {
                         return std::make_unique<ReportDialog>(
                             c.texts, QStringLiteral("Report"), QString(200, QLatin1Char('x')));

@@ -247,7 +247,8 @@ TEST_F(ReorderTest, CommandsStandInTheEditMenuTheContextMenuAndTheToolbar)
         EXPECT_TRUE(edit->actions().contains(item)) << name;
         EXPECT_TRUE(context->actions().contains(item)) << name;
     }
-    EXPECT_FALSE(action("mnuEditCopy")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Insert)));
+    EXPECT_FALSE(
+        action("mnuEditCopy")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Insert)));
     EXPECT_EQ(action("mnuEditCopy")->shortcut(), QKeySequence(QKeySequence::Copy));
 }
 

@@ -65,8 +65,9 @@ constexpr int kNotFittedTextId = 3541;
 QList<QKeySequence> shortcutsOf(const EditItem& item)
 {
     if (item.key == QKeySequence::UnknownKey)
-        return item.extraKey == QKeyCombination() ? QList<QKeySequence> {}
-                                                  : QList<QKeySequence> { QKeySequence(item.extraKey) };
+        return item.extraKey == QKeyCombination()
+            ? QList<QKeySequence> {}
+            : QList<QKeySequence> { QKeySequence(item.extraKey) };
     QList<QKeySequence> keys = QKeySequence::keyBindings(item.key);
     for (const EditItem& other : kEditItems) {
         if (other.extraKey != QKeyCombination())

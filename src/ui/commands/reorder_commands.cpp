@@ -127,8 +127,8 @@ void ReorderCommands::dropRows(const QList<int>& rows, int beforeRow)
     grid_.reShowListByData();
     // The current cell goes with its row when that row was among the moved ones.
     const auto at = std::find(chosen.begin(), chosen.end(), current);
-    selectRows(moved, at != chosen.end() ? moved[static_cast<std::size_t>(at - chosen.begin())]
-                                         : moved.front());
+    selectRows(moved,
+        at != chosen.end() ? moved[static_cast<std::size_t>(at - chosen.begin())] : moved.front());
 }
 
 void ReorderCommands::insertChannel()
@@ -136,8 +136,9 @@ void ReorderCommands::insertChannel()
     const int row = grid_.currentChannelRow();
     if (row < channel::kFirst || row > channel::kLastNormal || grid_.isGridRowHidden(row))
         return;
-    const InsertOutcome outcome = history_.record(plainLangText(context_.texts, kInsertTextId).arg(row),
-        [&] { return insertEmptyChannel(context_.document, row); });
+    const InsertOutcome outcome
+        = history_.record(plainLangText(context_.texts, kInsertTextId).arg(row),
+            [&] { return insertEmptyChannel(context_.document, row); });
     if (outcome == InsertOutcome::NoEmptyRow) {
         tellUser(&window_, context_.texts, langText(context_.texts, kNoEmptyRowTextId).arg(row),
             QMessageBox::Information);

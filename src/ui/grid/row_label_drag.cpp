@@ -72,8 +72,7 @@ bool RowLabelDrag::move(const QMouseEvent& event)
     if (pressedRow_ == 0)
         return false;
     const QPoint at = event.position().toPoint();
-    if (!dragging_
-        && (at - pressedAt_).manhattanLength() < QApplication::startDragDistance())
+    if (!dragging_ && (at - pressedAt_).manhattanLength() < QApplication::startDragDistance())
         return true;
     dragging_ = true;
     QScrollBar* scroll = grid_.verticalScrollBar();
