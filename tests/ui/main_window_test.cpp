@@ -40,8 +40,9 @@ TEST_F(MainWindowTest, MenusStandInTheirOrderWithTheirTexts)
             "mnuFileExit" }));
     EXPECT_EQ(itemNames(menu("mnuEdit")),
         QStringList({ "mnuEditUndo", "mnuEditRedo", "-", "mnuEditCut", "mnuEditCopy",
-            "mnuEditPaste", "mnuEditPasteTable", "mnuEditDelete", "mnuEditSelectAll", "-",
-            "mnuEditCH", "MnuViewSetMode", "MnuViewBankChannel" }));
+            "mnuEditPaste", "mnuEditPasteTable", "mnuEditDelete", "-", "mnuEditMoveUp",
+            "mnuEditMoveDown", "mnuEditInsertChannel", "mnuEditDeleteShift", "mnuEditSort", "-",
+            "mnuEditSelectAll", "-", "mnuEditCH", "MnuViewSetMode", "MnuViewBankChannel" }));
     EXPECT_EQ(itemNames(menu("mnuEditCH")),
         QStringList({ "mnuEditCH_Normal", "mnuEditCH_Limit", "mnuEditCH_VFO_A", "mnuEditCH_VFO_B",
             "mnuEditCH_Home", "mnuEditCH_P" }));

@@ -142,6 +142,7 @@ void EditCommands::buildMenu(QMenu* edit)
             runRowCommand(command);
         });
     }
+    edit->addSeparator();
     QAction* selectAll
         = addEditItem(edit, "mnuEditSelectAll", kSelectAllTextId, QKeySequence::SelectAll);
     selectAll->setShortcutContext(Qt::WidgetShortcut);
