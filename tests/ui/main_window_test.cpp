@@ -42,14 +42,16 @@ TEST_F(MainWindowTest, MenusStandInTheirOrderWithTheirTexts)
         QStringList({ "mnuEditUndo", "mnuEditRedo", "-", "mnuEditCut", "mnuEditCopy",
             "mnuEditPaste", "mnuEditPasteTable", "mnuEditDelete", "-", "mnuEditMoveUp",
             "mnuEditMoveDown", "mnuEditInsertChannel", "mnuEditDeleteShift", "mnuEditSort", "-",
-            "mnuEditSelectAll", "-", "mnuEditCH", "MnuViewSetMode", "MnuViewBankChannel" }));
+            "mnuEditSelectAll", "-", "mnuEditFind", "mnuEditFindNext", "mnuEditFindPrevious",
+            "mnuEditGoTo", "-", "mnuEditCH", "MnuViewSetMode", "MnuViewBankChannel" }));
     EXPECT_EQ(itemNames(menu("mnuEditCH")),
         QStringList({ "mnuEditCH_Normal", "mnuEditCH_Limit", "mnuEditCH_VFO_A", "mnuEditCH_VFO_B",
             "mnuEditCH_Home", "mnuEditCH_P" }));
     EXPECT_EQ(itemNames(menu("MnuSet")), QStringList({ "MnuSetCom", "MnuSetInit" }));
     EXPECT_EQ(itemNames(menu("mnuPro")), QStringList({ "mnuProRead", "MnuProWrite", "MnuProBackups" }));
     EXPECT_EQ(itemNames(menu("MnuView")), QStringList({ "MnuViewToolBar", "MnuViewStatusBar" }));
-    EXPECT_EQ(itemNames(menu("MnuHelp")), QStringList({ "MnuHelpAbout" }));
+    EXPECT_EQ(itemNames(menu("MnuHelp")),
+        QStringList({ "MnuHelpGuide", "MnuHelpShortcuts", "-", "MnuHelpAbout" }));
 
     auto action = [&](const char* name) { return window().findChild<QAction*>(name); };
     EXPECT_EQ(menu("mnuFile")->title().toStdString(), context().texts.text(1000));
