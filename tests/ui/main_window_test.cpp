@@ -40,9 +40,10 @@ TEST_F(MainWindowTest, MenusStandInTheirOrderWithTheirTexts)
             "mnuFileExit" }));
     EXPECT_EQ(itemNames(menu("mnuEdit")),
         QStringList({ "mnuEditUndo", "mnuEditRedo", "-", "mnuEditCut", "mnuEditCopy",
-            "mnuEditPaste", "mnuEditPasteTable", "mnuEditDelete", "mnuEditSelectAll", "-",
-            "mnuEditFind", "mnuEditFindNext", "mnuEditFindPrevious", "mnuEditGoTo", "-",
-            "mnuEditCH", "MnuViewSetMode", "MnuViewBankChannel" }));
+            "mnuEditPaste", "mnuEditPasteTable", "mnuEditDelete", "-", "mnuEditMoveUp",
+            "mnuEditMoveDown", "mnuEditInsertChannel", "mnuEditDeleteShift", "mnuEditSort", "-",
+            "mnuEditSelectAll", "-", "mnuEditFind", "mnuEditFindNext", "mnuEditFindPrevious",
+            "mnuEditGoTo", "-", "mnuEditCH", "MnuViewSetMode", "MnuViewBankChannel" }));
     EXPECT_EQ(itemNames(menu("mnuEditCH")),
         QStringList({ "mnuEditCH_Normal", "mnuEditCH_Limit", "mnuEditCH_VFO_A", "mnuEditCH_VFO_B",
             "mnuEditCH_Home", "mnuEditCH_P" }));
@@ -69,7 +70,7 @@ TEST_F(MainWindowTest, MenusStandInTheirOrderWithTheirTexts)
     EXPECT_TRUE(action("MnuViewStatusBar")->isChecked());
 }
 
-TEST_F(MainWindowTest, ToolbarHoldsNineButtonsAndThreeSeparators)
+TEST_F(MainWindowTest, ToolbarHoldsTwelveButtonsAndFourSeparators)
 {
     openWindow();
     auto* bar = window().findChild<QToolBar*>("tbToolBar");
@@ -79,7 +80,9 @@ TEST_F(MainWindowTest, ToolbarHoldsNineButtonsAndThreeSeparators)
         keys << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
     EXPECT_EQ(keys,
         QStringList({ "TNewFile", "TOpenFile", "TSaveFile", "-", "TEditUndo", "TEditRedo", "-",
-            "TCommRead", "TCommPort", "TCommWrite", "-", "TAbout" }));
+            "TEditMoveUp", "TEditMoveDown", "TEditSort", "-", "TCommRead", "TCommPort",
+            "TCommWrite", "-", "TAbout" }));
+    EXPECT_EQ(window().findChild<QAction*>("TEditSort")->toolTip(), "Sort");
     EXPECT_EQ(window().findChild<QAction*>("TEditUndo")->toolTip(), "Undo");
     EXPECT_EQ(window().findChild<QAction*>("TCommPort")->toolTip(), "Serial Port");
     EXPECT_EQ(window().findChild<QAction*>("TOpenFile")->toolTip(), "Open");

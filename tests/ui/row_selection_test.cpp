@@ -287,7 +287,9 @@ TEST_F(RowSelectionTest, ContextMenuOffersTheEditCommands)
         names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
     EXPECT_EQ(names,
         QStringList({ "mnuEditUndo", "mnuEditRedo", "-", "mnuEditCut", "mnuEditCopy",
-            "mnuEditPaste", "mnuEditPasteTable", "mnuEditDelete", "-", "mnuEditSelectAll" }));
+            "mnuEditPaste", "mnuEditPasteTable", "mnuEditDelete", "-", "mnuEditMoveUp",
+            "mnuEditMoveDown", "mnuEditInsertChannel", "mnuEditDeleteShift", "mnuEditSort", "-",
+            "mnuEditSelectAll" }));
     EXPECT_EQ(grid().contextMenuPolicy(), Qt::CustomContextMenu);
 }
 

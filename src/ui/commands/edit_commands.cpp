@@ -9,6 +9,7 @@
 #include "ui/commands/document_history.h"
 #include "ui/grid/grid_table_text.h"
 #include "ui/common/prompt_box.h"
+#include "ui/commands/reorder_commands.h"
 #include "ui/commands/undo_texts.h"
 
 #include <QAction>
@@ -31,7 +32,7 @@ struct EditItem {
     QKeySequence::StandardKey key;
     QKeyCombination extraKey;
 };
-constexpr std::array<EditItem, 5> kEditItems = { {
+constexpr std::array<EditItem, 10> kEditItems = { {
     { "mnuEditCut", 3514, RowCommand::Cut, QKeySequence::Cut, {} },
     { "mnuEditCopy", 3515, RowCommand::Copy, QKeySequence::Copy, {} },
     { "mnuEditPaste", 3516, RowCommand::Paste, QKeySequence::Paste, {} },
@@ -39,7 +40,18 @@ constexpr std::array<EditItem, 5> kEditItems = { {
         QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_V) },
     { "mnuEditDelete", 3517, RowCommand::Delete, QKeySequence::UnknownKey,
         QKeyCombination(Qt::Key_Delete) },
+    { "mnuEditMoveUp", 10550, RowCommand::MoveUp, QKeySequence::UnknownKey,
+        QKeyCombination(Qt::ALT, Qt::Key_Up) },
+    { "mnuEditMoveDown", 10551, RowCommand::MoveDown, QKeySequence::UnknownKey,
+        QKeyCombination(Qt::ALT, Qt::Key_Down) },
+    { "mnuEditInsertChannel", 10552, RowCommand::InsertChannel, QKeySequence::UnknownKey,
+        QKeyCombination(Qt::CTRL, Qt::Key_Insert) },
+    { "mnuEditDeleteShift", 10553, RowCommand::DeleteShift, QKeySequence::UnknownKey,
+        QKeyCombination(Qt::CTRL, Qt::Key_Delete) },
+    { "mnuEditSort", 10554, RowCommand::Sort, QKeySequence::UnknownKey, {} },
 } };
+// The rearranging commands stand in a group of their own from this one on.
+constexpr RowCommand kFirstReorderCommand = RowCommand::MoveUp;
 constexpr int kUndoTextId = 3510;
 constexpr int kRedoTextId = 3511;
 constexpr int kUndoNamedTextId = 3512;
@@ -47,6 +59,23 @@ constexpr int kRedoNamedTextId = 3513;
 constexpr int kSelectAllTextId = 3518;
 constexpr int kNotFittedTextId = 10400;
 constexpr int kKeepOneChannelTextId = 10401;
+
+// The item's keys. A standard key list may hold a key another item of the
+// table claims (Ctrl+Insert copies on some desktops): the item that names
+// it has it, so it never becomes ambiguous.
+QList<QKeySequence> shortcutsOf(const EditItem& item)
+{
+    if (item.key == QKeySequence::UnknownKey)
+        return item.extraKey == QKeyCombination()
+            ? QList<QKeySequence> {}
+            : QList<QKeySequence> { QKeySequence(item.extraKey) };
+    QList<QKeySequence> keys = QKeySequence::keyBindings(item.key);
+    for (const EditItem& other : kEditItems) {
+        if (other.extraKey != QKeyCombination())
+            keys.removeAll(QKeySequence(other.extraKey));
+    }
+    return keys;
+}
 
 QAction* addEditItem(QMenu* menu, const char* name, int textId, const QKeySequence& shortcut = {})
 {
@@ -67,6 +96,7 @@ EditCommands::EditCommands(QWidget& window, ProgramContext& context, ChannelGrid
     , grid_(grid)
     , editors_(editors)
     , history_(history)
+    , reorder_(new ReorderCommands(window, context, grid, editors, history))
 {
 }
 
@@ -98,11 +128,12 @@ void EditCommands::buildMenu(QMenu* edit)
     gridMenu_->addAction(redo);
     gridMenu_->addSeparator();
     for (const EditItem& item : kEditItems) {
+        if (item.command == kFirstReorderCommand) {
+            edit->addSeparator();
+            gridMenu_->addSeparator();
+        }
         QAction* action = addEditItem(edit, item.name, item.textId);
-        if (item.key != QKeySequence::UnknownKey)
-            action->setShortcuts(item.key);
-        else
-            action->setShortcut(QKeySequence(item.extraKey));
+        action->setShortcuts(shortcutsOf(item));
         action->setShortcutContext(Qt::WidgetShortcut);
         grid_.addAction(action);
         gridMenu_->addAction(action);
@@ -112,6 +143,7 @@ void EditCommands::buildMenu(QMenu* edit)
             runRowCommand(command);
         });
     }
+    edit->addSeparator();
     QAction* selectAll
         = addEditItem(edit, "mnuEditSelectAll", kSelectAllTextId, QKeySequence::SelectAll);
     selectAll->setShortcutContext(Qt::WidgetShortcut);
@@ -150,6 +182,10 @@ void EditCommands::showGridMenu(const QPoint& at)
 
 void EditCommands::runRowCommand(RowCommand command)
 {
+    if (ReorderCommands::handles(command)) {
+        reorder_->run(command);
+        return;
+    }
     // A view change leaves the current cell where it was; a row the view
     // hides is not one the user can mean.
     std::vector<int> rows;
@@ -196,6 +232,8 @@ void EditCommands::runRowCommand(RowCommand command)
     case RowCommand::PasteTable:
         if (currentUsable)
             pasteTableText(current);
+        return;
+    default:
         return;
     }
     // Once the user agreed to keep that channel, the removal's own refusal

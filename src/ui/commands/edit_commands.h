@@ -11,12 +11,14 @@ class DocumentHistory;
 class QMenu;
 class QPoint;
 class QWidget;
+class ReorderCommands;
 enum class RowCommand;
 struct ProgramContext;
 
 // The Edit menu's commands: undo and redo, and the row commands on the
 // grid's selected rows (cut, copy, paste, paste of table text, delete,
-// select all), which the grid's context menu repeats. Each change to the
+// select all, and the rearranging of ReorderCommands), which the grid's
+// context menu repeats. Each change to the
 // document is one step of the history.
 class EditCommands final : public QObject
 {
@@ -49,5 +51,6 @@ private:
     ChannelGrid& grid_;
     CellEditors& editors_;
     DocumentHistory& history_;
+    ReorderCommands* reorder_;
     QMenu* gridMenu_ = nullptr;
 };

@@ -70,19 +70,22 @@ struct ToolButton {
     const char* themeIcon;
     QStyle::StandardPixmap fallbackIcon;
 };
-constexpr std::array<ToolButton, 9> kToolButtons = { {
+constexpr std::array<ToolButton, 12> kToolButtons = { {
     { "TNewFile", 1001, "mnuFileNew", "document-new", QStyle::SP_FileIcon },
     { "TOpenFile", 1002, "mnuFileOpen", "document-open", QStyle::SP_DialogOpenButton },
     { "TSaveFile", 1003, "mnuFileSave", "document-save", QStyle::SP_DialogSaveButton },
     { "TEditUndo", 3520, "mnuEditUndo", "edit-undo", QStyle::SP_ArrowBack },
     { "TEditRedo", 3521, "mnuEditRedo", "edit-redo", QStyle::SP_ArrowForward },
+    { "TEditMoveUp", 10550, "mnuEditMoveUp", "arrow-up", QStyle::SP_TitleBarShadeButton },
+    { "TEditMoveDown", 10551, "mnuEditMoveDown", "arrow-down", QStyle::SP_TitleBarUnshadeButton },
+    { "TEditSort", 10554, "mnuEditSort", "view-sort-ascending", QStyle::SP_FileDialogListView },
     { "TCommRead", 1041, "mnuProRead", "go-down", QStyle::SP_ArrowDown },
     { "TCommPort", 1031, "MnuSetCom", "preferences-system", QStyle::SP_ComputerIcon },
     { "TCommWrite", 1042, "MnuProWrite", "go-up", QStyle::SP_ArrowUp },
     { "TAbout", 1052, "MnuHelpAbout", "help-about", QStyle::SP_MessageBoxInformation },
 } };
 // Separators stand after these positions.
-constexpr std::array<int, 3> kToolSeparatorsAfter = { 2, 4, 7 };
+constexpr std::array<int, 4> kToolSeparatorsAfter = { 2, 4, 7, 10 };
 
 
 QString dateText(const QDateTime& now)
