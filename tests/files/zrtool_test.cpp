@@ -23,9 +23,8 @@ TEST_F(ZrTool, MakeDefaultsReproducesTheCommittedFactoryFile)
     // ctest names the source tree; a direct run falls back to the copy the
     // build places beside the program.
     const QString sourceTree = qEnvironmentVariable("ZR_TEST_DATA");
-    const QString initFolder = (sourceTree.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                     : sourceTree)
-        + "/Init";
+    const QString initFolder
+        = (sourceTree.isEmpty() ? QCoreApplication::applicationDirPath() : sourceTree) + "/Init";
     const auto committed = readBytes((initFolder + "/ZR-40_0.dat").toStdString());
     ASSERT_FALSE(committed.empty()) << "Init/ZR-40_0.dat is missing";
     EXPECT_EQ(readBytes(path("defaults.dat")), committed)

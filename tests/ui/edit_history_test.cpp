@@ -256,8 +256,7 @@ void PrintTo(const SameEditCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class EditChangingNothing : public HistoryWindow,
-                            public ::testing::WithParamInterface<SameEditCase>
+class EditChangingNothing : public HistoryWindow, public ::testing::WithParamInterface<SameEditCase>
 {
 };
 
