@@ -611,8 +611,9 @@ namespace
 {
 
 // Recovery: after Retry was answered; Question: while Retry or Cancel is
-// asked; Refusal: while the radio's NAK for the frame is on its way.
-enum class CancelPoint { Identification, MiddleOfBlocks, Recovery, Question, Refusal };
+// asked; Refusal and Silence: while a block frame is on its way that the
+// radio refuses or leaves unanswered.
+enum class CancelPoint { Identification, MiddleOfBlocks, Recovery, Question, Refusal, Silence };
 
 struct CancelCase {
     const char* name;
@@ -652,6 +653,8 @@ TEST_P(CloneExchangeCancel, EndsTheTransferWithThePortClosed)
     } else if (c.point == CancelPoint::Refusal) {
         run.radio.setAnswerFilter(spoil(
             blockAt(kStuckBlock), [](Bytes) { return Bytes { frame::kNak }; }, 1'000'000));
+    } else if (c.point == CancelPoint::Silence) {
+        run.radio.setAnswerFilter(spoil(blockAt(kStuckBlock), silence, 1'000'000));
     }
     run.cancelWhen = [&](const ExchangeRun& r) {
         switch (c.point) {
@@ -664,6 +667,7 @@ TEST_P(CloneExchangeCancel, EndsTheTransferWithThePortClosed)
         case CancelPoint::Question:
             return r.askPending;
         case CancelPoint::Refusal:
+        case CancelPoint::Silence:
             return r.countSent(writeHeaderAt(kStuckBlock)) == 1;
         }
         return false;
@@ -676,8 +680,14 @@ TEST_P(CloneExchangeCancel, EndsTheTransferWithThePortClosed)
     // Nothing goes out after the cancel: a write ends once the radio has
     // answered the frame on its way, and never sends it a further one.
     EXPECT_EQ(run.sent.size(), *run.sentBeforeCancel);
+    // Only a block frame being written is waited for; anything else ends at
+    // once, a pending question included.
+    const bool frameOnItsWay = c.mode == TransferMode::Write
+        && (c.point == CancelPoint::MiddleOfBlocks || c.point == CancelPoint::Refusal
+            || c.point == CancelPoint::Silence);
+    EXPECT_EQ(run.endedAtCancel, !frameOnItsWay);
     if (c.point == CancelPoint::Question) {
-        EXPECT_EQ(run.questions, 0) << "the pending question ends with the transfer";
+        EXPECT_EQ(run.questions, 0) << "the question is never answered";
     }
     if (c.mode == TransferMode::Write && c.point == CancelPoint::MiddleOfBlocks) {
         EXPECT_EQ(run.waitsExpired, 0);
@@ -699,7 +709,9 @@ INSTANTIATE_TEST_SUITE_P(Points, CloneExchangeCancel,
         CancelCase { "WriteDuringRecovery", TransferMode::Write, CancelPoint::Recovery },
         CancelCase { "ReadWhileAsked", TransferMode::Read, CancelPoint::Question },
         CancelCase { "WriteWhileAsked", TransferMode::Write, CancelPoint::Question },
-        CancelCase { "WriteWhileTheFrameIsRefused", TransferMode::Write, CancelPoint::Refusal }),
+        CancelCase { "WriteWhileTheFrameIsRefused", TransferMode::Write, CancelPoint::Refusal },
+        CancelCase {
+            "WriteWhileTheFrameIsUnanswered", TransferMode::Write, CancelPoint::Silence }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CloneExchangePortFailure, AfterTheEndCommandTheTransferIsComplete)
