@@ -18,8 +18,8 @@ class ChannelExchangeCommands final
 public:
     using PathChooser
         = std::function<QString(QWidget* parent, const QString& folder, const QString& filter)>;
-    using PlacementChooser
-        = std::function<std::optional<CsvImportOptions>(QWidget* parent, int suggestedFirst)>;
+    using PlacementChooser = std::function<std::optional<CsvImportOptions>(
+        QWidget* parent, int suggestedFirst, bool countsFromZero)>;
     using ReportViewer
         = std::function<void(QWidget* parent, const QString& title, const QString& report)>;
 

@@ -3,7 +3,7 @@
 
 #include "files/backup_store.h"
 #include "files/program_context.h"
-#include "link/read_backup.h"
+#include "files/kept_read.h"
 #include "ui/common/caption_loader.h"
 
 #include <QCheckBox>
@@ -143,8 +143,8 @@ FrmChanges::WriteChoice FrmChanges::askBeforeWrite(
     Document radioNow;
     if (!earlier.empty() && loadBackupDocument(earlier.front(), document, radioNow)) {
         changes = compareDocuments(radioNow, document, ChangeTexts::fromTexts(texts));
-        intro
-            = langText(texts, kComparedWith) + QLatin1Char(' ') + qs(earlier.front().info.savedAt);
+        intro = langText(texts, kComparedWith) + QLatin1Char(' ')
+            + qs(madeAtLocalText(earlier.front()));
         if (changes.empty())
             intro += QLatin1Char('\n') + langText(texts, kNothingChanges);
     }
