@@ -2,16 +2,17 @@
 #include "ui/commands/radio_commands.h"
 
 #include "files/backup_store.h"
+#include "files/document_changes.h"
 #include "files/program_context.h"
 #include "files/transfer_settings.h"
 #include "link/read_backup.h"
 #include "link/transfer_outcome.h"
+#include "link/write_baseline.h"
 #include "link/write_verify.h"
-#include "files/document_changes.h"
+#include "ui/commands/transfer_run.h"
 #include "ui/common/caption_loader.h"
 #include "ui/dialogs/frm_changes.h"
 #include "ui/dialogs/frm_com_set.h"
-#include "ui/commands/transfer_run.h"
 
 namespace
 {
@@ -23,6 +24,7 @@ constexpr int kWriteVerified = 10236;
 constexpr int kVerifyMismatch = 10237;
 constexpr int kVerifyUnread = 10238;
 constexpr int kBackupFailed = 10239;
+constexpr int kVerifyCancelled = 10444;
 
 void showFailure(
     QWidget* parent, const ProgramContext& context, int textId, const TransferResult& result)
@@ -48,6 +50,8 @@ void keepBackup(QWidget* parent, ProgramContext& context, const RadioIdentificat
         TransferSettings::readFrom(context.setup).backupCount);
     if (!kept.ok)
         showMessage(parent, context.texts, { kBackupFailed, { kept.error }, MessageIcon::Warning });
+    else
+        forgetWritten(store.folder(), radio.radioId, radio.regionCode);
 }
 
 // Reads the radio back after a write and compares it with what was sent.
@@ -58,6 +62,10 @@ void verifyWrite(
     RadioImage readBack;
     const TransferResult read
         = runTransfer(parent, context, TransferMode::Read, readBase, readBack, kVerifyPrompt);
+    if (read.declined || read.cancelled) {
+        showMessage(parent, context.texts, { kVerifyCancelled, {}, MessageIcon::Information });
+        return;
+    }
     if (!read.success || !read.radio) {
         showFailure(parent, context, kVerifyUnread, read);
         return;
@@ -132,6 +140,10 @@ void writeDocumentToRadio(QWidget* parent, ProgramContext& context, Document& do
         showFailure(parent, context, linktext::kWriteFailed, result);
         return;
     }
+    // What the next write is compared with. Not knowing it is no failure
+    // of the write: the changes are then shown against the last read.
+    if (result.radio)
+        noteWritten(BackupStore::standardFolder(), *result.radio, image, document);
     if (verify)
         verifyWrite(parent, context, document, image);
     else
