@@ -87,8 +87,8 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     const std::unique_ptr<ProgramContext> context = prepare();
 
-    QApplication::setApplicationDisplayName(
-        plainLangText(context->texts, LanguageTexts::kProgramTitle));
+    // No application display name: the desktop would append it to the main
+    // window's title, which already starts with the program title.
     QIcon icon;
     for (const int size : { 16, 24, 32, 48, 64, 128, 256 })
         icon.addFile(QStringLiteral(":/icons/zrprog-%1.png").arg(size), QSize(size, size));

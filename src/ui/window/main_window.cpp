@@ -107,6 +107,7 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
         editors_->setEditOver();
         reShowListByData();
     });
+    connect(&history_->stack(), &QUndoStack::indexChanged, this, &FrmMain::showModifiedMark);
 
     buildCentralArea();
     buildMenus();
@@ -143,6 +144,7 @@ FrmMain::~FrmMain()
 {
     // The history goes with the window's children, after this part of it.
     disconnect(&history_->stack(), nullptr, editCommands_, nullptr);
+    disconnect(&history_->stack(), nullptr, this, nullptr);
 }
 
 void FrmMain::buildCentralArea()
@@ -393,6 +395,36 @@ void FrmMain::restorePlacement()
     const QRect stored = placement::restore(context_.setup);
     move(stored.topLeft());
     resize(stored.size());
+    if (placement::isFirstRun(context_.setup))
+        firstRunArea_ = stored;
+}
+
+void FrmMain::fitFirstRunFrame()
+{
+    if (!firstRunArea_)
+        return;
+    // A window already given another size (by the desktop or the user) keeps it.
+    if (size() != firstRunArea_->size() || placement::fitFrameTo(*this, *firstRunArea_))
+        firstRunArea_.reset();
+}
+
+void FrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    fitFirstRunFrame();
+}
+
+void FrmMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // A desktop tells the frame's size when it puts the frame around the window.
+    if (isVisible())
+        fitFirstRunFrame();
+}
+
+void FrmMain::showModifiedMark()
+{
+    setWindowModified(isDocModified(context_.document));
 }
 
 void FrmMain::reShowListByData()
@@ -402,7 +434,12 @@ void FrmMain::reShowListByData()
         plainLangText(context_.texts, LanguageTexts::kProgramTitle).toStdString(),
         document.radio.ModelName, document.radio.BandText, context_.texts.text(kFileWordTextId),
         document.docPath);
-    setWindowTitle(QString::fromStdString(caption));
+    // "[*]" is where the desktop shows its mark of unsaved changes; one in
+    // the file path is doubled so that it shows as it is.
+    QString title = QString::fromStdString(caption);
+    title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(title + QLatin1String("[*]"));
+    showModifiedMark();
     grid_->reShowListByData();
 }
 
