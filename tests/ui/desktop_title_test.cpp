@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "support/qstring_print.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProcess>
