@@ -2,10 +2,11 @@
 #include "app/command_line.h"
 #include "app/startup.h"
 #include "files/data_folder.h"
-#include "files/program_name.h"
 #include "files/program_context.h"
-#include "ui/common/caption_loader.h"
+#include "files/program_name.h"
 #include "ui/commands/file_commands.h"
+#include "ui/common/caption_loader.h"
+#include "ui/common/visible_check_style.h"
 #include "ui/window/main_window.h"
 
 #include <QApplication>
@@ -79,6 +80,7 @@ int main(int argc, char** argv)
         return runWithoutWindow(argc, argv);
 
     QApplication application(argc, argv);
+    useVisibleCheckStyle();
     nameTheProgram();
     // Qt's own options (-platform, -style, ...) are gone from these.
     const StartOptions options = parseStartOptions(QCoreApplication::arguments());
