@@ -66,3 +66,16 @@ int channelNumberOfLabel(std::string_view label)
         return integerOr(text, 1);
     }
 }
+
+std::optional<int> channelOfLabel(std::string_view label)
+{
+    std::string text(trimmed(label));
+    for (char& c : text)
+        c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    if (text.empty())
+        return std::nullopt;
+    const int number = channelNumberOfLabel(text);
+    if (channelLabel(number) != text)
+        return std::nullopt;
+    return number;
+}

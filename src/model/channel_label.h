@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,3 +9,6 @@
 std::string channelLabel(int channelNumber);
 // The inverse of channelLabel; an unreadable label gives 1.
 int channelNumberOfLabel(std::string_view label);
+// A label exactly as channelLabel writes it (letters in either case, blanks
+// around it allowed); nothing for any other text.
+std::optional<int> channelOfLabel(std::string_view label);

@@ -14,7 +14,9 @@
 #include "ui/dialogs/frm_option.h"
 #include "ui/dialogs/frm_progress.h"
 #include "ui/dialogs/report_dialog.h"
+#include "ui/dialogs/shortcuts_dialog.h"
 #include "ui/dialogs/system_info_dialog.h"
+#include "ui/dialogs/user_guide_dialog.h"
 
 #include <QDialog>
 
@@ -77,8 +79,19 @@ inline auto allDialogs()
             } },
         DialogCase { "CsvPlacement",
             [](ProgramContext& c) { return std::make_unique<CsvPlacementDialog>(c.texts, 1); } },
-        DialogCase { "Report", [](ProgramContext& c) {
-                        return std::make_unique<ReportDialog>(
-                            c.texts, QStringLiteral("Report"), QString(200, QLatin1Char('x')));
+        DialogCase { "Report",
+            [](ProgramContext& c) {
+                return std::make_unique<ReportDialog>(
+                    c.texts, QStringLiteral("Report"), QString(200, QLatin1Char('x')));
+            } },
+        DialogCase { "UserGuide",
+            [](ProgramContext& c) {
+                return std::make_unique<UserGuideDialog>(
+                    c.texts, QString::fromStdString(c.programFolder) + "/guide/README.md");
+            } },
+        DialogCase { "KeyboardShortcuts", [](ProgramContext& c) {
+                        return std::make_unique<ShortcutsDialog>(c.texts,
+                            QList<ShortcutRow> { { QStringLiteral("Edit > Find..."),
+                                QStringLiteral("Ctrl+F") } });
                     } });
 }

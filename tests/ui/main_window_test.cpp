@@ -41,6 +41,7 @@ TEST_F(MainWindowTest, MenusStandInTheirOrderWithTheirTexts)
     EXPECT_EQ(itemNames(menu("mnuEdit")),
         QStringList({ "mnuEditUndo", "mnuEditRedo", "-", "mnuEditCut", "mnuEditCopy",
             "mnuEditPaste", "mnuEditPasteTable", "mnuEditDelete", "mnuEditSelectAll", "-",
+            "mnuEditFind", "mnuEditFindNext", "mnuEditFindPrevious", "mnuEditGoTo", "-",
             "mnuEditCH", "MnuViewSetMode", "MnuViewBankChannel" }));
     EXPECT_EQ(itemNames(menu("mnuEditCH")),
         QStringList({ "mnuEditCH_Normal", "mnuEditCH_Limit", "mnuEditCH_VFO_A", "mnuEditCH_VFO_B",
@@ -48,7 +49,8 @@ TEST_F(MainWindowTest, MenusStandInTheirOrderWithTheirTexts)
     EXPECT_EQ(itemNames(menu("MnuSet")), QStringList({ "MnuSetCom", "MnuSetInit" }));
     EXPECT_EQ(itemNames(menu("mnuPro")), QStringList({ "mnuProRead", "MnuProWrite", "MnuProBackups" }));
     EXPECT_EQ(itemNames(menu("MnuView")), QStringList({ "MnuViewToolBar", "MnuViewStatusBar" }));
-    EXPECT_EQ(itemNames(menu("MnuHelp")), QStringList({ "MnuHelpAbout" }));
+    EXPECT_EQ(itemNames(menu("MnuHelp")),
+        QStringList({ "MnuHelpGuide", "MnuHelpShortcuts", "-", "MnuHelpAbout" }));
 
     auto action = [&](const char* name) { return window().findChild<QAction*>(name); };
     EXPECT_EQ(menu("mnuFile")->title().toStdString(), context().texts.text(1000));

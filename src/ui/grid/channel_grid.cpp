@@ -274,8 +274,17 @@ void ChannelGrid::showEditChType()
     const ChannelView view = viewOf(document_.editing.channelView);
     const bool memoryView = view == ChannelView::Normal || view == ChannelView::Pms;
     setUpdatesEnabled(false);
-    for (const ChannelField field : kMemoryOnlyFields)
-        setColumnHidden(col(field) - 1, !memoryView);
+    for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column) {
+        const bool memoryOnly = std::find(kMemoryOnlyFields.begin(), kMemoryOnlyFields.end(),
+                                    static_cast<ChannelField>(column))
+            != kMemoryOnlyFields.end();
+        const bool hide = !isColumnChosen(column) || (memoryOnly && !memoryView);
+        if (isColumnHidden(column - 1) != hide)
+            setColumnHidden(column - 1, hide);
+    }
+    // The current cell never stays in a column that is no longer shown.
+    if (currentIndex().isValid() && isColumnHidden(currentIndex().column()))
+        setCurrentIndex(model_->index(currentIndex().row(), col(ChannelField::FreRx) - 1));
     for (int row = channel::kFirst; row <= channel::kLast; ++row) {
         const bool hide = !viewShowsChannel(view, row);
         if (isRowHidden(row - 1) != hide)
@@ -399,6 +408,20 @@ void ChannelGrid::setFieldColumnWidths(const std::vector<int>& widths)
             setColumnWidth(static_cast<int>(i), widths[i]);
     }
     fitLastColumn();
+}
+
+void ChannelGrid::setColumnChosen(int column, bool shown)
+{
+    if (column <= kFirstFieldColumn || column > kLastFieldColumn)
+        return;
+    unchosen_[static_cast<std::size_t>(column - 1)] = !shown;
+    showEditChType();
+}
+
+bool ChannelGrid::isColumnChosen(int column) const
+{
+    return column < kFirstFieldColumn || column > kLastFieldColumn
+        || !unchosen_[static_cast<std::size_t>(column - 1)];
 }
 
 QRect ChannelGrid::gridCellRect(int row, int column) const

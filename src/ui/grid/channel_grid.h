@@ -69,6 +69,10 @@ public:
     // the width it comes back with), and the same given back.
     std::vector<int> fieldColumnWidths() const;
     void setFieldColumnWidths(const std::vector<int>& widths);
+    // Field columns the user has chosen to hide stay hidden in every view;
+    // the receive frequency column is always shown.
+    void setColumnChosen(int column, bool shown);
+    bool isColumnChosen(int column) const;
     // A cell's rectangle in the grid widget's own coordinates.
     QRect gridCellRect(int row, int column) const;
     // How many data rows fit below the header row at the present height.
@@ -109,6 +113,7 @@ private:
     ChannelGridModel* model_ = nullptr;
     bool fitting_ = false;
     std::array<int, kLastFieldColumn> widths_ {}; // the last width each field column had
+    std::array<bool, kLastFieldColumn> unchosen_ {}; // field columns the user hid
 
     const Document& document_;
     const LanguageTexts& texts_;

@@ -15,6 +15,7 @@ namespace
 {
 
 constexpr char kColumnWidthsKey[] = "GridColumnWidths";
+constexpr char kHiddenColumnsKey[] = "GridHiddenColumns";
 constexpr long long kMaximumColumnTwips = 15000;
 
 QString columnWidthsText(const std::vector<int>& pixels)
@@ -22,6 +23,17 @@ QString columnWidthsText(const std::vector<int>& pixels)
     QStringList texts;
     for (const int width : pixels)
         texts << QString::number(static_cast<long long>(pixelsToTwips(width) + 0.5));
+    return texts.join(QLatin1Char(','));
+}
+
+// The field columns the user hid, as "2,9".
+QString hiddenColumnsText(const ChannelGrid& grid)
+{
+    QStringList texts;
+    for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column) {
+        if (!grid.isColumnChosen(column))
+            texts << QString::number(column);
+    }
     return texts.join(QLatin1Char(','));
 }
 
@@ -42,6 +54,14 @@ void GridColumnWidths::restore(const SetupFile& setup, ChannelGrid& grid)
         grid.setFieldColumnWidths(widths);
     }
     startWidths_ = columnWidthsText(grid.fieldColumnWidths());
+
+    const QString hidden = QString::fromStdString(setup.value(kHiddenColumnsKey));
+    for (const QString& text : hidden.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const auto column = parseInteger(text.trimmed().toStdString());
+        if (column && *column > kFirstFieldColumn && *column <= kLastFieldColumn)
+            grid.setColumnChosen(static_cast<int>(*column), false);
+    }
+    startHidden_ = hiddenColumnsText(grid);
 }
 
 void GridColumnWidths::store(SetupFile& setup, const ChannelGrid& grid) const
@@ -49,4 +69,7 @@ void GridColumnWidths::store(SetupFile& setup, const ChannelGrid& grid) const
     const QString widths = columnWidthsText(grid.fieldColumnWidths());
     if (widths != startWidths_)
         setup.write(kColumnWidthsKey, widths.toStdString());
+    const QString hidden = hiddenColumnsText(grid);
+    if (hidden != startHidden_)
+        setup.write(kHiddenColumnsKey, hidden.toStdString());
 }

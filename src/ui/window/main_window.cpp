@@ -12,7 +12,13 @@
 #include "ui/commands/document_history.h"
 #include "ui/commands/edit_commands.h"
 #include "ui/commands/file_commands.h"
+#include "ui/commands/find_commands.h"
+#include "files/user_guide.h"
 #include "ui/dialogs/frm_backups.h"
+#include "ui/dialogs/shortcuts_dialog.h"
+#include "ui/dialogs/user_guide_dialog.h"
+#include "ui/grid/column_menu.h"
+#include "ui/grid/find_bar.h"
 #include "ui/grid/grid_colours.h"
 #include "ui/grid/grid_column_widths.h"
 #include "ui/window/main_window_layout.h"
@@ -154,10 +160,15 @@ void FrmMain::buildCentralArea()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
+    findBar_ = new FindBar(context_.texts, central);
+    column->addWidget(findBar_);
     grid_ = new ChannelGrid(context_.document, context_.texts, central);
     grid_->setObjectName("MSFlexGrid1");
     column->addWidget(grid_, 1);
+    installColumnMenu(*grid_);
     editors_ = new CellEditors(*grid_, context_.document, *history_, context_.texts);
+    findCommands_ = new FindCommands(*this, context_, *grid_, *editors_, *findBar_,
+        [this](int view) { showChannelView(view, true); });
 
     auto* strip = new QFrame(central);
     strip->setObjectName("Frame1");
@@ -264,6 +275,7 @@ void FrmMain::buildMenus()
 
     QMenu* edit = addSubmenu(nullptr, "mnuEdit", 1010);
     editCommands_->buildMenu(edit);
+    addFindMenuItems(edit);
     QMenu* views = addSubmenu(edit, "mnuEditCH", 1011);
     for (int view = 0; view < kChannelViewCount; ++view) {
         const ViewMenuItem& item = kViewMenuItems[static_cast<std::size_t>(view)];
@@ -314,7 +326,43 @@ void FrmMain::buildMenus()
     connect(statusBarItem, &QAction::toggled, this,
         [this](bool shown) { statusBar()->setVisible(shown); });
 
+    buildHelpMenu();
+}
+
+void FrmMain::addFindMenuItems(QMenu* edit)
+{
+    connect(addMenuItem(edit, "mnuEditFind", 10600, QKeySequence::Find), &QAction::triggered,
+        findCommands_, &FindCommands::openFindBar);
+    connect(addMenuItem(edit, "mnuEditFindNext", 10601, QKeySequence(Qt::Key_F3)),
+        &QAction::triggered, findCommands_,
+        [this] { findCommands_->find(SearchDirection::Forward); });
+    connect(addMenuItem(edit, "mnuEditFindPrevious", 10602, QKeySequence(Qt::SHIFT | Qt::Key_F3)),
+        &QAction::triggered, findCommands_,
+        [this] { findCommands_->find(SearchDirection::Backward); });
+    connect(addMenuItem(edit, "mnuEditGoTo", 10603, QKeySequence(Qt::CTRL | Qt::Key_G)),
+        &QAction::triggered, findCommands_, &FindCommands::goToChannel);
+    edit->addSeparator()->setObjectName("mnuEditBarFind");
+}
+
+void FrmMain::buildHelpMenu()
+{
     QMenu* help = addSubmenu(nullptr, "MnuHelp", 1050);
+    connect(addMenuItem(help, "MnuHelpGuide", 10609, QKeySequence(Qt::Key_F1)),
+        &QAction::triggered, this, [this] {
+            if (!userGuide_) {
+                const QString readme = QString::fromStdString(context_.programFolder) + '/'
+                    + kUserGuideFolder + '/' + kUserGuideFile;
+                userGuide_ = new UserGuideDialog(context_.texts, readme, this);
+            }
+            userGuide_->show();
+            userGuide_->raise();
+            userGuide_->activateWindow();
+        });
+    connect(addMenuItem(help, "MnuHelpShortcuts", 10610), &QAction::triggered, this, [this] {
+        ShortcutsDialog dialog(context_.texts, menuShortcuts(*menuBar()), this);
+        dialog.exec();
+    });
+    help->addSeparator()->setObjectName("MnuHelpBar0");
     connect(addMenuItem(help, "MnuHelpAbout", 1052), &QAction::triggered, this,
         [this] { showAboutBox(this, context_); });
 }

@@ -15,12 +15,15 @@ class ChannelGrid;
 class DocumentHistory;
 class EditCommands;
 class FileCommands;
+class FindBar;
+class FindCommands;
 class QAction;
 class QLabel;
 class QMenu;
 class QTimer;
 class RecentFiles;
 class QToolBar;
+class UserGuideDialog;
 struct ProgramContext;
 
 // The program's one main window: menus, toolbar, the channel grid with its
@@ -59,6 +62,8 @@ private:
     QMenu* addSubmenu(QMenu* parentMenu, const char* name, int textId);
     void buildMenus();
     void addExchangeMenuItems(QMenu* file);
+    void addFindMenuItems(QMenu* edit);
+    void buildHelpMenu();
     void documentReplaced();
     void buildToolBar();
     void buildCentralArea();
@@ -77,6 +82,9 @@ private:
     CellEditors* editors_ = nullptr;
     DocumentHistory* history_ = nullptr;
     EditCommands* editCommands_ = nullptr;
+    FindBar* findBar_ = nullptr;
+    FindCommands* findCommands_ = nullptr;
+    UserGuideDialog* userGuide_ = nullptr;
     GridColumnWidths columnWidths_;
     std::unique_ptr<FileCommands> fileCommands_;
     RecentFiles* recentFiles_ = nullptr;

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#include "ui/dialogs/user_guide_dialog.h"
+
+#include "files/user_guide.h"
+#include "files/whole_file.h"
+#include "ui/common/caption_loader.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int kTitleTextId = 10611;
+constexpr int kNotFoundTextId = 10615;
+constexpr int kFindTextId = 10616;
+// The README is a few dozen kilobytes; anything far larger is not it.
+constexpr qint64 kLargestGuide = 4 * 1024 * 1024;
+
+} // namespace
+
+UserGuideDialog::UserGuideDialog(
+    const LanguageTexts& texts, const QString& readmePath, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName("frmUserGuide");
+    setWindowTitle(plainLangText(texts, kTitleTextId));
+    setModal(false);
+    auto* column = new QVBoxLayout(this);
+
+    auto* findRow = new QHBoxLayout;
+    auto* findLabel = new QLabel(langText(texts, kFindTextId), this);
+    find_ = new QLineEdit(this);
+    find_->setObjectName("txtGuideFind");
+    find_->setAccessibleName(plainLangText(texts, kFindTextId));
+    find_->setClearButtonEnabled(true);
+    findLabel->setBuddy(find_);
+    findRow->addWidget(findLabel);
+    findRow->addWidget(find_, 1);
+    column->addLayout(findRow);
+
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName("txtGuide");
+    browser_->setAccessibleName(plainLangText(texts, kTitleTextId));
+    browser_->setOpenExternalLinks(true);
+    column->addWidget(browser_, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    column->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(find_, &QLineEdit::returnPressed, this, [this] { findText(find_->text()); });
+
+    const FileBytes readme = readFileStart(readmePath, kLargestGuide);
+    if (readme.result.ok) {
+        browser_->setSearchPaths({ QFileInfo(readmePath).absolutePath() });
+        browser_->setMarkdown(
+            QString::fromStdString(userGuideMarkdown(readme.bytes.toStdString())));
+    } else {
+        browser_->setPlainText(langText(texts, kNotFoundTextId) + QLatin1Char('\n')
+            + QString::fromStdString(quotedPath(readmePath)));
+    }
+    resize(720, 560);
+}
+
+bool UserGuideDialog::findText(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    if (browser_->find(text))
+        return true;
+    browser_->moveCursor(QTextCursor::Start);
+    return browser_->find(text);
+}

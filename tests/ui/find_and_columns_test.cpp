@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: MIT
+#include "main_window_fixture.h"
+#include "model/fixed_text.h"
+#include "ui/dialogs/shortcuts_dialog.h"
+#include "ui/dialogs/user_guide_dialog.h"
+#include "ui/grid/find_bar.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QTextBrowser>
+
+#include <functional>
+
+namespace
+{
+
+// Runs `answer` on the next modal dialog or pop-up menu that opens.
+void onNextPopup(std::function<void(QWidget*)> answer)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        QWidget* open = QApplication::activePopupWidget();
+        if (!open)
+            open = QApplication::activeModalWidget();
+        if (!open)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        answer(open);
+    });
+    poll->start();
+}
+
+class FindTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        addChannel(3, 145.5);
+        addChannel(7, 438.5).Name = padded("Home Rpt", channel::kNameLength);
+        addChannel(12, 145.525);
+        addChannel(205, 145.8); // L3
+        openWindow();
+        grid().setCurrentGridCell(1, 1);
+    }
+
+    QLineEdit* findField() { return window().findChild<QLineEdit*>("txtFind"); }
+    FindBar* findBar() { return window().findChild<FindBar*>(); }
+    // A key as the user presses it: to the focused widget of the window,
+    // which is active again once a dialog it opened has closed.
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QApplication::setActiveWindow(&window());
+        QTest::keyClick(window().focusWidget(), key, modifiers);
+    }
+};
+
+TEST_F(FindTest, KeysWalkTheMatchesAcrossViews)
+{
+    key(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(findBar()->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), findField());
+
+    QTest::keyClicks(findField(), "145");
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid().currentChannelRow(), 3);
+    key(Qt::Key_F3);
+    EXPECT_EQ(grid().currentChannelRow(), 12);
+    key(Qt::Key_F3);
+    EXPECT_EQ(grid().currentChannelRow(), 205);
+    EXPECT_EQ(document().editing.channelView, 1); // the PMS view
+    EXPECT_FALSE(grid().isGridRowHidden(205));
+    key(Qt::Key_F3); // round the end
+    EXPECT_EQ(grid().currentChannelRow(), 3);
+    EXPECT_EQ(document().editing.channelView, 0);
+    key(Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(grid().currentChannelRow(), 205);
+    key(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(grid().currentChannelRow(), 12);
+    EXPECT_EQ(grid().currentGridColumn(), 1);
+
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(findBar()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &grid());
+    // F3 goes on finding with the bar closed.
+    key(Qt::Key_F3);
+    EXPECT_EQ(grid().currentChannelRow(), 205);
+}
+
+TEST_F(FindTest, NameMatchLandsOnTheNameAndMissSaysSo)
+{
+    key(Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(findField(), "rpt");
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid().currentChannelRow(), 7);
+    EXPECT_EQ(grid().currentGridColumn(), static_cast<int>(ChannelField::Name));
+
+    findField()->clear();
+    QTest::keyClicks(findField(), "146");
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid().currentChannelRow(), 7);
+    EXPECT_TRUE(window().findChild<QLabel*>("lblFindStatus")->text().contains("146"));
+}
+
+// Types a label into the Go to Channel dialog and presses its OK.
+void answerGoTo(const QString& label)
+{
+    onNextPopup([label](QWidget* open) {
+        auto* dialog = qobject_cast<QInputDialog*>(open);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setTextValue(label);
+        dialog->accept();
+    });
+}
+
+TEST_F(FindTest, GoToChannelSwitchesToItsView)
+{
+    answerGoTo("l3");
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(grid().currentChannelRow(), 205);
+    EXPECT_EQ(document().editing.channelView, 1);
+    EXPECT_EQ(window().focusWidget(), &grid());
+
+    answerGoTo("H-FM");
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(grid().currentChannelRow(), 226);
+    EXPECT_EQ(document().editing.channelView, 4);
+}
+
+TEST_F(FindTest, GoToAnUnknownLabelSaysSoAndAsksAgain)
+{
+    MessageBoxAnswerer boxes;
+    answerGoTo("201");
+    QTimer::singleShot(200, [] {
+        onNextPopup([](QWidget* open) {
+            auto* dialog = qobject_cast<QInputDialog*>(open);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->textValue(), "201"); // kept for correcting
+            dialog->reject();
+        });
+    });
+    key(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_TRUE(boxes.seen()[0].text.contains("\"201\""));
+    EXPECT_EQ(grid().currentChannelRow(), 1);
+}
+
+class ColumnChoiceTest : public MainWindowTest
+{
+protected:
+    // Right-clicks the header and toggles one column's item in its menu.
+    void toggleColumn(int column)
+    {
+        QHeaderView* header = grid().horizontalHeader();
+        QStringList offered;
+        onNextPopup([column, &offered](QWidget* open) {
+            auto* menu = qobject_cast<QMenu*>(open);
+            ASSERT_NE(menu, nullptr);
+            for (const QAction* action : menu->actions())
+                offered << action->objectName();
+            auto* item = menu->findChild<QAction*>(QStringLiteral("mnuGridColumn%1").arg(column));
+            ASSERT_NE(item, nullptr);
+            item->trigger();
+            menu->close();
+        });
+        const QPoint at(header->sectionViewportPosition(0) + 5, header->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(header->viewport(), &event);
+        offered_ = offered;
+    }
+    QStringList offered_;
+};
+
+TEST_F(ColumnChoiceTest, HiddenColumnStaysHiddenAcrossViewsAndRestarts)
+{
+    openWindow();
+    const int name = static_cast<int>(ChannelField::Name);
+    grid().setCurrentGridCell(1, name);
+    toggleColumn(name);
+    EXPECT_FALSE(offered_.contains("mnuGridColumn1")); // the receive frequency always shows
+    EXPECT_EQ(offered_.size(), kLastFieldColumn - 1);
+    EXPECT_TRUE(grid().isColumnHidden(name - 1));
+    EXPECT_EQ(grid().currentGridColumn(), 1); // the current cell left the hidden column
+
+    window().showChannelView(1, true);
+    window().showChannelView(0, true);
+    EXPECT_TRUE(grid().isColumnHidden(name - 1));
+
+    window().close();
+    EXPECT_EQ(context().setup.value("GridHiddenColumns"), "9");
+    window_.reset();
+    openWindow();
+    EXPECT_TRUE(grid().isColumnHidden(name - 1));
+    toggleColumn(name);
+    EXPECT_FALSE(grid().isColumnHidden(name - 1));
+    window().close();
+    EXPECT_EQ(context().setup.value("GridHiddenColumns"), "");
+}
+
+TEST_F(MainWindowTest, F1OpensTheUserGuideWithTheUsersSections)
+{
+    openWindow();
+    QTest::keyClick(&grid(), Qt::Key_F1);
+    auto* guide = window().findChild<UserGuideDialog*>();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_FALSE(guide->isModal()); // it stays open while the user works
+    const QString text = guide->browser().toPlainText();
+    EXPECT_TRUE(text.contains("Serial port permissions"));
+    EXPECT_FALSE(text.contains("Fuzzing"));
+    EXPECT_TRUE(guide->findText("demo radio"));
+    EXPECT_TRUE(
+        guide->browser().textCursor().selectedText().compare("demo radio", Qt::CaseInsensitive)
+        == 0);
+    EXPECT_FALSE(guide->findText("no such words anywhere"));
+    guide->close();
+}
+
+TEST_F(MainWindowTest, ShortcutListShowsWhatTheMenusDo)
+{
+    openWindow();
+    QStringList rows;
+    onNextPopup([&rows](QWidget* open) {
+        auto* table = open->findChild<QTableWidget*>("tblShortcuts");
+        ASSERT_NE(table, nullptr);
+        for (int row = 0; row < table->rowCount(); ++row)
+            rows << table->item(row, 0)->text() + " = " + table->item(row, 1)->text();
+        qobject_cast<QDialog*>(open)->reject();
+    });
+    window().findChild<QAction*>("MnuHelpShortcuts")->trigger();
+    EXPECT_TRUE(rows.contains("Edit > Find... = Ctrl+F")) << rows.join('\n').toStdString();
+    EXPECT_TRUE(rows.contains("Edit > Go to Channel... = Ctrl+G"));
+    EXPECT_TRUE(rows.contains("Help > User Guide = F1"));
+    // A shortcut given to a menu item later shows up without touching the list.
+    window().findChild<QAction*>("MnuViewToolBar")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    const QList<ShortcutRow> now = menuShortcuts(*window().menuBar());
+    EXPECT_TRUE(std::any_of(now.begin(), now.end(), [](const ShortcutRow& row) {
+        return row.command.endsWith("Toolbar") && row.keys == "Ctrl+T";
+    }));
+}
+
+} // namespace
