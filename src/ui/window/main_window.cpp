@@ -50,6 +50,8 @@ namespace
 constexpr int kFileWordTextId = 2012;
 constexpr int kRecentFilesTextId = 1007;
 constexpr int kChannelsTextId = 1011;
+// How long after the first showing the desktop may take to tell the frame's size.
+constexpr int kFrameWaitMilliseconds = 2000;
 constexpr std::array<const char*, kChannelViewCount> kViewButtonCaptions
     = { "Normal", "PMS", "VFO-A", "VFO-B", "Home", "P" };
 
@@ -460,6 +462,10 @@ void FrmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     fitFirstRunFrame();
+    // A desktop that never tells the frame's size leaves the window as it is,
+    // and a move the user makes later is never undone.
+    if (firstRunArea_)
+        QTimer::singleShot(kFrameWaitMilliseconds, this, [this] { firstRunArea_.reset(); });
 }
 
 void FrmMain::moveEvent(QMoveEvent* event)
