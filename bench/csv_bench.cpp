@@ -15,23 +15,23 @@ namespace
 constexpr int kRows = 1000;
 
 // Rows of every kind the import handles: tones, DCS, cross modes, splits,
-// names to cut, frequencies to snap.
+// names to cut and to fold, powers in watts and in words.
 std::string thousandRows()
 {
     static const char* const tails[] = {
         ",-,0.600000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,12.50,,High,,,,,\r\n",
         ",+,5.000000,TSQL,88.5,123.0,023,NN,023,Tone->Tone,NFM,6.25,S,5.0W,,,,,\r\n",
-        ",,0.000000,DTCS,88.5,88.5,754,NN,754,Tone->Tone,FM,5.00,,Low,,,,,\r\n",
-        ",split,146.020000,Cross,100.0,123.0,023,NN,754,Tone->DTCS,FM,25.00,,Mid,,,,,\r\n",
+        ",,0.000000,DTCS,88.5,88.5,754,NN,754,Tone->Tone,FM,5.00,,0.5W,,,,,\r\n",
+        ",split,146.000000,Cross,100.0,123.0,023,NN,754,Tone->DTCS,FM,25.00,,2.5W,,,,,\r\n",
     };
     std::string text = std::string(kChannelCsvHeader) + "\r\n";
     for (int row = 1; row <= kRows; ++row) {
         const int kind = row % 4;
-        const double mhz = kind == 1 ? 433.0 + row * 0.0125 : 144.0 + (row % 300) * 0.0123;
+        const double mhz = kind == 1 ? 433.0 + row * 0.0125 : 144.0 + (row % 300) * 0.025;
         char frequency[32];
         std::snprintf(frequency, sizeof frequency, "%.6f", mhz);
-        text += std::to_string(row) + ",\"Club repeater " + std::to_string(row) + "\"," + frequency
-            + tails[kind];
+        text += std::to_string(row) + ",\"Caf\xC3\xA9 repeater " + std::to_string(row) + "\","
+            + frequency + tails[kind];
     }
     return text;
 }

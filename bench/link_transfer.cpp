@@ -3,7 +3,7 @@
 // the link benchmark: link_transfer read|write PORT [BACKUPS]
 // With BACKUPS, a read is then kept as a backup in that folder, as the
 // program keeps every read, and the time that took is printed.
-#include "link/read_backup.h"
+#include "files/kept_read.h"
 #include "link/serial_transport.h"
 #include "link/transfer_driver.h"
 #include "model/document.h"
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
         QElapsedTimer clock;
         clock.start();
         const BackupResult kept
-            = backupRead(store, *exchange.radioIdentification(), image, base, {}, 100);
+            = keepRead(store, *exchange.radioIdentification(), image, base, {}, 100).backup;
         std::fprintf(stderr, "backup %.1f ms%s\n", static_cast<double>(clock.nsecsElapsed()) / 1e6,
             kept.ok ? "" : " (failed)");
     }

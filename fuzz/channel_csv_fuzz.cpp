@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the channel-list import. Beyond the sanitizers it
 // checks that every row is accounted for once, that placed channels are
-// distinct memory channels holding what the radio can keep, and that the
-// document exported after the import reads back without a change.
+// distinct channels holding what the radio can keep (a transmit frequency in
+// the band of the receive frequency), and that the document exported after
+// the import reads back without a change.
 #include "codec/text_codec.h"
 #include "files/channel_csv.h"
 #include "model/document.h"
@@ -20,7 +21,7 @@ void require(bool condition)
         std::abort();
 }
 
-void checkImport(const CsvImport& imported, const Document& document)
+void checkImport(const CsvImport& imported, const Document& document, int lastChannel)
 {
     if (!imported.ok)
         return require(imported.channels.empty() && !imported.error.empty());
@@ -28,9 +29,14 @@ void checkImport(const CsvImport& imported, const Document& document)
     require(imported.channels.size() == report.unchanged.size() + report.changed.size());
     std::set<int> placed;
     for (const FreData& record : imported.channels) {
-        require(record.ChNo >= channel::kFirst && record.ChNo <= channel::kLastNormal);
+        require(record.ChNo >= channel::kFirst && record.ChNo <= lastChannel);
         require(placed.insert(record.ChNo).second);
-        require(document.radio.band.bandOf(record.FreRx) != 0);
+        const BandPlan& band = document.radio.band;
+        require(band.bandOf(record.FreRx) != 0);
+        if (record.DUP == static_cast<int16_t>(Dup::Plus))
+            require(band.bandOf(record.FreRx + record.Shift) == band.bandOf(record.FreRx));
+        if (record.DUP == static_cast<int16_t>(Dup::Minus))
+            require(band.bandOf(record.FreRx - record.Shift) == band.bandOf(record.FreRx));
         require(record.Name.size() == static_cast<std::size_t>(channel::kNameLength));
         for (char c : record.Name)
             require(isNameByte(static_cast<uint8_t>(c)));
@@ -49,22 +55,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     }();
 
     for (const CsvImportOptions options :
-        { CsvImportOptions {}, CsvImportOptions { CsvPlacement::FromFirst, 190 } }) {
-        const CsvImport imported = readChannelCsv(text, base, options);
-        checkImport(imported, base);
+        { CsvImportOptions {}, CsvImportOptions { CsvPlacement::FromFirst, 190 },
+            CsvImportOptions { .allChannels = true } }) {
+        CsvImport imported = readChannelCsv(text, base, options);
+        checkImport(imported, base, options.allChannels ? channel::kLast : channel::kLastNormal);
         if (!imported.ok)
             continue;
         (void)imported.report.text();
 
         Document document = base;
-        storeImportedChannels(document, imported);
-        const CsvExport exported = writeChannelCsv(document, false);
-        const CsvImport again = readChannelCsv(exported.text, base);
+        storeAsOnlyChannels(document, imported);
+        const CsvExport exported = writeChannelCsv(document, options.allChannels);
+        CsvImport again
+            = readChannelCsv(exported.text, base, { .allChannels = options.allChannels });
         require(again.ok);
         require(again.report.skipped.empty() && again.report.notPlaced.empty());
         Document roundTrip = base;
-        storeImportedChannels(roundTrip, again);
-        require(writeChannelCsv(roundTrip, false).text == exported.text);
+        storeAsOnlyChannels(roundTrip, again);
+        require(writeChannelCsv(roundTrip, options.allChannels).text == exported.text);
     }
     return 0;
 }

@@ -27,6 +27,10 @@ std::optional<CsvImportOptions> placementOf(const CommandLine& line, ToolContext
         options.placement = CsvPlacement::FromFirst;
         options.firstChannel = static_cast<int>(*value);
     }
+    options.allChannels = line.has("--all");
+    if (options.allChannels && options.placement == CsvPlacement::FromFirst)
+        return usageError(
+            "import-csv", "--all places rows by their Location and excludes --first", tool);
     return options;
 }
 
@@ -35,7 +39,7 @@ std::optional<CsvImportOptions> placementOf(const CommandLine& line, ToolContext
 int importCsvCommand(const ToolArguments& args, ToolContext& tool)
 {
     const auto line = parseCommandLine(
-        args, { "import-csv", 2, { "--by-location" }, { "--into", "--first" } }, tool);
+        args, { "import-csv", 2, { "--by-location", "--all" }, { "--into", "--first" } }, tool);
     if (!line)
         return kExitUsage;
     const auto options = placementOf(*line, tool);
@@ -53,20 +57,25 @@ int importCsvCommand(const ToolArguments& args, ToolContext& tool)
     }
 
     Document document;
-    if (const auto base = line->values.find("--into"); base != line->values.end()) {
+    const auto base = line->values.find("--into");
+    const bool intoBase = base != line->values.end();
+    if (intoBase) {
         if (!openDataFile(document, base->second, tool))
             return kExitFailed;
     } else {
         prepareNewDocument(document, tool);
     }
-    const CsvImport imported = readChannelCsv(
+    CsvImport imported = readChannelCsv(
         std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())),
         document, *options);
     if (!imported.ok) {
         tool.err << "zrtool: " << quotedPath(csvPath) << ": " << imported.error << '\n';
         return kExitFailed;
     }
-    storeImportedChannels(document, imported);
+    if (intoBase)
+        storeImportedChannels(document, imported);
+    else
+        storeAsOnlyChannels(document, imported);
     document.docPath = line->files[1];
     if (const FileResult saved = saveDocFile(document); !saved.ok)
         return reportFailure(saved, tool);

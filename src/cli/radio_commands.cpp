@@ -3,20 +3,19 @@
 
 #include "cli/console_delegate.h"
 #include "cli/interrupt_watch.h"
-#include "files/backup_store.h"
+#include "files/changes_text.h"
 #include "files/data_folder.h"
 #include "files/doc_file.h"
+#include "files/kept_read.h"
 #include "files/language_texts.h"
 #include "files/setup_file.h"
 #include "files/transfer_settings.h"
 #include "files/whole_file.h"
 #include "link/demo_radio.h"
-#include "link/read_backup.h"
 #include "link/transfer_driver.h"
 #include "link/transfer_outcome.h"
 #include "link/transport_factory.h"
 #include "link/write_verify.h"
-#include "files/changes_text.h"
 #include "model/document.h"
 #include "model/messages.h"
 
@@ -202,18 +201,31 @@ std::string unwritableReason(const std::string& path)
     return {};
 }
 
-// Keeps the read as a backup; a failure is reported and does not fail the read.
-std::optional<BackupEntry> keepBackup(
+// The read adopted into a copy of `base` and kept as a backup; a backup
+// that cannot be written is reported and does not fail the read.
+KeptRead keepAndTell(
     Tool& tool, const RadioIdentification& radio, const RadioImage& image, const Document& base)
 {
     BackupStore store(BackupStore::standardFolder());
-    const BackupResult kept = backupRead(
+    KeptRead kept = keepRead(
         store, radio, image, base, {}, TransferSettings::readFrom(tool.setup).backupCount);
-    if (!kept.ok) {
-        std::cerr << "zrtool: the backup of this read could not be written: " << kept.error << '\n';
-        return std::nullopt;
-    }
-    return kept.entry;
+    if (!kept.backup.ok)
+        std::cerr << "zrtool: the backup of this read could not be written: " << kept.backup.error
+                  << '\n';
+    return kept;
+}
+
+// Said when the data file could not be written: the backup that keeps the
+// read or, failing that, a copy in the temporary folder.
+std::string whereTheReadIsKept(
+    const RadioIdentification& radio, const RadioImage& image, const KeptRead& kept)
+{
+    if (kept.backup.ok)
+        return " The read is kept as the backup " + kept.backup.entry.dataPath + ".";
+    const BackupResult rescued = keepInTemporaryFolder(radio, image, kept.document);
+    if (rescued.ok)
+        return " The read is kept in the temporary folder as " + rescued.entry.dataPath + ".";
+    return " It could not be kept in the temporary folder either: " + rescued.error;
 }
 
 int verify(Tool& tool, const Options& options, Document& document, const RadioImage& sent)
@@ -227,7 +239,7 @@ int verify(Tool& tool, const Options& options, Document& document, const RadioIm
         std::cerr << "zrtool: the radio could not be read back; the write is not verified.\n";
         return kExitFailed;
     }
-    keepBackup(tool, *read.radio, readBack, document);
+    keepAndTell(tool, *read.radio, readBack, document);
     const VerifyReport report
         = verifyWrite(sent, readBack, document, ChangeTexts::fromTexts(tool.texts));
     if (report.matches) {
@@ -271,26 +283,25 @@ int runReadCommand(const std::vector<std::string>& args)
             std::cerr << kReadFailed << '\n';
         return kExitFailed;
     }
-    const std::optional<BackupEntry> backup = keepBackup(tool, *read.radio, image, document);
-    const auto keptAs = [&] {
-        return backup ? " The read is kept as the backup " + backup->dataPath + "." : std::string();
-    };
+    KeptRead kept = keepAndTell(tool, *read.radio, image, document);
+    // Each output is tried whatever became of the other.
+    bool imageSaved = true;
     if (!options->image.empty()) {
         const FileResult saved
             = writeWholeFile(QString::fromStdString(options->image), image.bytes());
         if (!saved.ok) {
-            std::cerr << "zrtool: " << saved.detail << keptAs() << '\n';
-            return kExitFailed;
+            std::cerr << "zrtool: " << saved.detail << '\n';
+            imageSaved = false;
         }
     }
-    adoptReadImage(document, *read.radio, image);
-    document.docPath = options->out;
-    const FileResult saved = saveDocFile(document);
-    if (!saved.ok) {
+    kept.document.docPath = options->out;
+    if (const FileResult saved = saveDocFile(kept.document); !saved.ok) {
         std::cerr << "zrtool: cannot write " << options->out << ": " << saved.detail << '.'
-                  << keptAs() << '\n';
+                  << whereTheReadIsKept(*read.radio, image, kept) << '\n';
         return kExitFailed;
     }
+    if (!imageSaved)
+        return kExitFailed;
     std::cerr << tool.texts.text(linktext::kReadDone) << '\n';
     return kExitOk;
 }

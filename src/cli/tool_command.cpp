@@ -23,8 +23,10 @@ constexpr std::array kCommands {
         "read the radio on PORT (a device path or \"demo\") into a data file", readCommand },
     ToolCommand { "write", "--port PORT FILE.dat",
         "write a data file to the radio on PORT (a device path or \"demo\")", writeCommand },
-    ToolCommand { "import-csv", "IN.csv OUT.dat [--into BASE.dat] [--first N | --by-location]",
-        "make memory channels from a channel list (CSV); prints what was changed or left out",
+    ToolCommand { "import-csv",
+        "IN.csv OUT.dat [--into BASE.dat] [--first N | --by-location [--all]]",
+        "make memory channels (--all: also the PMS limits, VFO, Home and P channels) from a "
+        "channel list (CSV); prints what was changed or left out",
         importCsvCommand },
     ToolCommand { "export-csv", "IN.dat OUT.csv [--all]",
         "write memory channels 1-200 (--all: every channel) as a channel list (CSV)",

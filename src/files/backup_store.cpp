@@ -2,13 +2,14 @@
 #include "files/backup_store.h"
 
 #include "codec/radio_image.h"
+#include "files/backup_name.h"
 #include "files/doc_file.h"
 #include "files/whole_file.h"
 #include "model/document.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -20,24 +21,7 @@ namespace
 constexpr char kImageSuffix[] = ".bin";
 constexpr char kDataSuffix[] = ".dat";
 constexpr char kInfoSuffix[] = ".ini";
-constexpr int kMaxSameStamp = 999;
-
-// Model identifications may hold characters a file name should not.
-QString fileSafe(const std::string& text)
-{
-    QString safe;
-    for (const QChar c : QString::fromStdString(text))
-        safe += (c.isLetterOrNumber() || c == u'-') ? c : QChar(u'_');
-    return safe.isEmpty() ? QStringLiteral("radio") : safe;
-}
-
-bool writeAtomically(const QString& path, std::span<const uint8_t> bytes, std::string& error)
-{
-    const FileResult written = writeWholeFile(path, bytes);
-    if (!written.ok)
-        error = written.detail;
-    return written.ok;
-}
+constexpr int kMaxSameInstant = 999;
 
 std::span<const uint8_t> byteSpan(const QByteArray& bytes)
 {
@@ -45,59 +29,48 @@ std::span<const uint8_t> byteSpan(const QByteArray& bytes)
         static_cast<std::size_t>(bytes.size()) };
 }
 
-QByteArray infoText(const BackupInfo& info)
+bool isTaken(const QString& path)
 {
-    // A plain key=value file, readable by hand.
-    QByteArray text;
-    auto line = [&](const char* key, const std::string& value) {
-        text += key;
-        text += '=';
-        text += QByteArray::fromStdString(value);
-        text += '\n';
-    };
-    line("RadioId", info.radioId);
-    line("RegionCode", std::to_string(info.regionCode));
-    line("FirmwareVersion", info.firmwareVersion);
-    line("RadioVariant", std::to_string(info.variant));
-    line("SavedAt", info.savedAt);
-    line("ChannelCount", std::to_string(info.channelCount));
-    line("OpenFile", info.openFile);
-    return text;
+    const QFileInfo file(path);
+    return file.exists() || file.isSymLink();
 }
 
-bool readInfo(const QString& path, BackupInfo& info)
+void removeFiles(std::initializer_list<std::string> paths)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
-        const qsizetype equals = raw.indexOf('=');
-        if (equals < 0)
-            continue;
-        const QByteArray key = raw.left(equals);
-        const std::string value = raw.mid(equals + 1).toStdString();
-        if (key == "RadioId")
-            info.radioId = value;
-        else if (key == "RegionCode")
-            info.regionCode = QByteArray::fromStdString(value).toInt();
-        else if (key == "FirmwareVersion")
-            info.firmwareVersion = value;
-        else if (key == "RadioVariant")
-            info.variant = QByteArray::fromStdString(value).toInt();
-        else if (key == "SavedAt")
-            info.savedAt = value;
-        else if (key == "ChannelCount")
-            info.channelCount = QByteArray::fromStdString(value).toInt();
-        else if (key == "OpenFile")
-            info.openFile = value;
-    }
-    return true;
+    for (const std::string& path : paths)
+        QFile::remove(QString::fromStdString(path));
+}
+
+// Newest first; among backups of one instant the later claimed first.
+bool newerFirst(const BackupEntry& a, const BackupEntry& b)
+{
+    const qint64 aTime = a.madeAt.isValid() ? a.madeAt.toMSecsSinceEpoch() : INT64_MIN;
+    const qint64 bTime = b.madeAt.isValid() ? b.madeAt.toMSecsSinceEpoch() : INT64_MIN;
+    if (aTime != bTime)
+        return aTime > bTime;
+    if (a.sequence != b.sequence)
+        return a.sequence > b.sequence;
+    return a.name > b.name;
+}
+
+// What the name and description say of a backup's time and standing: the
+// recorded time first, the name's when the description has none it can read.
+void describe(BackupEntry& entry)
+{
+    const std::optional<BackupName> name = parseBackupName(QString::fromStdString(entry.name));
+    entry.named = name && name->model == fileSafeModel(entry.info.radioId);
+    if (name)
+        entry.sequence = name->sequence;
+    entry.madeAt = savedAtTime(entry.info);
+    if (!entry.madeAt.isValid() && name)
+        entry.madeAt = name->madeAt;
 }
 
 } // namespace
 
-BackupStore::BackupStore(std::string folder)
+BackupStore::BackupStore(std::string folder, Clock clock)
     : folder_(std::move(folder))
+    , clock_(std::move(clock))
 {
 }
 
@@ -108,63 +81,76 @@ std::string BackupStore::standardFolder()
         .toStdString();
 }
 
+QString BackupStore::claimName(
+    const QDateTime& madeAt, const std::string& radioId, std::string& error) const
+{
+    const QDir dir(QString::fromStdString(folder_));
+    for (int sequence = 1; sequence <= kMaxSameInstant; ++sequence) {
+        const QString base = backupBaseName(madeAt, sequence, radioId);
+        if (isTaken(dir.filePath(base + kDataSuffix)) || isTaken(dir.filePath(base + kInfoSuffix)))
+            continue;
+        // Creating the image file claims the name, also against another
+        // program saving a backup at the same moment.
+        QFile claim(dir.filePath(base + kImageSuffix));
+        if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return base;
+        if (!isTaken(claim.fileName())) {
+            error = claim.fileName().toStdString() + ": " + claim.errorString().toStdString();
+            return {};
+        }
+    }
+    error = folder_ + ": no free file name";
+    return {};
+}
+
 BackupResult BackupStore::save(
     const RadioImage& image, const Document& decoded, BackupInfo info, int keep)
 {
     BackupResult result;
+    result.ok = false;
     const QDir dir(QString::fromStdString(folder_));
     if (!QDir().mkpath(dir.path())) {
-        result.ok = false;
         result.error = folder_ + ": the folder cannot be made";
         return result;
     }
-    const QDateTime now = QDateTime::currentDateTime();
-    info.savedAt = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    const QDateTime now = clock_();
+    info.savedAt = savedAtText(now);
     info.channelCount = decoded.channels.count();
-    const QString stem = now.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    // Nothing is overwritten: the first free number of this instant.
-    QString base;
-    for (int n = 1; n <= kMaxSameStamp && base.isEmpty(); ++n) {
-        const QString candidate
-            = stem + QStringLiteral("-%1_").arg(n, 3, 10, QChar(u'0')) + fileSafe(info.radioId);
-        if (!dir.exists(candidate + kImageSuffix) && !dir.exists(candidate + kDataSuffix)
-            && !dir.exists(candidate + kInfoSuffix))
-            base = candidate;
-    }
-    if (base.isEmpty()) {
-        result.ok = false;
-        result.error = folder_ + ": no free file name";
+    const QString base = claimName(now, info.radioId, result.error);
+    if (base.isEmpty())
         return result;
-    }
     BackupEntry& entry = result.entry;
     entry.name = base.toStdString();
     entry.info = info;
     entry.imagePath = dir.filePath(base + kImageSuffix).toStdString();
     entry.dataPath = dir.filePath(base + kDataSuffix).toStdString();
     entry.infoPath = dir.filePath(base + kInfoSuffix).toStdString();
+    describe(entry);
 
-    if (!writeAtomically(QString::fromStdString(entry.imagePath), image.bytes(), result.error)) {
-        result.ok = false;
+    if (const FileResult written
+        = writeWholeFile(QString::fromStdString(entry.imagePath), image.bytes());
+        !written.ok) {
+        removeFiles({ entry.imagePath });
+        result.error = written.detail;
         return result;
     }
     Document copy = decoded;
     copy.docPath = entry.dataPath;
-    const FileResult saved = saveDocFile(copy);
-    if (!saved.ok) {
-        QFile::remove(QString::fromStdString(entry.imagePath));
-        result.ok = false;
+    if (const FileResult saved = saveDocFile(copy); !saved.ok) {
+        removeFiles({ entry.imagePath });
         result.error = entry.dataPath + ": " + saved.detail;
         return result;
     }
     // The description last: a backup without one is not listed.
-    if (!writeAtomically(
-            QString::fromStdString(entry.infoPath), byteSpan(infoText(info)), result.error)) {
-        QFile::remove(QString::fromStdString(entry.imagePath));
-        QFile::remove(QString::fromStdString(entry.dataPath));
-        result.ok = false;
+    if (const FileResult written
+        = writeWholeFile(QString::fromStdString(entry.infoPath), byteSpan(backupInfoText(info)));
+        !written.ok) {
+        removeFiles({ entry.imagePath, entry.dataPath });
+        result.error = written.detail;
         return result;
     }
-    prune(info.radioId, keep);
+    result.ok = true;
+    prune(entry, keep);
     return result;
 }
 
@@ -176,18 +162,21 @@ std::vector<BackupEntry> BackupStore::list() const
         = dir.entryList({ QStringLiteral("*") + kInfoSuffix }, QDir::Files, QDir::Name);
     for (const QString& infoName : infos) {
         const QString base = infoName.chopped(static_cast<qsizetype>(strlen(kInfoSuffix)));
+        if (!dir.exists(base + kImageSuffix) || !dir.exists(base + kDataSuffix))
+            continue;
+        std::optional<BackupInfo> info = readBackupInfo(dir.filePath(infoName));
+        if (!info)
+            continue;
         BackupEntry entry;
         entry.name = base.toStdString();
+        entry.info = std::move(*info);
         entry.infoPath = dir.filePath(infoName).toStdString();
         entry.imagePath = dir.filePath(base + kImageSuffix).toStdString();
         entry.dataPath = dir.filePath(base + kDataSuffix).toStdString();
-        if (!dir.exists(base + kImageSuffix) || !dir.exists(base + kDataSuffix)
-            || !readInfo(QString::fromStdString(entry.infoPath), entry.info))
-            continue;
+        describe(entry);
         entries.push_back(std::move(entry));
     }
-    std::sort(entries.begin(), entries.end(),
-        [](const BackupEntry& a, const BackupEntry& b) { return a.name > b.name; });
+    std::sort(entries.begin(), entries.end(), newerFirst);
     return entries;
 }
 
@@ -209,11 +198,11 @@ bool BackupStore::remove(const BackupEntry& entry) const
     return ok;
 }
 
-void BackupStore::prune(const std::string& radioId, int keep) const
+void BackupStore::prune(const BackupEntry& written, int keep) const
 {
-    int kept = 0;
-    for (const BackupEntry& entry : list()) {
-        if (entry.info.radioId != radioId)
+    int kept = 1; // the backup just written, whatever its time says
+    for (const BackupEntry& entry : listOf(written.info.radioId, written.info.regionCode)) {
+        if (!entry.named || entry.name == written.name)
             continue;
         if (++kept > std::max(keep, 1))
             remove(entry);
@@ -222,12 +211,17 @@ void BackupStore::prune(const std::string& radioId, int keep) const
 
 bool loadBackupImage(const BackupEntry& entry, RadioImage& image)
 {
-    QFile file(QString::fromStdString(entry.imagePath));
-    if (!file.open(QIODevice::ReadOnly))
+    const FileBytes file
+        = readFileStart(QString::fromStdString(entry.imagePath), RadioImage::kSize + 1);
+    if (!file.result.ok || file.bytes.size() != RadioImage::kSize)
         return false;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != RadioImage::kSize)
-        return false;
-    std::copy(bytes.begin(), bytes.end(), image.bytes().begin());
+    std::copy(file.bytes.begin(), file.bytes.end(), image.bytes().begin());
     return true;
+}
+
+std::string madeAtLocalText(const BackupEntry& entry)
+{
+    if (!entry.madeAt.isValid())
+        return entry.info.savedAt;
+    return entry.madeAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
 }

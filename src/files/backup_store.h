@@ -1,29 +1,25 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "files/backup_info.h"
+
+#include <QDateTime>
+
+#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class Document;
 class RadioImage;
 
-// What a backup says about the read it keeps.
-struct BackupInfo {
-    std::string radioId; // the radio model's identification
-    int regionCode = 0;
-    std::string firmwareVersion;
-    int variant = 0;
-    std::string savedAt; // local date and time, "yyyy-MM-dd HH:mm:ss"
-    int channelCount = 0;
-    std::string openFile; // the data file open when the radio was read, if any
-};
-
 // One backup: the raw image, the decoded data file and the description,
 // sharing one base path.
 struct BackupEntry {
-    std::string name; // base file name; sorts by the time it was made
+    std::string name; // base file name
     BackupInfo info;
+    QDateTime madeAt; // the recorded time, else the name's; invalid when neither says
+    int sequence = 1; // which backup of that instant, from the name
+    bool named = false; // named as the program names backups: counts towards the limit
     std::string imagePath;
     std::string dataPath;
     std::string infoPath;
@@ -36,13 +32,16 @@ struct BackupResult {
 };
 
 // The automatic copies of every read, in one folder. A backup never
-// overwrites a file; each file is written atomically. Of each radio model
-// the newest `keep` backups stay, older ones are removed only after a newer
-// one has been written.
+// overwrites a file: its name is claimed by creating it, and each file is
+// written atomically. Of each radio model and region the newest `keep`
+// backups the program named stay; the backup just written is never removed,
+// and copies the user renamed are neither counted nor removed.
 class BackupStore
 {
 public:
-    explicit BackupStore(std::string folder);
+    using Clock = std::function<QDateTime()>;
+
+    explicit BackupStore(std::string folder, Clock clock = &QDateTime::currentDateTimeUtc);
     // The per-user data folder's "backups".
     static std::string standardFolder();
 
@@ -52,15 +51,26 @@ public:
     BackupResult save(const RadioImage& image, const Document& decoded, BackupInfo info, int keep);
     // Newest first; entries whose files are incomplete are left out.
     std::vector<BackupEntry> list() const;
-    // The newest backup of this model and region, if any.
+    // The backups of this model and region, newest first.
     std::vector<BackupEntry> listOf(const std::string& radioId, int regionCode) const;
+    // Removes all three files; false when one of them stays.
     bool remove(const BackupEntry& entry) const;
-    // Removes all but the newest `keep` backups of the model.
-    void prune(const std::string& radioId, int keep) const;
 
 private:
+    // Claims a free base name for a backup made at `madeAt` by creating its
+    // image file; the empty name, with `error` set, when none can be had.
+    QString claimName(
+        const QDateTime& madeAt, const std::string& radioId, std::string& error) const;
+    // Of `written`'s model and region, keeps it and the newest `keep` - 1 others.
+    void prune(const BackupEntry& written, int keep) const;
+
     std::string folder_;
+    Clock clock_;
 };
 
 // Reads a backup's raw image; false when it is missing or not an image.
 bool loadBackupImage(const BackupEntry& entry, RadioImage& image);
+
+// When the backup was made, in local time, for showing; its recorded text
+// when that cannot be read.
+std::string madeAtLocalText(const BackupEntry& entry);

@@ -3,6 +3,7 @@
 
 #include "model/fre_data.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ enum class CsvPlacement {
 struct CsvImportOptions {
     CsvPlacement placement = CsvPlacement::ByLocation;
     int firstChannel = channel::kFirst;
+    // By location: Locations 201-232 go to the PMS limits, VFO, Home and P
+    // channels; without it only memory channels are placed.
+    bool allChannels = false;
 };
 
 // What became of one row of the file.
@@ -40,6 +44,7 @@ struct CsvImportReport {
     std::vector<CsvRowOutcome> changed;
     std::vector<CsvRowOutcome> skipped; // values the radio cannot hold
     std::vector<CsvRowOutcome> notPlaced; // no memory channel for the row
+    std::vector<std::string> notes; // about the file as a whole, shown below the summary
 
     // The report as the user reads it: a summary line, then every row.
     std::string text() const;
@@ -53,21 +58,34 @@ struct CsvImport {
 };
 
 // Turns the rows into channel records by the rules of typing them into the
-// grid, except that a frequency outside every band or a mode the radio
-// cannot use skips the row. The document is only read (for its band plan).
+// grid of their channel, except that what the radio cannot hold skips the
+// row: a frequency outside the channel's bands or off its channel grid, a
+// mode it cannot use, a transmit frequency its offsets cannot reach. When
+// the Locations of a file count from 0, Location N goes to channel N + 1.
+// The document is only read (for its band plan).
 CsvImport readChannelCsv(
     std::string_view text, const Document& document, const CsvImportOptions& options = {});
+
+// True when the text is a channel list whose Locations count from 0; what
+// the import will do with its Locations, told before it runs.
+bool channelCsvCountsFromZero(std::string_view text);
 
 // How many of the imported channels already hold data in the document.
 int channelsHoldingData(const Document& document, const CsvImport& imported);
 // Stores the imported records: a channel that has a record gets it replaced
 // in place, one without gets it appended. Bank memberships stay.
 void storeImportedChannels(Document& document, const CsvImport& imported);
+// Stores the import into a new document, whose own memory channels go: the
+// document holds only the list's channels. The radio needs one memory
+// channel, so when the list placed none the new document's first stays and
+// the report says so.
+void storeAsOnlyChannels(Document& document, CsvImport& imported);
 
 struct CsvExport {
     std::string text; // header and rows, CRLF line ends
     int channelCount = 0;
     std::vector<std::string> lost; // what the format could not carry, per channel
+    std::map<std::string, int> autoSteps; // channels with step "Auto", by the step written
 
     std::string reportText() const;
 };

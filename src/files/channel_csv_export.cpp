@@ -7,6 +7,7 @@
 #include "model/document.h"
 #include "model/fixed_text.h"
 #include "model/item_lists.h"
+#include "model/number_text.h"
 
 #include <algorithm>
 
@@ -14,6 +15,8 @@ namespace
 {
 
 using namespace csvvalue;
+
+constexpr int64_t kGrid5kHzUnits = 500;
 
 enum Column {
     kLocation,
@@ -45,9 +48,9 @@ std::string itemOr(const ItemList& items, int index, std::string_view filler)
 class RowWriter
 {
 public:
-    RowWriter(const Document& document, std::vector<std::string>& lost)
+    RowWriter(const Document& document, CsvExport& result)
         : document_(document)
-        , lost_(lost)
+        , result_(result)
     {
     }
 
@@ -55,8 +58,10 @@ public:
     {
         record_ = &record;
         fields_.assign(kColumnCount, {});
+        // Only memory channels and PMS limits have a name and a scan setting.
+        const bool named = record.ChNo <= channel::kLastPms;
         set(kLocation, std::to_string(record.ChNo));
-        set(kName, cleanText(record.Name));
+        set(kName, named ? cleanText(record.Name) : std::string());
         set(kFrequency, mhzText(record.FreRx));
         writeDuplex();
         writeTones();
@@ -65,14 +70,13 @@ public:
             set(kMode, "NFM");
         else
             set(kMode, broadcast ? "WFM" : "FM");
-        if (record.Step >= 0 && static_cast<std::size_t>(record.Step) < kStepWords.size())
-            set(kTStep, std::string(kStepWords[static_cast<std::size_t>(record.Step)]));
-        set(kSkip, record.Scan == kScanSkip ? "S" : "");
+        writeStep();
+        set(kSkip, named && record.Scan == kScanSkip ? "S" : "");
         const std::size_t power
-            = record.Power >= 0 && static_cast<std::size_t>(record.Power) < kPowerWords.size()
+            = record.Power >= 0 && static_cast<std::size_t>(record.Power) < kPowerWatts.size()
             ? static_cast<std::size_t>(record.Power)
-            : kPowerWords.size() - 1;
-        set(kPower, std::string(kPowerWords[power]));
+            : kPowerWatts.size() - 1;
+        set(kPower, std::string(kPowerWatts[power]));
         return fields_;
     }
 
@@ -80,12 +84,36 @@ private:
     void set(Column column, std::string text) { fields_[column] = std::move(text); }
     void lose(const std::string& what)
     {
-        lost_.push_back("channel " + channelLabel(record_->ChNo) + ": " + what);
+        result_.lost.push_back("channel " + channelLabel(record_->ChNo) + ": " + what);
+    }
+
+    // The format has no "Auto": the step written is the one the radio tunes
+    // in at the channel's frequency (5 or 6.25 kHz by its grid, 100 kHz in
+    // the broadcast band).
+    void writeStep()
+    {
+        const int16_t step = record_->Step;
+        if (step > 0 && static_cast<std::size_t>(step) < kStepWords.size()) {
+            set(kTStep, std::string(kStepWords[static_cast<std::size_t>(step)]));
+            return;
+        }
+        const BandPlan& band = document_.radio.band;
+        const int bandIndex = band.bandOf(record_->FreRx) - 1;
+        int16_t used = kStep5kHz;
+        if (bandIndex == kBandFm)
+            used = kStep100kHz;
+        else if (bandIndex >= 0
+            && (toUnits10Hz(record_->FreRx) - toUnits10Hz(band.low[bandIndex])) % kGrid5kHzUnits
+                != 0)
+            used = kStep6p25kHz;
+        const std::string written(kStepWords[static_cast<std::size_t>(used)]);
+        set(kTStep, written);
+        ++result_.autoSteps[written];
     }
 
     void writeDuplex()
     {
-        set(kOffset, mhzText(record_->Shift));
+        set(kOffset, mhzText(std::max(record_->Shift, 0.0)));
         if (record_->DUP == static_cast<int16_t>(Dup::Plus))
             set(kDuplex, "+");
         else if (record_->DUP == static_cast<int16_t>(Dup::Minus))
@@ -142,7 +170,7 @@ private:
     }
 
     const Document& document_;
-    std::vector<std::string>& lost_;
+    CsvExport& result_;
     const FreData* record_ = nullptr;
     std::vector<std::string> fields_;
 };
@@ -173,7 +201,7 @@ CsvExport writeChannelCsv(const Document& document, bool allChannels)
     }
     std::stable_sort(records.begin(), records.end(),
         [](const FreData* a, const FreData* b) { return a->ChNo < b->ChNo; });
-    RowWriter writer(document, result.lost);
+    RowWriter writer(document, result);
     for (const FreData* record : records)
         result.text += csvLine(writer.row(*record));
     result.channelCount = static_cast<int>(records.size());

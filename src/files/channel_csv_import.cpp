@@ -2,10 +2,13 @@
 #include "files/channel_csv.h"
 
 #include "codec/text_codec.h"
+#include "files/channel_csv_names.h"
+#include "files/channel_csv_placement.h"
 #include "files/channel_csv_tones.h"
 #include "files/channel_csv_values.h"
 #include "files/csv_table.h"
 #include "model/channel_edit.h"
+#include "model/channel_label.h"
 #include "model/document.h"
 #include "model/number_text.h"
 
@@ -18,8 +21,11 @@ namespace
 
 using namespace csvvalue;
 
-// The scratch channel every row is built on before it gets its place.
-constexpr int kScratchChannel = channel::kFirst;
+// The radio's offsets: multiples of 25 kHz up to 99.975 MHz.
+constexpr int64_t kOffsetGridUnits = 2500;
+constexpr int64_t kLargestOffsetUnits = 9997500;
+// Larger numbers would overflow the 10 Hz arithmetic.
+constexpr double kFarBeyondAnyRadio = 1.0e6;
 
 struct Columns {
     int location, name, frequency, duplex, offset, tone, rToneFreq, cToneFreq, dtcsCode,
@@ -45,7 +51,27 @@ std::string upper(std::string_view text)
 
 std::string quoted(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + readableText(text) + "\"";
+}
+
+std::string mhz(double value)
+{
+    return shortMhzText(value) + " MHz";
+}
+
+// Why the radio cannot transmit on `tx` when receiving on `rx` (10 Hz
+// units), once storing the offset has shown that it cannot.
+std::string unreachableTransmit(const BandPlan& band, int64_t rx, int64_t tx)
+{
+    const int64_t offset = tx > rx ? tx - rx : rx - tx;
+    if (band.bandOf(fromUnits10Hz(tx)) != band.bandOf(fromUnits10Hz(rx)))
+        return "it lies outside the band of the receive frequency";
+    if (offset > kLargestOffsetUnits)
+        return "the offset would be larger than 99.975 MHz";
+    if (offset % kOffsetGridUnits != 0)
+        return "the offset " + shortMhzText(fromUnits10Hz(offset))
+            + " MHz is not a multiple of 25 kHz";
+    return "the radio cannot hold this offset";
 }
 
 struct Converted {
@@ -54,148 +80,185 @@ struct Converted {
     std::vector<std::string> notes;
 };
 
-// Builds one record from one row through the grid's commit rules.
+// Builds one record from one row through the grid's commit rules for its channel.
 class RowConverter
 {
 public:
-    RowConverter(const BandPlan& band, const Columns& columns)
+    // `decimalComma`: the file separates its columns by something else than
+    // a comma, so a comma in a number is its decimal sign (as spreadsheets of
+    // decimal-comma countries write them).
+    RowConverter(const BandPlan& band, const Columns& columns, bool decimalComma)
         : columns_(columns)
+        , decimalComma_(decimalComma)
     {
         scratch_.radio.band = band;
     }
 
-    Converted convert(const CsvTable::Row& row)
+    Converted convert(const CsvTable::Row& row, int channelNumber)
     {
         row_ = &row;
+        channel_ = channelNumber;
         Converted result;
         notes_ = &result.notes;
+        skip_ = &result.skipReason;
         scratch_.channels.clear();
+        if (convertRow())
+            result.record = record();
+        return result;
+    }
 
-        const std::string frequency = field(columns_.frequency);
-        const auto mhz = isNumericEntry(frequency) ? parseDecimal(frequency) : std::nullopt;
-        if (!mhz) {
-            result.skipReason = "frequency " + quoted(frequency) + " is not a number";
-            return result;
-        }
-        const int bandNumber = scratch_.radio.band.bandOf(*mhz);
-        if (bandNumber == 0) {
-            result.skipReason
-                = "frequency " + shortMhzText(*mhz) + " MHz is outside the radio's bands";
-            return result;
-        }
-        const bool broadcast = bandNumber - 1 == kBandFm;
-        const std::string mode = upper(field(columns_.mode));
-        int16_t bandwidth = 0;
-        if (mode == "NFM")
-            bandwidth = kNarrow;
-        else if (mode == "WFM" && !broadcast)
-            result.skipReason = "mode WFM is only received in the broadcast band";
-        else if (!mode.empty() && mode != "FM" && mode != "WFM")
-            result.skipReason = "mode " + mode + " is not available on this radio";
-        if (!result.skipReason.empty())
-            return result;
+private:
+    bool convertRow()
+    {
+        const BandPlan& band = scratch_.radio.band;
+        const std::string frequency = number(columns_.frequency);
+        const auto rx = isNumericEntry(frequency) ? parseDecimal(frequency) : std::nullopt;
+        if (!rx)
+            return skip("frequency " + quoted(frequency) + " is not a number");
+        const int bandNumber = band.bandOf(*rx);
+        if (bandNumber == 0)
+            return skip("frequency " + mhz(*rx) + " is outside the radio's bands");
+        const int fixedBand = fixedBandOfChannel(channel_);
+        if (fixedBand >= 0 && fixedBand != bandNumber - 1)
+            return skip("frequency " + mhz(*rx) + " is outside the band of channel "
+                + channelLabel(channel_));
+        broadcast_ = bandNumber - 1 == kBandFm;
+        if (!applyMode())
+            return false;
 
-        newFreData(scratch_, kScratchChannel, frequency);
-        if (toUnits10Hz(record().FreRx) != toUnits10Hz(*mhz))
+        newFreData(scratch_, channel_, frequency);
+        if (toUnits10Hz(record().FreRx) != toUnits10Hz(*rx)) {
+            // The radio receives broadcast only; elsewhere a moved receive
+            // frequency would move the transmit frequency with it.
+            if (!broadcast_)
+                return skip("frequency " + mhz(*rx) + " is off the radio's channel grid (next "
+                    + "below " + mhz(record().FreRx) + ")");
             note("frequency snapped to " + shortMhzText(record().FreRx));
-        setList(ChannelField::WN, bandwidth);
-        applyDuplex(broadcast);
+        }
+        if (!applyDuplex())
+            return false;
+        setList(ChannelField::WN, narrow_ ? kNarrow : 0);
         applyTones();
         applyStep();
         applySkip();
         applyPower();
         applyName();
-        result.record = record();
-        return result;
+        return true;
     }
 
-private:
+    bool skip(std::string reason)
+    {
+        *skip_ = std::move(reason);
+        return false;
+    }
     std::string field(int column) const
     {
         return std::string(trimmed(CsvTable::field(*row_, column)));
     }
+    std::string number(int column) const
+    {
+        std::string text = field(column);
+        if (decimalComma_ && std::count(text.begin(), text.end(), ',') == 1
+            && text.find('.') == std::string::npos)
+            text[text.find(',')] = '.';
+        return text;
+    }
     FreData& record() { return scratch_.channels.at(0); }
     void note(std::string text) { notes_->push_back(std::move(text)); }
-    void setList(ChannelField field, int value)
-    {
-        setFreData(scratch_, kScratchChannel, value, field);
-    }
+    void setList(ChannelField field, int value) { setFreData(scratch_, channel_, value, field); }
     void setText(ChannelField field, std::string_view text)
     {
-        setFreData(scratch_, kScratchChannel, text, field);
+        setFreData(scratch_, channel_, text, field);
+    }
+
+    bool applyMode()
+    {
+        const std::string mode = upper(field(columns_.mode));
+        narrow_ = mode == "NFM";
+        if (mode == "WFM" && !broadcast_)
+            return skip("mode WFM is only received in the broadcast band");
+        if (!mode.empty() && mode != "FM" && mode != "WFM" && mode != "NFM")
+            return skip("mode " + quoted(mode) + " is not available on this radio");
+        return true;
     }
 
     // The offset column of a simplex row still fills the record's offset.
-    void keepSimplexOffset()
+    void keepSimplexOffset(bool useOffsetColumn)
     {
         setList(ChannelField::DUP, static_cast<int>(Dup::Simplex));
         setList(ChannelField::OffsetSwitch, kOffsetSwitchOff);
-        const std::string offset = field(columns_.offset);
-        if (isNumericEntry(offset))
-            setText(ChannelField::Shift, offset);
+        const std::string offset = number(columns_.offset);
+        setText(ChannelField::Shift, useOffsetColumn && isNumericEntry(offset) ? offset : "0");
     }
 
-    void applyShift(Dup direction, double offsetMhz)
+    // Transmits on `tx` (10 Hz units) when the radio's offsets reach it.
+    bool transmitOn(int64_t tx, const std::string& what)
     {
-        setList(ChannelField::DUP, static_cast<int>(direction));
-        setText(ChannelField::Shift, mhzText(offsetMhz));
-    }
-
-    void applyDuplex(bool broadcast)
-    {
-        const std::string duplex = upper(field(columns_.duplex));
-        const std::string offsetText = field(columns_.offset);
-        const auto offset = isNumericEntry(offsetText) ? parseDecimal(offsetText) : std::nullopt;
-        if (duplex.empty()) {
-            keepSimplexOffset();
-        } else if (duplex == "+" || duplex == "-") {
-            if (!offset) {
-                note("offset " + quoted(offsetText) + " unreadable: simplex");
-                keepSimplexOffset();
-                return;
-            }
-            applyShift(duplex == "+" ? Dup::Plus : Dup::Minus, *offset);
-            if (toUnits10Hz(record().Shift) != toUnits10Hz(*offset))
-                note("offset changed to " + shortMhzText(record().Shift));
-        } else if (duplex == "SPLIT") {
-            applySplit(offset, offsetText);
-        } else if (duplex == "OFF") {
-            if (!broadcast)
-                note("receive only is not available: simplex");
-            keepSimplexOffset();
-        } else {
-            note("duplex " + quoted(duplex) + " not known: simplex");
-            keepSimplexOffset();
-        }
-    }
-
-    // The radio keeps a split as an offset from the receive frequency.
-    void applySplit(std::optional<double> transmit, const std::string& text)
-    {
-        if (!transmit) {
-            note("split transmit frequency " + quoted(text) + " unreadable: simplex");
-            keepSimplexOffset();
-            return;
-        }
         const int64_t rx = toUnits10Hz(record().FreRx);
-        const int64_t tx = toUnits10Hz(*transmit);
         if (tx == rx) {
-            keepSimplexOffset();
-            return;
+            keepSimplexOffset(false);
+            return true;
         }
-        applyShift(tx > rx ? Dup::Plus : Dup::Minus, fromUnits10Hz(tx > rx ? tx - rx : rx - tx));
+        setList(ChannelField::DUP, static_cast<int>(tx > rx ? Dup::Plus : Dup::Minus));
+        setText(ChannelField::Shift, mhzText(fromUnits10Hz(tx > rx ? tx - rx : rx - tx)));
         const int64_t shift = toUnits10Hz(record().Shift);
         const int64_t stored
             = record().DUP == static_cast<int16_t>(Dup::Plus) ? rx + shift : rx - shift;
-        if (stored != tx)
-            note("split transmit frequency changed to " + shortMhzText(fromUnits10Hz(stored)));
+        if (stored == tx)
+            return true;
+        return skip(what + " (transmit on " + mhz(fromUnits10Hz(tx))
+            + ") is not possible: " + unreachableTransmit(scratch_.radio.band, rx, tx));
     }
 
+    bool applyDuplex()
+    {
+        const std::string duplex = upper(field(columns_.duplex));
+        const std::string offsetText = number(columns_.offset);
+        const bool offsetReadable = isNumericEntry(offsetText);
+        const double offset = offsetReadable ? parseDecimal(offsetText).value_or(0.0) : 0.0;
+        if (offset > kFarBeyondAnyRadio)
+            return skip("offset " + quoted(offsetText) + " is far beyond any radio");
+        const int64_t rx = toUnits10Hz(record().FreRx);
+        if (duplex.empty()) {
+            keepSimplexOffset(true);
+            return true;
+        }
+        if (duplex == "+" || duplex == "-") {
+            if (!offsetReadable)
+                return skip("offset " + quoted(offsetText) + " is not a number");
+            const int64_t units = toUnits10Hz(offset);
+            return transmitOn(
+                duplex == "+" ? rx + units : rx - units, "offset " + duplex + shortMhzText(offset));
+        }
+        if (duplex == "SPLIT") {
+            if (!offsetReadable)
+                return skip("split transmit frequency " + quoted(offsetText) + " is not a number");
+            return transmitOn(toUnits10Hz(offset), "split");
+        }
+        if (duplex == "OFF") {
+            // The radio has no receive-only memory: only broadcast is never sent on.
+            if (!broadcast_)
+                return skip("receive only (Duplex off) is not available: the channel would "
+                            "transmit on "
+                    + mhz(record().FreRx));
+            keepSimplexOffset(true);
+            return true;
+        }
+        return skip("duplex " + quoted(duplex) + " is not known");
+    }
+
+    // A row that fills only one of the two tone columns means that tone for
+    // both, as lists written for radios with one tone setting do.
     void applyTones()
     {
+        std::string rTone = number(columns_.rToneFreq);
+        std::string cTone = number(columns_.cToneFreq);
+        if (rTone.empty())
+            rTone = cTone;
+        else if (cTone.empty())
+            cTone = rTone;
         CsvToneColumns columns { field(columns_.tone), field(columns_.crossMode),
-            field(columns_.dtcsPolarity), field(columns_.rToneFreq), field(columns_.cToneFreq),
-            field(columns_.dtcsCode), std::nullopt };
+            field(columns_.dtcsPolarity), rTone, cTone, field(columns_.dtcsCode), std::nullopt };
         if (columns_.rxDtcsCode >= 0)
             columns.rxDtcsCode = field(columns_.rxDtcsCode);
         CsvToneSetting setting = csvToneSetting(columns);
@@ -216,15 +279,20 @@ private:
 
     void applyStep()
     {
-        const std::string step = field(columns_.step);
+        const std::string step = number(columns_.step);
         const auto index = stepIndex(step);
         if (!index)
-            note("step " + step + " kHz not available: Auto");
+            note("step " + quoted(step) + " kHz not available: Auto");
         setList(ChannelField::Step, index.value_or(0));
     }
 
     void applySkip()
     {
+        // Only memory channels and PMS limits have a scan setting.
+        if (channel_ > channel::kLastPms) {
+            setList(ChannelField::Scan, kScanSkip);
+            return;
+        }
         const std::string skip = upper(field(columns_.skip));
         if (skip == "S") {
             setList(ChannelField::Scan, kScanSkip);
@@ -239,7 +307,7 @@ private:
 
     void applyPower()
     {
-        const std::string power = field(columns_.power);
+        const std::string power = number(columns_.power);
         if (power.empty())
             return; // the older header has no power: the new-channel default stays
         const std::string word = upper(power);
@@ -253,10 +321,10 @@ private:
         std::string number = word;
         if (!number.empty() && number.back() == 'W')
             number.pop_back();
-        const auto watts = parseDecimal(number);
+        const auto watts = parseDecimal(trimmed(number));
         if (!watts || *watts < 0) {
-            note("power " + quoted(power) + " not known: " + std::string(kPowerWords.back()));
-            setList(ChannelField::Power, static_cast<int>(kPowerWords.size() - 1));
+            note("power " + quoted(power) + " not known: " + std::string(kPowerWatts.back()));
+            setList(ChannelField::Power, static_cast<int>(kPowerWatts.size() - 1));
             return;
         }
         std::size_t level = 0;
@@ -265,19 +333,27 @@ private:
                 level = i;
         }
         if (std::abs(kNominalWatts[level] - *watts) > 0.01)
-            note("power " + power + " taken as " + std::string(kPowerWords[level]));
+            note("power " + quoted(power) + " taken as " + std::string(kPowerWatts[level]));
         setList(ChannelField::Power, static_cast<int>(level));
     }
 
     void applyName()
     {
         const std::string_view name = CsvTable::field(*row_, columns_.name);
+        if (channel_ > channel::kLastPms) {
+            if (!trimmed(name).empty())
+                note("channel " + channelLabel(channel_) + " has no name: name left out");
+            return;
+        }
+        const std::string folded = foldedLatin(name);
         std::string kept;
-        for (char c : name) {
+        for (char c : folded) {
             if (isNameByte(static_cast<uint8_t>(c)))
                 kept += c;
         }
-        if (kept.size() != name.size())
+        if (folded != name)
+            note("accented letters written as base letters");
+        if (kept.size() != folded.size())
             note("characters the radio cannot show removed from the name");
         while (!kept.empty() && kept.back() == ' ')
             kept.pop_back();
@@ -290,51 +366,28 @@ private:
 
     Document scratch_;
     Columns columns_;
+    bool decimalComma_;
     const CsvTable::Row* row_ = nullptr;
+    int channel_ = channel::kFirst;
+    bool broadcast_ = false;
+    bool narrow_ = false;
     std::vector<std::string>* notes_ = nullptr;
+    std::string* skip_ = nullptr;
 };
 
-// Where each converted row goes.
-class Placer
+std::optional<CsvTable> channelTable(std::string_view text, std::string& error)
 {
-public:
-    explicit Placer(const CsvImportOptions& options)
-        : options_(options)
-        , next_(options.firstChannel)
-    {
+    CsvParse parsed = parseCsv(text);
+    if (!parsed.ok) {
+        error = "The file is not a channel list: " + parsed.error;
+        return std::nullopt;
     }
-
-    // The channel for the row, or 0 with the reason in `why`.
-    int place(std::string_view location, int line, std::string& why)
-    {
-        int number = 0;
-        if (options_.placement == CsvPlacement::FromFirst) {
-            if (next_ < channel::kFirst || next_ > channel::kLastNormal) {
-                why = "no memory channel left after channel 200";
-                return 0;
-            }
-            return next_++;
-        }
-        const auto value = parseInteger(location);
-        if (!value || *value < channel::kFirst || *value > channel::kLastNormal) {
-            why = "location " + quoted(location) + " is not a memory channel (1-200)";
-            return 0;
-        }
-        number = static_cast<int>(*value);
-        if (const auto taken = takenBy_.find(number); taken != takenBy_.end()) {
-            why = "channel " + std::to_string(number) + " already taken by line "
-                + std::to_string(taken->second);
-            return 0;
-        }
-        takenBy_[number] = line;
-        return number;
+    if (parsed.table.column("Frequency") < 0) {
+        error = "The file is not a channel list: its first line has no \"Frequency\" column.";
+        return std::nullopt;
     }
-
-private:
-    CsvImportOptions options_;
-    int next_;
-    std::map<int, int> takenBy_;
-};
+    return std::move(parsed.table);
+}
 
 } // namespace
 
@@ -342,41 +395,42 @@ CsvImport readChannelCsv(
     std::string_view text, const Document& document, const CsvImportOptions& options)
 {
     CsvImport result;
-    CsvParse parsed = parseCsv(text);
-    if (!parsed.ok) {
-        result.error = "The file is not a channel list: " + parsed.error;
+    const std::optional<CsvTable> table = channelTable(text, result.error);
+    if (!table)
         return result;
-    }
-    const CsvTable& table = parsed.table;
-    const Columns columns = findColumns(table);
-    if (columns.frequency < 0) {
-        result.error = "The file is not a channel list: its first line has no \"Frequency\" "
-                       "column.";
-        return result;
-    }
+    const Columns columns = findColumns(*table);
+    const bool fromZero
+        = options.placement == CsvPlacement::ByLocation && locationsCountFromZero(*table);
+    if (fromZero)
+        result.report.notes.push_back(
+            "The Locations of this file count from 0: Location N went to channel N+1.");
 
-    RowConverter converter(document.radio.band, columns);
-    Placer placer(options);
+    RowConverter converter(document.radio.band, columns, table->separator != ',');
+    CsvPlacer placer(options, fromZero);
     result.channels.reserve(static_cast<std::size_t>(channel::kLastNormal));
-    for (const CsvTable::Row& row : table.rows) {
+    for (const CsvTable::Row& row : table->rows) {
         CsvRowOutcome outcome;
         outcome.line = row.line;
         outcome.location = std::string(trimmed(CsvTable::field(row, columns.location)));
         outcome.name = std::string(CsvTable::field(row, columns.name));
-        Converted converted = converter.convert(row);
+        std::string why;
+        const int channelNumber = placer.candidate(outcome.location, why);
+        // A row without a channel is still converted, so what it holds is
+        // reported with it; it goes through the rules of channel 1.
+        Converted converted
+            = converter.convert(row, channelNumber == 0 ? channel::kFirst : channelNumber);
         if (!converted.record) {
             outcome.notes.push_back(std::move(converted.skipReason));
             result.report.skipped.push_back(std::move(outcome));
             continue;
         }
-        std::string why;
-        outcome.channel = placer.place(outcome.location, row.line, why);
-        if (outcome.channel == 0) {
+        if (channelNumber == 0) {
             outcome.notes.push_back(std::move(why));
             result.report.notPlaced.push_back(std::move(outcome));
             continue;
         }
-        converted.record->ChNo = static_cast<int16_t>(outcome.channel);
+        placer.take(channelNumber, row.line);
+        outcome.channel = channelNumber;
         result.channels.push_back(*converted.record);
         outcome.notes = std::move(converted.notes);
         (outcome.notes.empty() ? result.report.unchanged : result.report.changed)
@@ -384,6 +438,13 @@ CsvImport readChannelCsv(
     }
     result.ok = true;
     return result;
+}
+
+bool channelCsvCountsFromZero(std::string_view text)
+{
+    std::string error;
+    const std::optional<CsvTable> table = channelTable(text, error);
+    return table && locationsCountFromZero(*table);
 }
 
 int channelsHoldingData(const Document& document, const CsvImport& imported)
@@ -400,4 +461,27 @@ void storeImportedChannels(Document& document, const CsvImport& imported)
         else
             document.channels.append(record);
     }
+}
+
+void storeAsOnlyChannels(Document& document, CsvImport& imported)
+{
+    const bool placesMemoryChannel = std::any_of(imported.channels.begin(), imported.channels.end(),
+        [](const FreData& record) { return record.ChNo <= channel::kLastNormal; });
+    bool keepOne = !placesMemoryChannel;
+    for (int number = channel::kFirst; number <= channel::kLastNormal; ++number) {
+        const auto position = document.channels.find(number);
+        if (!position)
+            continue;
+        if (keepOne) {
+            imported.report.notes.push_back("Channel " + std::to_string(number) + " ("
+                + mhz(document.channels.at(*position).FreRx)
+                + ") of the new document was kept: the radio needs at least one memory "
+                  "channel and the list placed none.");
+            keepOne = false;
+            continue;
+        }
+        document.head.banks.removeEverywhere(number);
+        document.channels.removeAt(*position);
+    }
+    storeImportedChannels(document, imported);
 }

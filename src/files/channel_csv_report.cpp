@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "files/channel_csv.h"
 
+#include "files/channel_csv_names.h"
+
 namespace
 {
 
@@ -16,9 +18,9 @@ std::string rowTitle(const CsvRowOutcome& row)
     if (row.channel > 0)
         title += " -> channel " + std::to_string(row.channel);
     else if (!row.location.empty())
-        title += " (Location " + row.location + ")";
+        title += " (Location " + readableText(row.location) + ")";
     if (!row.name.empty())
-        title += " \"" + row.name + "\"";
+        title += " \"" + readableText(row.name) + "\"";
     return title;
 }
 
@@ -46,6 +48,8 @@ std::string CsvImportReport::text() const
         + std::to_string(changed.size()) + " with changes; skipped "
         + std::to_string(skipped.size()) + "; not placed " + std::to_string(notPlaced.size())
         + ".\n";
+    for (const std::string& note : notes)
+        text += note + "\n";
     appendSection(text, "Imported with changes", changed);
     appendSection(text, "Skipped", skipped);
     appendSection(text, "Not placed", notPlaced);
@@ -58,6 +62,8 @@ std::string CsvExport::reportText() const
     std::string text = "Exported "
         + counted(static_cast<std::size_t>(channelCount), "channel", "channels") + ".\n"
         + "Banks, set-mode options and DTMF memories are not part of the format.\n";
+    for (const auto& [step, count] : autoSteps)
+        text += "Step Auto written as " + step + " kHz (" + std::to_string(count) + " channels).\n";
     if (lost.empty()) {
         text += "Nothing else was lost.\n";
         return text;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "files/channel_csv_tones.h"
 
+#include "files/channel_csv_names.h"
 #include "files/channel_csv_values.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ public:
         else if (tone == "CROSS")
             cross();
         else
-            drop("tone mode \"" + columns_.tone + "\"");
+            drop("tone mode \"" + readableText(columns_.tone) + "\"");
         return setting_;
     }
 
@@ -90,7 +91,7 @@ private:
         } else if (mode == "->DTCS") {
             drop("receive DCS");
         } else {
-            drop("cross mode \"" + mode + "\"");
+            drop("cross mode \"" + readableText(mode) + "\"");
         }
     }
 

@@ -26,15 +26,21 @@ inline constexpr int16_t kOffsetSwitchOn = 0;
 inline constexpr int16_t kOffsetSwitchOff = 1;
 inline constexpr int16_t kNarrow = 1;
 
-// Power levels, low to high, as the format writes them, with the nominal
-// watts a watt value is compared with.
-inline constexpr std::array<std::string_view, 3> kPowerWords { "Low", "Mid", "High" };
+// Power levels, low to high: as the format writes them (watts with one
+// decimal), their nominal watts that a watt value is compared with, and the
+// level words some lists write instead.
+inline constexpr std::array<std::string_view, 3> kPowerWatts { "0.5W", "2.5W", "5.0W" };
 inline constexpr std::array<double, 3> kNominalWatts { 0.5, 2.5, 5.0 };
+inline constexpr std::array<std::string_view, 3> kPowerWords { "Low", "Mid", "High" };
 
-// Steps 1-9 of the record in kHz as the format writes them; step 0 ("Auto")
-// has no size and is written as an empty field.
+// Steps 1-9 of the record in kHz as the format writes them. Step 0 ("Auto")
+// has no size of its own: an empty field is read as Auto, and the export
+// writes the step the channel tunes in (autoStepIndex).
 inline constexpr std::array<std::string_view, 10> kStepWords { "", "5.00", "6.25", "10.00", "12.50",
     "15.00", "20.00", "25.00", "50.00", "100.00" };
+inline constexpr int16_t kStep5kHz = 1;
+inline constexpr int16_t kStep6p25kHz = 2;
+inline constexpr int16_t kStep100kHz = 9;
 
 inline constexpr std::string_view kToneFiller = "88.5";
 inline constexpr std::string_view kCodeFiller = "023";

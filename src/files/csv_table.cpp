@@ -5,9 +5,14 @@
 #include "model/number_text.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 
 namespace
 {
+
+constexpr char kComment = '#';
+constexpr std::array<char, 3> kSeparators { ',', ';', '\t' };
 
 // Tab, CR and LF occur in text files; other control bytes mark a binary file.
 bool isBinaryByte(unsigned char c)
@@ -15,10 +20,86 @@ bool isBinaryByte(unsigned char c)
     return c < 0x20 && c != '\t' && c != '\r' && c != '\n';
 }
 
+bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
 bool isBlankRow(const std::vector<std::string>& fields)
 {
     return std::all_of(fields.begin(), fields.end(),
         [](const std::string& field) { return trimmed(field).empty(); });
+}
+
+// The first line that is neither blank nor a comment, up to its line end
+// (a header never holds a quoted line break).
+std::string_view headerLine(std::string_view text)
+{
+    while (!text.empty()) {
+        const std::size_t end = text.find_first_of("\r\n");
+        const std::string_view line = text.substr(0, end);
+        if (!trimmed(line).empty() && line.front() != kComment)
+            return line;
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+    return {};
+}
+
+// Counts of each sign in the line outside double quotes.
+std::map<char, int> signsOutsideQuotes(std::string_view line)
+{
+    std::map<char, int> counts;
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted)
+            ++counts[c];
+    }
+    return counts;
+}
+
+bool isWordByte(unsigned char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' '
+        || c == '_' || c >= 0x80;
+}
+
+struct SeparatorChoice {
+    char separator = ',';
+    std::string error;
+};
+
+// The separator the header uses. A header with none of the three but
+// another sign between its words is named, so the user knows what to change.
+SeparatorChoice separatorOf(std::string_view header)
+{
+    const std::map<char, int> counts = signsOutsideQuotes(header);
+    SeparatorChoice choice;
+    int best = 0;
+    for (const char separator : kSeparators) {
+        const auto found = counts.find(separator);
+        if (found != counts.end() && found->second > best) {
+            best = found->second;
+            choice.separator = separator;
+        }
+    }
+    if (best > 0)
+        return choice;
+    char other = 0;
+    int otherCount = 0;
+    for (const auto& [sign, count] : counts) {
+        if (!isWordByte(static_cast<unsigned char>(sign)) && sign != '"' && count > otherCount) {
+            other = sign;
+            otherCount = count;
+        }
+    }
+    if (otherCount > 0)
+        choice.error = std::string("its columns are separated by \"") + other
+            + "\"; a channel list separates them by \",\", \";\" or a tab.";
+    return choice;
 }
 
 } // namespace
@@ -50,12 +131,19 @@ CsvParse parseCsv(std::string_view text)
         result.error = "it is not a text file (it holds control bytes).";
         return result;
     }
+    const SeparatorChoice choice = separatorOf(headerLine(text));
+    if (!choice.error.empty()) {
+        result.error = choice.error;
+        return result;
+    }
+    const char separator = choice.separator;
 
     std::vector<CsvTable::Row> lines;
     CsvTable::Row row { 1, {} };
     std::string field;
     bool quoted = false;
     bool fieldStarted = false;
+    bool comment = false;
     int line = 1;
     int quoteLine = 0;
     auto endField = [&] {
@@ -65,10 +153,14 @@ CsvParse parseCsv(std::string_view text)
     };
     auto endRow = [&] {
         endField();
-        if (!isBlankRow(row.fields))
+        if (!comment && !isBlankRow(row.fields))
             lines.push_back(std::move(row));
+        comment = false;
         row = CsvTable::Row { line + 1, {} };
     };
+    // A CR LF pair is one line end; a lone CR or LF is one too.
+    auto isSecondHalfOfCrLf
+        = [&](std::size_t i) { return text[i] == '\n' && i > 0 && text[i - 1] == '\r'; };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (quoted) {
@@ -80,36 +172,33 @@ CsvParse parseCsv(std::string_view text)
                     quoted = false;
                 }
             } else {
-                if (c == '\n')
+                if (isLineEnd(c) && !isSecondHalfOfCrLf(i))
                     ++line;
                 field += c;
             }
             continue;
         }
-        switch (c) {
-        case '"':
-            if (!fieldStarted || trimmed(field).empty()) {
-                field.clear();
-                quoted = true;
-                fieldStarted = true;
-                quoteLine = line;
-            } else {
-                field += c;
+        if (isLineEnd(c)) {
+            if (!isSecondHalfOfCrLf(i)) {
+                endRow();
+                ++line;
             }
-            break;
-        case ',':
+            continue;
+        }
+        if (comment)
+            continue;
+        if (c == kComment && row.fields.empty() && !fieldStarted && field.empty()) {
+            comment = true;
+        } else if (c == separator) {
             endField();
-            break;
-        case '\r':
-            break; // part of CRLF; a lone CR is dropped too
-        case '\n':
-            endRow();
-            ++line;
-            break;
-        default:
+        } else if (c == '"' && (!fieldStarted || trimmed(field).empty())) {
+            field.clear();
+            quoted = true;
+            fieldStarted = true;
+            quoteLine = line;
+        } else {
             field += c;
             fieldStarted = true;
-            break;
         }
     }
     if (quoted) {
@@ -117,7 +206,7 @@ CsvParse parseCsv(std::string_view text)
             = "a quoted field opened on line " + std::to_string(quoteLine) + " is never closed.";
         return result;
     }
-    if (fieldStarted || !field.empty() || !row.fields.empty())
+    if (fieldStarted || !field.empty() || !row.fields.empty() || comment)
         endRow();
     if (lines.empty()) {
         result.error = "it is empty.";
@@ -126,6 +215,7 @@ CsvParse parseCsv(std::string_view text)
     result.table.header = std::move(lines.front().fields);
     result.table.rows.assign(
         std::make_move_iterator(lines.begin() + 1), std::make_move_iterator(lines.end()));
+    result.table.separator = separator;
     result.ok = true;
     return result;
 }

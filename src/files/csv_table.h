@@ -5,16 +5,18 @@
 #include <string_view>
 #include <vector>
 
-// Comma-separated text as spreadsheets and channel lists write it: fields in
-// double quotes may hold commas, line ends and doubled quotes; lines end in
-// CRLF or LF; a UTF-8 byte-order mark may precede the first line.
+// Separated text as spreadsheets and channel lists write it: fields in
+// double quotes may hold separators, line ends and doubled quotes; lines end
+// in CRLF, LF or a lone CR (mixed in one file too); a UTF-8 byte-order mark
+// may precede the first line; lines starting with "#" are comments.
 struct CsvTable {
     std::vector<std::string> header;
     struct Row {
-        int line = 0; // line number in the file, 1 for the header
+        int line = 0; // line number in the file, 1 for the first line
         std::vector<std::string> fields;
     };
-    std::vector<Row> rows; // blank lines are left out
+    std::vector<Row> rows; // blank and comment lines are left out
+    char separator = ',';
 
     // The column of a header name (exact, after trimming blanks), or -1.
     int column(std::string_view name) const;
@@ -28,9 +30,12 @@ struct CsvParse {
     CsvTable table;
 };
 
-// Reads the whole text. Refused: an empty text, a text holding NUL or other
-// control bytes that a text file never has, and an unclosed quote.
+// Reads the whole text. The separator is the one of ",", ";" and tab that
+// the header line holds most often. Refused: an empty text, a text holding
+// NUL or other control bytes that a text file never has, a header whose
+// columns are separated by some other sign, and an unclosed quote.
 CsvParse parseCsv(std::string_view text);
 
-// One line of fields, each quoted only when it must be, ended by CRLF.
+// One line of fields separated by commas, each quoted only when it must be,
+// ended by CRLF.
 std::string csvLine(const std::vector<std::string>& fields);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/radio_identification.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -56,14 +58,6 @@ Bytes dataBlock(int address, std::span<const uint8_t> data);
 uint8_t blockSum(std::span<const uint8_t> addressLengthAndData);
 
 } // namespace frame
-
-// What a radio says about itself.
-struct RadioIdentification {
-    std::string radioId; // normalised: cut at NUL, trailing blanks removed
-    int16_t regionCode = 0;
-    std::string firmwareVersion;
-    int16_t variant = 0;
-};
 
 // Reads the fields of a 16-byte identification frame (the bytes after the echo).
 RadioIdentification parseIdentification(std::span<const uint8_t> identFrame);

@@ -1,27 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "link/transfer_outcome.h"
 
-#include "files/doc_file.h"
+#include "files/kept_read.h"
 #include "model/document.h"
-
-void noteRadioHeard(Document& document, const RadioIdentification& radio)
-{
-    RadioIdentity& identity = document.radio;
-    identity.RadioIdRead = radio.radioId;
-    identity.RegionCodeRead = radio.regionCode;
-    identity.FirmwareVersion = radio.firmwareVersion;
-    identity.RadioVariant = radio.variant;
-}
-
-void adoptReadImage(Document& document, const RadioIdentification& radio, const RadioImage& image)
-{
-    noteRadioHeard(document, radio);
-    document.adoptRadioIdentity();
-    decodeImage(document, image);
-    document.docUntitled = true;
-    document.docPath = std::string(kNewDocPath);
-    takeSavedDoc(document);
-}
 
 ImageBuilder imageBuilderFor(Document& document, MessageSink& messages)
 {

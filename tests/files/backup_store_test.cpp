@@ -2,18 +2,66 @@
 #include "codec/radio_image.h"
 #include "files/backup_store.h"
 #include "files/doc_file.h"
-#include "link/read_backup.h"
+#include "files/kept_read.h"
 #include "model/messages.h"
 #include "support/rich_document.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <cmath>
+#include <ctime>
 
 #include <gtest/gtest.h>
 
 namespace
 {
+
+QDateTime utc(int year, int month, int day, int hour, int minute, int second = 0, int ms = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, ms), QTimeZone::utc());
+}
+
+// The process's time zone for the life of the object.
+class TimeZoneOfProcess
+{
+public:
+    explicit TimeZoneOfProcess(const char* zone)
+        : before_(qgetenv("TZ"))
+        , had_(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~TimeZoneOfProcess()
+    {
+        if (had_)
+            qputenv("TZ", before_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray before_;
+    bool had_;
+};
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 class Backups : public ::testing::Test
 {
@@ -24,13 +72,45 @@ protected:
         ASSERT_TRUE(buildImage(document, image, sink));
     }
 
-    BackupResult keep(BackupStore& store, const std::string& radioId = "K-517", int count = 100)
+    BackupResult keep(const std::string& radioId = "K-517", int count = 100, int region = 0)
     {
-        RadioIdentification radio { radioId, 0, "V100", 0 };
-        return backupRead(store, radio, image, document, "/home/u/club.dat", count);
+        const RadioIdentification radio { radioId, static_cast<int16_t>(region), "V100", 0 };
+        return keepRead(store, radio, image, document, "/home/u/club.dat", count).backup;
+    }
+
+    // Keeps one backup a minute, starting at `first`; their names, oldest first.
+    std::vector<std::string> keepOneAMinute(const QDateTime& first, int count)
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i) {
+            now = first.addSecs(60 * i);
+            names.push_back(keep().entry.name);
+        }
+        return names;
+    }
+
+    QString inFolder(const std::string& name, const char* suffix) const
+    {
+        return dir.filePath("backups/" + QString::fromStdString(name) + suffix);
+    }
+
+    bool anyFileOf(const std::string& name) const
+    {
+        return QFile::exists(inFolder(name, ".bin")) || QFile::exists(inFolder(name, ".dat"))
+            || QFile::exists(inFolder(name, ".ini"));
+    }
+
+    std::vector<std::string> listedNames() const
+    {
+        std::vector<std::string> names;
+        for (const BackupEntry& entry : store.list())
+            names.push_back(entry.name);
+        return names;
     }
 
     QTemporaryDir dir;
+    QDateTime now = utc(2026, 12, 13, 17, 30, 0, 123);
+    BackupStore store { dir.filePath("backups").toStdString(), [this] { return now; } };
     Document document = makeRichDocument();
     RadioImage image;
 };
@@ -39,8 +119,7 @@ protected:
 
 TEST_F(Backups, KeepTheImageAsReadAndItsDataFile)
 {
-    BackupStore store(dir.filePath("backups").toStdString());
-    const BackupResult kept = keep(store);
+    const BackupResult kept = keep();
     ASSERT_TRUE(kept.ok) << kept.error;
     const std::vector<BackupEntry> listed = store.list();
     ASSERT_EQ(listed.size(), 1u);
@@ -49,13 +128,9 @@ TEST_F(Backups, KeepTheImageAsReadAndItsDataFile)
     EXPECT_EQ(entry.info.firmwareVersion, "V100");
     EXPECT_EQ(entry.info.openFile, "/home/u/club.dat");
     EXPECT_EQ(entry.info.channelCount, document.channels.count());
-    EXPECT_FALSE(entry.info.savedAt.empty());
 
-    QFile raw(QString::fromStdString(entry.imagePath));
-    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
-    const QByteArray bytes = raw.readAll();
-    EXPECT_EQ(
-        bytes, QByteArray(reinterpret_cast<const char*>(image.bytes().data()), RadioImage::kSize));
+    EXPECT_EQ(fileBytes(QString::fromStdString(entry.imagePath)),
+        QByteArray(reinterpret_cast<const char*>(image.bytes().data()), RadioImage::kSize));
 
     Document opened;
     opened.resetToBuiltInDefaults();
@@ -65,51 +140,281 @@ TEST_F(Backups, KeepTheImageAsReadAndItsDataFile)
     EXPECT_EQ(opened.channels, decoded.channels);
     EXPECT_EQ(opened.head.banks, decoded.head.banks);
     EXPECT_EQ(opened.head.Option, decoded.head.Option);
-
-    // Opening it makes the document a read would have made.
-    Document reopened;
-    ASSERT_TRUE(loadBackupDocument(entry, document, reopened));
-    EXPECT_EQ(reopened.channels, decoded.channels);
-    EXPECT_TRUE(reopened.docUntitled);
 }
 
-TEST_F(Backups, NothingIsOverwrittenWithinTheSameMoment)
+TEST_F(Backups, NameAndRecordedTimeAreUniversalTimeWhateverTheZone)
 {
-    BackupStore store(dir.filePath("backups").toStdString());
-    for (int i = 0; i < 5; ++i)
-        ASSERT_TRUE(keep(store).ok);
-    const std::vector<BackupEntry> listed = store.list();
-    ASSERT_EQ(listed.size(), 5u);
-    for (std::size_t i = 1; i < listed.size(); ++i)
-        EXPECT_GT(listed[i - 1].name, listed[i].name) << "newest first, each its own name";
+    const TimeZoneOfProcess honolulu("Pacific/Honolulu");
+    const BackupResult kept = keep();
+    ASSERT_TRUE(kept.ok) << kept.error;
+    EXPECT_EQ(kept.entry.name, "20261213T173000.123Z_K-517");
+    const BackupEntry listed = store.list().at(0);
+    EXPECT_EQ(listed.info.savedAt, "2026-12-13T17:30:00.123Z");
+    EXPECT_EQ(madeAtLocalText(listed), "2026-12-13 07:30:00") << "shown in the user's own time";
 }
 
-TEST_F(Backups, TheNewestHundredOfEachModelAreKept)
+// Each case keeps three backups a minute apart (BackupCount 3), then one more
+// at `later` in time zone `zone`: the new one must stay and the oldest go.
+struct LaterReadCase {
+    const char* name;
+    const char* zone;
+    QDateTime first;
+    QDateTime later;
+    bool newest; // whether the new backup is also the newest by its time
+};
+
+class BackupAfterClockOrZoneChange : public Backups,
+                                     public ::testing::WithParamInterface<LaterReadCase>
 {
-    BackupStore store(dir.filePath("backups").toStdString());
-    ASSERT_TRUE(keep(store, "OTHER").ok);
-    std::string oldest;
-    for (int i = 0; i < 101; ++i) {
-        const BackupResult kept = keep(store);
-        ASSERT_TRUE(kept.ok) << kept.error;
-        if (i == 0)
-            oldest = kept.entry.name;
+};
+
+TEST_P(BackupAfterClockOrZoneChange, TheNewBackupStaysAndTheOldestGoes)
+{
+    const LaterReadCase& c = GetParam();
+    const std::vector<std::string> earlier = keepOneAMinute(c.first, 3);
+    const TimeZoneOfProcess zone(c.zone);
+    now = c.later;
+    const BackupResult kept = keep("K-517", 3);
+    ASSERT_TRUE(kept.ok) << kept.error;
+
+    const std::vector<std::string> listed = listedNames();
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_TRUE(anyFileOf(kept.entry.name));
+    EXPECT_FALSE(anyFileOf(earlier[0])) << "the oldest is removed";
+    if (c.newest)
+        EXPECT_EQ(listed.front(), kept.entry.name);
+    else
+        EXPECT_EQ(listed.back(), kept.entry.name) << "ordered by the time it records";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BackupAfterClockOrZoneChange,
+    ::testing::Values(LaterReadCase { "AnotherTimeZone", "Pacific/Honolulu",
+                          utc(2026, 12, 13, 17, 0), utc(2026, 12, 13, 17, 10), true },
+        // Berlin's clocks go from 03:00 back to 02:00: 02:10 comes after 02:50.
+        LaterReadCase { "RepeatedDaylightSavingHour", "Europe/Berlin", utc(2026, 10, 25, 0, 30),
+            utc(2026, 10, 25, 1, 10), true },
+        LaterReadCase {
+            "ClockSetBack", "UTC", utc(2026, 12, 13, 17, 0), utc(2026, 12, 13, 16, 0), false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Backups, OldLocalTimeNamesCountAndRenamedCopiesAreLeftAlone)
+{
+    const TimeZoneOfProcess honolulu("Pacific/Honolulu");
+    const QDir folder(dir.filePath("backups"));
+    ASSERT_TRUE(folder.mkpath("."));
+    // As earlier versions named and described them, in Honolulu's time.
+    const auto oldBackup = [&](const QString& name, const char* savedAt) {
+        const QByteArray info = QByteArray("RadioId=K-517\nRegionCode=0\nFirmwareVersion=V100\n"
+                                           "RadioVariant=0\nSavedAt=")
+            + savedAt + "\nChannelCount=20\nOpenFile=\n";
+        return writeFile(folder.filePath(name + ".ini"), info)
+            && writeFile(folder.filePath(name + ".bin"), "image")
+            && writeFile(folder.filePath(name + ".dat"), "data");
+    };
+    ASSERT_TRUE(oldBackup("20261101-095000-300-001_K-517", "2026-11-01 09:50:00"));
+    ASSERT_TRUE(oldBackup("20261101-093000-100-001_K-517", "2026-11-01 09:30:00"));
+    // A description without its time: the name's counts.
+    ASSERT_TRUE(oldBackup("20261101-094000-200-001_K-517", ""));
+    // Copies the user made and renamed, recorded as newer than anything else.
+    const QString copies[] = { "club before the trip", "20261101-095000-300-001_K-517 (copy)",
+        "20261213T173000.123Z_K-517-mine" };
+    for (const QString& copy : copies)
+        ASSERT_TRUE(oldBackup(copy, "2027-01-01 00:00:00"));
+
+    now = utc(2026, 11, 1, 20, 0); // 10:00 in Honolulu
+    const BackupResult kept = keep("K-517", 3);
+    ASSERT_TRUE(kept.ok) << kept.error;
+
+    // Ordered by the times recorded: the copies' come first.
+    EXPECT_EQ(listedNames(),
+        (std::vector<std::string> { "club before the trip", "20261213T173000.123Z_K-517-mine",
+            "20261101-095000-300-001_K-517 (copy)", kept.entry.name,
+            "20261101-095000-300-001_K-517", "20261101-094000-200-001_K-517" }));
+    EXPECT_FALSE(anyFileOf("20261101-093000-100-001_K-517"));
+    for (const QString& copy : copies)
+        EXPECT_EQ(fileBytes(folder.filePath(copy + ".bin")), "image") << copy.toStdString();
+}
+
+TEST_F(Backups, BackupsOfOneMillisecondEachKeepTheirOwnName)
+{
+    ASSERT_TRUE(keep().ok);
+    // Files another program has just made under the next names.
+    const QDir folder(dir.filePath("backups"));
+    ASSERT_TRUE(writeFile(folder.filePath("20261213T173000.123Z-2_K-517.bin"), "claimed"));
+    ASSERT_TRUE(writeFile(folder.filePath("20261213T173000.123Z-3_K-517.dat"), "claimed"));
+    ASSERT_TRUE(writeFile(folder.filePath("20261213T173000.123Z-4_K-517.ini"), "claimed"));
+    const BackupResult second = keep();
+    ASSERT_TRUE(second.ok) << second.error;
+    EXPECT_EQ(second.entry.name, "20261213T173000.123Z-5_K-517");
+    ASSERT_TRUE(keep().ok);
+    EXPECT_EQ(listedNames(),
+        (std::vector<std::string> { "20261213T173000.123Z-6_K-517", "20261213T173000.123Z-5_K-517",
+            "20261213T173000.123Z_K-517" }));
+    EXPECT_EQ(fileBytes(folder.filePath("20261213T173000.123Z-2_K-517.bin")), "claimed");
+    EXPECT_EQ(fileBytes(folder.filePath("20261213T173000.123Z-3_K-517.dat")), "claimed");
+}
+
+// Run by the tests below as a program of its own: one backup into the
+// folder it is given, at the instant it is given (else now), with the limit
+// it is given.
+TEST_F(Backups, SavedByAnotherProgram)
+{
+    const QByteArray folder = qgetenv("ZR_BACKUP_FOLDER");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "run only by the tests that start other programs";
+    const QDateTime at
+        = QDateTime::fromString(qEnvironmentVariable("ZR_BACKUP_AT"), Qt::ISODateWithMs);
+    BackupStore shared(
+        folder.toStdString(), [at] { return at.isValid() ? at : QDateTime::currentDateTimeUtc(); });
+    const RadioIdentification radio { "K-517", 0, "V100", 0 };
+    const int keep = qEnvironmentVariableIntValue("ZR_BACKUP_KEEP");
+    const BackupResult kept = keepRead(shared, radio, image, document, {}, keep).backup;
+    ASSERT_TRUE(kept.ok) << kept.error;
+}
+
+namespace
+{
+
+QProcess* startSaving(const QString& folder, const char* zone, const QString& at, int keep)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ZR_BACKUP_FOLDER", folder);
+    environment.insert("ZR_BACKUP_AT", at);
+    environment.insert("ZR_BACKUP_KEEP", QString::number(keep));
+    environment.insert("TZ", zone);
+    auto* program = new QProcess;
+    program->setProcessEnvironment(environment);
+    program->start(QCoreApplication::applicationFilePath(),
+        { "--gtest_filter=Backups.SavedByAnotherProgram" });
+    return program;
+}
+
+void expectFinishedWell(QProcess& program)
+{
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardOutput().toStdString();
+}
+
+} // namespace
+
+TEST_F(Backups, ProgramsSavingInTheSameMillisecondKeepOneBackupEach)
+{
+    constexpr int kPrograms = 6;
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (int i = 0; i < kPrograms; ++i)
+        programs.emplace_back(
+            startSaving(dir.filePath("backups"), "UTC", "2026-12-13T17:30:00.123Z", 100));
+    for (auto& program : programs)
+        expectFinishedWell(*program);
+    EXPECT_EQ(store.list().size(), static_cast<std::size_t>(kPrograms));
+}
+
+TEST_F(Backups, AReadInAnotherTimeZoneKeepsItsBackup)
+{
+    BackupStore here(dir.filePath("backups").toStdString());
+    std::vector<std::string> earlier;
+    for (int i = 0; i < 3; ++i)
+        earlier.push_back(
+            keepRead(here, { "K-517", 0, "V100", 0 }, image, document, {}, 3).backup.entry.name);
+    const std::unique_ptr<QProcess> honolulu(
+        startSaving(dir.filePath("backups"), "Pacific/Honolulu", {}, 3));
+    expectFinishedWell(*honolulu);
+    const std::vector<std::string> listed = listedNames();
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(std::count(earlier.begin(), earlier.end(), listed.front()), 0)
+        << "the read made in Honolulu is the newest";
+    EXPECT_EQ(listed.back(), earlier[1]);
+}
+
+TEST_F(Backups, TheBackupsOfARadioAreThoseOfItsModelAndRegion)
+{
+    const std::pair<std::string, int> radios[] = { { "K-517", 0 }, { "K-517", 1 }, { "OTHER", 0 } };
+    for (const auto& [model, region] : radios) {
+        now = now.addMSecs(1);
+        ASSERT_TRUE(keep(model, 1, region).ok);
     }
-    const std::vector<BackupEntry> listed = store.listOf("K-517", 0);
-    ASSERT_EQ(listed.size(), 100u);
-    EXPECT_NE(listed.back().name, oldest);
-    EXPECT_FALSE(QFile::exists(dir.filePath("backups/" + QString::fromStdString(oldest) + ".bin")));
-    EXPECT_EQ(store.listOf("OTHER", 0).size(), 1u) << "another model's backups stay";
+    for (const auto& [model, region] : radios) {
+        const std::vector<BackupEntry> listed = store.listOf(model, region);
+        ASSERT_EQ(listed.size(), 1u) << model << ' ' << region;
+        EXPECT_EQ(listed[0].info.radioId, model);
+        EXPECT_EQ(listed[0].info.regionCode, region);
+    }
+    now = now.addMSecs(1);
+    ASSERT_TRUE(keep("K-517", 1, 0).ok);
+    EXPECT_EQ(store.list().size(), 3u) << "one kept of each radio";
+}
+
+TEST_F(Backups, RemovingOrPruningTakesAllThreeFiles)
+{
+    const std::vector<std::string> names = keepOneAMinute(now, 3);
+    store.remove(store.list().at(0));
+    EXPECT_FALSE(anyFileOf(names[2]));
+    now = now.addSecs(3600);
+    const BackupResult kept = keep("K-517", 1);
+    ASSERT_TRUE(kept.ok);
+    EXPECT_FALSE(anyFileOf(names[0]));
+    EXPECT_FALSE(anyFileOf(names[1]));
+    EXPECT_EQ(QDir(dir.filePath("backups")).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(Backups, IncompleteOrOversizedBackupsAreNotListed)
+{
+    const std::vector<std::string> names = keepOneAMinute(now, 3);
+    ASSERT_TRUE(QFile::remove(inFolder(names[0], ".bin")));
+    ASSERT_TRUE(QFile::remove(inFolder(names[1], ".dat")));
+    QFile info(inFolder(names[2], ".ini")); // a sparse giant: must not be read whole
+    ASSERT_TRUE(info.resize(qint64(1) << 31));
+    EXPECT_TRUE(store.list().empty());
+}
+
+TEST_F(Backups, OpeningABackupDecodesItAsTheReadDid)
+{
+    // Variants 3 and 4 count offsets in 25 kHz units, the others in 50 kHz.
+    for (const int16_t variant : { 0, 3, 4 }) {
+        SCOPED_TRACE(variant);
+        Document radioMemory = makeRichDocument();
+        radioMemory.radio.RadioVariant = variant;
+        CollectingMessageSink sink;
+        ASSERT_TRUE(buildImage(radioMemory, image, sink));
+        Document asRead = document;
+        asRead.radio.RadioVariant = variant;
+        decodeImage(asRead, image);
+        now = now.addMSecs(1);
+        const KeptRead read
+            = keepRead(store, { "K-517", 0, "V100", variant }, image, document, {}, 100);
+        ASSERT_TRUE(read.backup.ok);
+        EXPECT_EQ(read.document.channels, asRead.channels);
+
+        Document opened;
+        ASSERT_TRUE(loadBackupDocument(store.list().at(0), document, opened));
+        EXPECT_EQ(opened.channels, asRead.channels);
+        EXPECT_EQ(opened.radio.RadioVariant, variant);
+        EXPECT_TRUE(opened.docUntitled);
+        EXPECT_FALSE(isDocModified(opened));
+    }
 }
 
 TEST_F(Backups, AnUnwritableFolderFailsWithAReason)
 {
-    QFile blocker(dir.filePath("backups"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
-    blocker.close();
-    BackupStore store(dir.filePath("backups").toStdString());
-    const BackupResult kept = keep(store);
+    ASSERT_TRUE(writeFile(dir.filePath("backups"), "")); // a file where the folder should be
+    const BackupResult kept = keep();
     EXPECT_FALSE(kept.ok);
     EXPECT_NE(kept.error.find("backups"), std::string::npos) << kept.error;
     EXPECT_TRUE(store.list().empty());
+}
+
+TEST_F(Backups, AnImageWhoseDataFileCannotBeWrittenIsRemoved)
+{
+    Document unsavable = document;
+    FreData broken;
+    broken.ChNo = 5;
+    broken.Used = 1;
+    broken.FreRx = std::nan("");
+    ASSERT_TRUE(unsavable.channels.append(broken));
+    BackupInfo info;
+    info.radioId = "K-517";
+    const BackupResult kept = store.save(image, unsavable, info, 100);
+    EXPECT_FALSE(kept.ok);
+    EXPECT_NE(kept.error.find("channel 5"), std::string::npos) << kept.error;
+    EXPECT_EQ(QDir(dir.filePath("backups")).entryList(QDir::Files), QStringList {});
 }

@@ -54,6 +54,10 @@ TEST(CsvExport, GivesBackTheSameChannelsWhenImported)
     EXPECT_EQ(exported.channelCount, 36);
     EXPECT_TRUE(exported.lost.empty()) << exported.reportText();
     EXPECT_NE(exported.reportText().find("Nothing else was lost."), std::string::npos);
+    EXPECT_NE(exported.reportText().find("Step Auto written as 100.00 kHz (1 channels).\n"
+                                         "Step Auto written as 5.00 kHz (3 channels).\n"),
+        std::string::npos)
+        << exported.reportText();
 
     Document document = freshDocument();
     const CsvImport imported = readChannelCsv(exported.text, document);
@@ -61,9 +65,12 @@ TEST(CsvExport, GivesBackTheSameChannelsWhenImported)
     EXPECT_TRUE(imported.report.changed.empty()) << imported.report.text();
     EXPECT_TRUE(imported.report.skipped.empty()) << imported.report.text();
     storeImportedChannels(document, imported);
-    for (const FreData& record : original.channels.inUse()) {
+    for (FreData record : original.channels.inUse()) {
         if (record.ChNo > channel::kLastNormal)
             continue;
+        // "Auto" goes out as the step it tunes in: 5 kHz here, 100 kHz in broadcast.
+        if (record.Step == 0)
+            record.Step = static_cast<int16_t>(record.FreRx <= 108.0 ? 9 : 1);
         const auto position = document.channels.find(record.ChNo);
         ASSERT_TRUE(position) << record.ChNo;
         EXPECT_EQ(document.channels.at(*position), record) << "channel " << record.ChNo;
@@ -93,8 +100,19 @@ TEST(CsvExport, WritesTheFullHeaderAndFillsEveryColumn)
     const CsvTable::Row& twelve = parsed.table.rows.at(1);
     EXPECT_EQ(twelve.fields,
         (std::vector<std::string> { "12", "RPT-12", "145.012500", "-", "0.600000", "Cross", "97.4",
-            "177.3", "065", "NN", "223", "DTCS->DTCS", "FM", "6.25", "S", "Low", "", "", "", "",
+            "177.3", "065", "NN", "223", "DTCS->DTCS", "FM", "6.25", "S", "0.5W", "", "", "", "",
             "" }));
+
+    // A special channel has no name and no scan setting; a damaged power
+    // index is written as the highest power.
+    const CsvTable::Row& vfo = parsed.table.rows.at(8);
+    ASSERT_EQ(vfo.fields.at(0), "221");
+    EXPECT_EQ(CsvTable::field(vfo, parsed.table.column("Skip")), "");
+    document.channels.at(*document.channels.find(221)).Name = "VFO NAME";
+    document.channels.at(*document.channels.find(12)).Power = 7;
+    const CsvParse changed = parseCsv(writeChannelCsv(document, true).text);
+    EXPECT_EQ(CsvTable::field(changed.table.rows.at(8), changed.table.column("Name")), "");
+    EXPECT_EQ(CsvTable::field(changed.table.rows.at(1), changed.table.column("Power")), "5.0W");
 
     const CsvExport memoryOnly = writeChannelCsv(document, false);
     EXPECT_LT(memoryOnly.channelCount, all.channelCount);

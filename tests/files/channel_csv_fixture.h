@@ -17,7 +17,7 @@ inline std::string csvRow(const std::map<std::string, std::string>& changes = {}
         { "Offset", "0.600000" }, { "Tone", "" }, { "rToneFreq", "88.5" }, { "cToneFreq", "88.5" },
         { "DtcsCode", "023" }, { "DtcsPolarity", "NN" }, { "RxDtcsCode", "023" },
         { "CrossMode", "Tone->Tone" }, { "Mode", "FM" }, { "TStep", "5.00" }, { "Skip", "" },
-        { "Power", "High" }, { "Comment", "" }, { "URCALL", "" }, { "RPT1CALL", "" },
+        { "Power", "5.0W" }, { "Comment", "" }, { "URCALL", "" }, { "RPT1CALL", "" },
         { "RPT2CALL", "" }, { "DVCODE", "" } };
     std::string line;
     for (const auto& [column, value] : plain) {

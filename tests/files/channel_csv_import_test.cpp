@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -106,7 +107,27 @@ const RowCase kToneCases[] = {
     { "DtcsReversedPolarity",
         { { "Tone", "DTCS" }, { "DtcsCode", "754" }, { "DtcsPolarity", "RN" } },
         [](FreData& r) { r.EnCDCSS = kCode754; }, "DCS with polarity RN dropped" },
+    // An empty polarity is the normal one.
+    { "DtcsEmptyPolarity", { { "Tone", "DTCS" }, { "DtcsCode", "754" }, { "DtcsPolarity", "" } },
+        [](FreData& r) {
+            r.SQLType = 5;
+            r.EnCDCSS = r.DeCDCSS = kCode754;
+        },
+        "" },
     { "DtcsR", { { "Tone", "DTCS-R" } }, [](FreData&) {}, "reversed DCS (DTCS-R) dropped" },
+    // Lists written for radios with one tone setting fill one tone column.
+    { "TsqlFromTheOnlyTone", { { "Tone", "TSQL" }, { "rToneFreq", "123.0" }, { "cToneFreq", "" } },
+        [](FreData& r) {
+            r.SQLType = 3;
+            r.EnCTCSS = r.DeCTCSS = kTone123;
+        },
+        "" },
+    { "ToneFromTheOnlyTone", { { "Tone", "Tone" }, { "rToneFreq", "" }, { "cToneFreq", "100.0" } },
+        [](FreData& r) {
+            r.SQLType = 2;
+            r.EnCTCSS = r.DeCTCSS = kTone100;
+        },
+        "" },
     // An unreadable tone column leaves the new-channel default tone (100.0).
     { "ToneNotStandard", { { "Tone", "Tone" }, { "rToneFreq", "100.1" } },
         [](FreData& r) { r.EnCTCSS = kTone100; }, "not a standard tone" },
@@ -172,12 +193,15 @@ const RowCase kDuplexCases[] = {
             r.OffsetSwitch = 0;
         },
         "" },
-    { "OffsetOffTheGrid", { { "Duplex", "+" }, { "Offset", "0.610000" } },
-        [](FreData& r) {
-            r.DUP = 0;
-            r.OffsetSwitch = 0;
-        },
-        "offset changed to 0.600" },
+    // A transmit frequency the radio cannot reach skips the row: never a
+    // channel that transmits where the list does not.
+    { "OffsetOffTheGrid", { { "Duplex", "+" }, { "Offset", "0.610000" } }, nullptr,
+        "0.610 MHz is not a multiple of 25 kHz" },
+    { "OffsetLeavesTheBand", { { "Frequency", "136.100000" }, { "Duplex", "-" } }, nullptr,
+        "offset -0.600 (transmit on 135.500 MHz) is not possible: it lies outside the band" },
+    { "OffsetNotANumber", { { "Duplex", "+" }, { "Offset", "x" } }, nullptr,
+        "offset \"x\" is not a number" },
+    { "DuplexUnknown", { { "Duplex", "dup" } }, nullptr, "duplex \"DUP\" is not known" },
     { "Split", { { "Duplex", "split" }, { "Offset", "146.020000" } },
         [](FreData& r) {
             r.DUP = 1;
@@ -185,15 +209,21 @@ const RowCase kDuplexCases[] = {
             r.Shift = 0.5;
         },
         "" },
-    { "SplitOutOfBand", { { "Duplex", "split" }, { "Offset", "180.000000" } },
+    { "SplitUp", { { "Duplex", "split" }, { "Offset", "147.120000" } },
         [](FreData& r) {
             r.DUP = 0;
             r.OffsetSwitch = 0;
-            r.Shift = 27.475; // up to the VHF edge, on the 25 kHz offset grid
         },
-        "split transmit frequency changed to 173.995" },
-    { "ReceiveOnly", { { "Duplex", "off" } }, [](FreData&) {},
-        "receive only is not available: simplex" },
+        "" },
+    { "SplitCrossBand",
+        { { "Frequency", "145.800000" }, { "Duplex", "split" }, { "Offset", "435.000000" } },
+        nullptr, "split (transmit on 435.000 MHz) is not possible: it lies outside the band" },
+    { "SplitOffTheGrid", { { "Duplex", "split" }, { "Offset", "146.010000" } }, nullptr,
+        "split (transmit on 146.010 MHz) is not possible: the offset 0.510" },
+    { "SplitToItself", { { "Duplex", "split" }, { "Offset", "146.520000" } },
+        [](FreData& r) { r.Shift = 0.0; }, "" },
+    { "ReceiveOnly", { { "Duplex", "off" } }, nullptr,
+        "receive only (Duplex off) is not available: the channel would transmit on 146.520" },
     { "ReceiveOnlyBroadcast",
         { { "Duplex", "off" }, { "Frequency", "95.100000" }, { "Mode", "WFM" },
             { "Offset", "0.000000" } },
@@ -207,28 +237,49 @@ const RowCase kDuplexCases[] = {
 const RowCase kModeAndValueCases[] = {
     { "Narrow", { { "Mode", "NFM" } }, [](FreData& r) { r.WN = 1; }, "" },
     { "WideOutsideBroadcast", { { "Mode", "WFM" } }, nullptr, "only received in the broadcast" },
-    { "Am", { { "Mode", "AM" } }, nullptr, "mode AM is not available" },
-    { "DigitalVoice", { { "Mode", "DV" } }, nullptr, "mode DV is not available" },
+    { "Am", { { "Mode", "AM" } }, nullptr, "mode \"AM\" is not available" },
+    { "DigitalVoice", { { "Mode", "DV" } }, nullptr, "mode \"DV\" is not available" },
     { "OutOfBand", { { "Frequency", "118.100000" } }, nullptr, "118.100 MHz is outside" },
     { "NotANumber", { { "Frequency", "abc" } }, nullptr, "is not a number" },
-    { "BetweenSteps", { { "Frequency", "145.003000" } }, [](FreData& r) { r.FreRx = 145.0; },
-        "frequency snapped to 145.000" },
+    { "BetweenSteps", { { "Frequency", "145.003000" } }, nullptr,
+        "frequency 145.003 MHz is off the radio's channel grid (next below 145.000 MHz)" },
+    { "BroadcastBetweenSteps",
+        { { "Frequency", "95.150000" }, { "Mode", "WFM" }, { "Offset", "0.000000" } },
+        [](FreData& r) {
+            r.FreRx = 95.1;
+            r.Shift = 0.0;
+        },
+        "frequency snapped to 95.100" },
     { "OnTheFineGrid", { { "Frequency", "145.012500" } }, [](FreData& r) { r.FreRx = 145.0125; },
         "" },
     { "LongName", { { "Name", "REPEATER-LONG" } }, [](FreData& r) { r.Name = "REPEATER"; },
         "name cut to 8 characters" },
-    { "OddName", { { "Name", "R\xC3\xA9#p!" } }, [](FreData& r) { r.Name = "Rp      "; },
+    { "OddName", { { "Name", "R\xC3\xA9#p!" } }, [](FreData& r) { r.Name = "Rep     "; },
+        "characters the radio cannot show removed" },
+    { "AccentedName", { { "Name", "Caf\xC3\xA9" } }, [](FreData& r) { r.Name = "Cafe    "; },
+        "accented letters written as base letters" },
+    { "LettersWithoutAccents",
+        { { "Name",
+            "Gr\xC3\xBC\xC3\x9F"
+            "e \xC3\x86" } },
+        [](FreData& r) { r.Name = "Grusse A"; }, "name cut to 8 characters" },
+    { "Windows1252Name", { { "Name", "Caf\xE9" } }, [](FreData& r) { r.Name = "Cafe    "; },
+        "accented letters written as base letters" },
+    { "TabInName", { { "Name", "A\tB" } }, [](FreData& r) { r.Name = "AB      "; },
         "characters the radio cannot show removed" },
     { "QuotedNameWithComma", { { "Name", "\"A,\"\"B\"\"\"" } },
         [](FreData& r) { r.Name = "A,B     "; }, "characters the radio cannot show removed" },
     { "StepNotAvailable", { { "TStep", "8.33" } }, [](FreData& r) { r.Step = 0; },
-        "step 8.33 kHz not available: Auto" },
+        "step \"8.33\" kHz not available: Auto" },
     { "StepAuto", { { "TStep", "" } }, [](FreData& r) { r.Step = 0; }, "" },
     { "Skip", { { "Skip", "S" } }, [](FreData& r) { r.Scan = 0; }, "" },
     { "Preferential", { { "Skip", "P" } }, [](FreData&) {}, "preferential scan (P)" },
     { "PowerLowWatts", { { "Power", "0.5W" } }, [](FreData& r) { r.Power = 0; }, "" },
-    { "PowerOddWatts", { { "Power", "4.0W" } }, [](FreData&) {}, "power 4.0W taken as High" },
+    { "PowerOddWatts", { { "Power", "4.0W" } }, [](FreData&) {}, "power \"4.0W\" taken as 5.0W" },
+    { "PowerMidWatts", { { "Power", "2.5W" } }, [](FreData& r) { r.Power = 1; }, "" },
+    { "PowerBareNumber", { { "Power", "0.5" } }, [](FreData& r) { r.Power = 0; }, "" },
     { "PowerLevelName", { { "Power", "Mid" } }, [](FreData& r) { r.Power = 1; }, "" },
+    { "PowerUnknown", { { "Power", "max" } }, [](FreData&) {}, "power \"max\" not known: 5.0W" },
 };
 
 std::string caseName(const ::testing::TestParamInfo<RowCase>& info)
@@ -257,6 +308,32 @@ TEST(CsvImport, ReadsTheFormsFilesComeIn)
     EXPECT_EQ(imported.channels[1].Name, "CLUB    ");
     EXPECT_EQ(imported.channels[1].DUP, 1);
     EXPECT_EQ(imported.report.changed.at(0).line, 2);
+}
+
+TEST(CsvImport, ReadsDecimalCommasWhereTheyCannotBeSeparators)
+{
+    const Document document = freshDocument();
+    const std::string row = "1;A,B;145,650000;-;0,600000;Tone;123,0;88,5;023;NN;023;Tone->Tone;"
+                            "FM;12,50;;0,5W;;;;;\n";
+    for (const char separator : { ';', '\t' }) {
+        std::string text = std::string(kChannelCsvHeader) + "\n" + row;
+        std::replace(text.begin(), text.end(), ';', separator);
+        std::replace(text.begin(),
+            text.begin() + static_cast<std::ptrdiff_t>(kChannelCsvHeader.size()), ',', separator);
+        const CsvImport imported = readChannelCsv(text, document);
+        ASSERT_EQ(imported.channels.size(), 1u) << imported.report.text();
+        const FreData& record = imported.channels[0];
+        EXPECT_EQ(record.Name, "A,B     ");
+        EXPECT_EQ(record.FreRx, 145.65);
+        EXPECT_EQ(record.Shift, 0.6);
+        EXPECT_EQ(record.EnCTCSS, kTone123);
+        EXPECT_EQ(record.Step, 4);
+        EXPECT_EQ(record.Power, 0);
+        EXPECT_TRUE(imported.report.changed.empty()) << imported.report.text();
+    }
+    // In a comma-separated file a comma never is a decimal sign.
+    EXPECT_TRUE(readChannelCsv(csvFile({ csvRow({ { "Frequency", "\"145,65\"" } }) }), document)
+                    .channels.empty());
 }
 
 TEST(CsvImport, ReadsTheOlderHeaderAndColumnsInAnyOrder)
@@ -318,7 +395,7 @@ TEST(CsvImport, PlacesRowsAtTheirLocationOrFromAFirstChannel)
 {
     const Document document = freshDocument();
     const std::string text = csvFile({ csvRow({ { "Location", "3" } }),
-        csvRow({ { "Location", "0" } }), csvRow({ { "Location", "201" } }),
+        csvRow({ { "Location", "x" } }), csvRow({ { "Location", "201" } }),
         csvRow({ { "Location", "3" }, { "Name", "AGAIN" } }),
         csvRow({ { "Location", "200" }, { "Mode", "AM" } }), csvRow({ { "Location", "200" } }) });
 
@@ -327,11 +404,13 @@ TEST(CsvImport, PlacesRowsAtTheirLocationOrFromAFirstChannel)
     ASSERT_EQ(byLocation.channels.size(), 2u);
     EXPECT_EQ(byLocation.channels[0].ChNo, 3);
     EXPECT_EQ(byLocation.channels[1].ChNo, 200); // the skipped AM row does not take it
+    EXPECT_TRUE(byLocation.report.notes.empty());
     ASSERT_EQ(byLocation.report.notPlaced.size(), 3u);
     EXPECT_EQ(
-        byLocation.report.notPlaced[0].notes[0], "location \"0\" is not a memory channel (1-200)");
+        byLocation.report.notPlaced[0].notes[0], "location \"x\" is not a memory channel (1-200)");
     EXPECT_EQ(byLocation.report.notPlaced[1].notes[0],
-        "location \"201\" is not a memory channel (1-200)");
+        "location \"201\" is not a memory channel (1-200); the PMS limits, VFO, Home and P "
+        "channels are imported only when asked for");
     EXPECT_EQ(byLocation.report.notPlaced[2].notes[0], "channel 3 already taken by line 2");
     EXPECT_EQ(byLocation.report.skipped.size(), 1u);
 
@@ -341,6 +420,123 @@ TEST(CsvImport, PlacesRowsAtTheirLocationOrFromAFirstChannel)
     EXPECT_EQ(fromFirst.channels[2].ChNo, 200);
     ASSERT_EQ(fromFirst.report.notPlaced.size(), 2u);
     EXPECT_EQ(fromFirst.report.notPlaced[0].notes[0], "no memory channel left after channel 200");
+}
+
+TEST(CsvImport, LocationsCountingFromZeroKeepTheFirstRow)
+{
+    const Document document = freshDocument();
+    const std::string text = csvFile({ csvRow({ { "Location", "0" }, { "Name", "FIRST" } }),
+        csvRow({ { "Location", "199" } }), csvRow({ { "Location", "200" } }) });
+    EXPECT_TRUE(channelCsvCountsFromZero(text));
+    EXPECT_FALSE(channelCsvCountsFromZero(csvFile({ csvRow({ { "Location", "1" } }) })));
+    EXPECT_FALSE(channelCsvCountsFromZero("not, a list\n0,1\n"));
+
+    const CsvImport imported = readChannelCsv(text, document);
+    ASSERT_EQ(imported.channels.size(), 2u) << imported.report.text();
+    EXPECT_EQ(imported.channels[0].ChNo, 1);
+    EXPECT_EQ(imported.channels[0].Name, "FIRST   ");
+    EXPECT_EQ(imported.channels[1].ChNo, 200);
+    EXPECT_EQ(imported.report.notPlaced.at(0).notes.at(0),
+        "location \"200\" is not a memory channel (0-199); the PMS limits, VFO, Home and P "
+        "channels are imported only when asked for");
+    EXPECT_NE(imported.report.text().find(
+                  "not placed 1.\nThe Locations of this file count from 0: Location N went to "
+                  "channel N+1.\n"),
+        std::string::npos)
+        << imported.report.text();
+
+    // In file order the Locations do not count.
+    const CsvImport fromFirst = readChannelCsv(text, document, { CsvPlacement::FromFirst, 5 });
+    EXPECT_EQ(fromFirst.channels.at(0).ChNo, 5);
+    EXPECT_TRUE(fromFirst.report.notes.empty());
+}
+
+TEST(CsvImport, SpecialChannelsComeWhenAskedForThroughTheirOwnRules)
+{
+    const Document document = freshDocument();
+    const std::string text = csvFile({
+        csvRow({ { "Location", "201" }, { "Name", "LOW" }, { "Skip", "S" } }),
+        csvRow({ { "Location", "220" }, { "Name", "HIGH" } }),
+        csvRow({ { "Location", "221" }, { "Name", "VFO" }, { "Frequency", "145.500000" } }),
+        csvRow({ { "Location", "222" }, { "Frequency", "145.500000" } }), // a UHF channel
+        csvRow({ { "Location", "223" }, { "Frequency", "95.100000" }, { "Mode", "WFM" } }),
+        csvRow({ { "Location", "232" } }),
+        csvRow({ { "Location", "233" } }),
+    });
+    const CsvImport imported = readChannelCsv(text, document, { .allChannels = true });
+    ASSERT_TRUE(imported.ok);
+    std::vector<int> placed;
+    for (const FreData& record : imported.channels)
+        placed.push_back(record.ChNo);
+    EXPECT_EQ(placed, (std::vector<int> { 201, 220, 221, 223, 232 })) << imported.report.text();
+    EXPECT_EQ(imported.channels[0].Name, "LOW     ");
+    EXPECT_EQ(imported.channels[0].Scan, 0);
+    EXPECT_EQ(imported.channels[1].Scan, 1) << "the last PMS limit has a scan setting";
+    EXPECT_EQ(imported.channels[2].Name, std::string(8, ' '));
+    EXPECT_EQ(imported.channels[3].FreRx, 95.1);
+    const std::string report = imported.report.text();
+    EXPECT_NE(report.find("channel VFO-A-V has no name: name left out"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("frequency 145.500 MHz is outside the band of channel VFO-A-U"),
+        std::string::npos)
+        << report;
+    EXPECT_NE(report.find("location \"233\" is not a channel (1-232)"), std::string::npos)
+        << report;
+}
+
+TEST(CsvImport, AFreshImportHoldsOnlyTheListsChannels)
+{
+    Document document = freshDocument(); // holds channel 1 at 440 MHz
+    document.head.banks.add(1, 1);
+    CsvImport imported = readChannelCsv(csvFile({ csvRow({ { "Location", "5" } }) }), document);
+    storeAsOnlyChannels(document, imported);
+    EXPECT_FALSE(document.channels.find(1));
+    EXPECT_TRUE(document.channels.find(5));
+    EXPECT_TRUE(document.channels.find(221)) << "the special channels stay";
+    EXPECT_FALSE(document.head.banks.contains(1, 1));
+    EXPECT_TRUE(imported.report.notes.empty());
+
+    // The radio needs one memory channel: with none placed the first stays, and is named.
+    Document empty = freshDocument();
+    CsvImport none = readChannelCsv(csvFile({ csvRow({ { "Mode", "AM" } }) }), empty);
+    storeAsOnlyChannels(empty, none);
+    EXPECT_EQ(empty.channels.countNormal(), 1);
+    EXPECT_EQ(none.report.notes,
+        (std::vector<std::string> { "Channel 1 (440.000 MHz) of the new document was kept: the "
+                                    "radio needs at least one memory channel and the list placed "
+                                    "none." }));
+}
+
+TEST(CsvImport, OneToneColumnServesBoth)
+{
+    const Document document = freshDocument();
+    for (const auto& [header, tone] :
+        { std::pair { "rToneFreq", "TSQL" }, { "cToneFreq", "Tone" } }) {
+        const std::string text = std::string("Location,Frequency,Tone,") + header + "\n"
+            + "1,146.520000," + tone + ",123.0\n";
+        const CsvImport imported = readChannelCsv(text, document);
+        ASSERT_EQ(imported.channels.size(), 1u) << imported.report.text();
+        EXPECT_EQ(imported.channels[0].EnCTCSS, kTone123) << header;
+        EXPECT_EQ(imported.channels[0].DeCTCSS, kTone123) << header;
+        EXPECT_TRUE(imported.report.changed.empty()) << imported.report.text();
+    }
+}
+
+TEST(CsvImport, ReportQuotesNamesReadably)
+{
+    const Document document = freshDocument();
+    const std::string longName(1 << 20, 'N');
+    const CsvImport imported
+        = readChannelCsv(csvFile({ csvRow({ { "Name", longName } }),
+                             csvRow({ { "Location", "2" }, { "Name", "Caf\xE9 \"q\\" } }),
+                             csvRow({ { "Location", "3" }, { "Name", "DEL\x7F" } }) }),
+            document);
+    const std::string report = imported.report.text();
+    EXPECT_LT(report.size(), 1000u);
+    EXPECT_NE(report.find("\"" + std::string(32, 'N') + "...\""), std::string::npos);
+    // Windows-1252 bytes are not UTF-8: shown by their value; quotes and backslashes escaped.
+    EXPECT_NE(report.find("\"Caf\\xE9 \\\"q\\\\\""), std::string::npos) << report;
+    EXPECT_NE(report.find("\"DEL\\x7F\""), std::string::npos) << report;
 }
 
 TEST(CsvImport, StoresOverChannelsInPlaceAndKeepsTheirBanks)
@@ -366,15 +562,15 @@ TEST(CsvImport, ReportNamesEveryRowAndWhatHappened)
     const Document document = freshDocument();
     const CsvImport imported = readChannelCsv(
         csvFile({ csvRow({ { "Name", "PLAIN" } }),
-            csvRow({ { "Location", "2" }, { "Frequency", "145.003" } }),
+            csvRow({ { "Location", "2" }, { "TStep", "8.33" } }),
             csvRow({ { "Mode", "AM" }, { "Name", "AIR" } }), csvRow({ { "Location", "250" } }) }),
         document);
     EXPECT_EQ(imported.report.text(),
         "Imported 1 row unchanged and 1 with changes; skipped 1; not placed 1.\n"
         "\nImported with changes:\n"
-        "  line 3 -> channel 2 \"TEST\": frequency snapped to 145.000\n"
+        "  line 3 -> channel 2 \"TEST\": step \"8.33\" kHz not available: Auto\n"
         "\nSkipped:\n"
-        "  line 4 (Location 1) \"AIR\": mode AM is not available on this radio\n"
+        "  line 4 (Location 1) \"AIR\": mode \"AM\" is not available on this radio\n"
         "\nNot placed:\n"
         "  line 5 (Location 250) \"TEST\": location \"250\" is not a memory channel (1-200)\n"
         "\nImported unchanged:\n"

@@ -36,4 +36,51 @@ TEST(CsvTable, LinesQuoteOnlyWhatNeedsIt)
     EXPECT_EQ(parsed.table.rows.at(0).fields, fields);
 }
 
+TEST(CsvTable, ReadsEveryLineEndAndSkipsComments)
+{
+    // CR only (old spreadsheets), LF and CRLF mixed in one file, comments
+    // before the header and between rows; a "#" inside a row is text.
+    const CsvParse parsed = parseCsv("# made by hand\r"
+                                     "a,b\r"
+                                     "1,#x\n"
+                                     "# between\r\n"
+                                     "\"two\rlines\",2\r\n"
+                                     "3,3\r"
+                                     "#last");
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(parsed.table.header, (std::vector<std::string> { "a", "b" }));
+    ASSERT_EQ(parsed.table.rows.size(), 3u);
+    EXPECT_EQ(parsed.table.rows[0].fields, (std::vector<std::string> { "1", "#x" }));
+    EXPECT_EQ(parsed.table.rows[1].fields, (std::vector<std::string> { "two\rlines", "2" }));
+    EXPECT_EQ(parsed.table.rows[1].line, 5);
+    EXPECT_EQ(parsed.table.rows[2].line, 7);
+}
+
+TEST(CsvTable, FindsTheSeparatorInTheHeader)
+{
+    const struct {
+        const char* text;
+        char separator;
+        std::vector<std::string> row;
+    } cases[] = {
+        { "a,b;c\n1,2;3\n", ',', { "1", "2;3" } },
+        { "a;b;c\n1,5;\"x;y\";3\n", ';', { "1,5", "x;y", "3" } },
+        { "a\tb\tc\n1\t2,5\t3\n", '\t', { "1", "2,5", "3" } },
+        // A tab inside a comma-separated field is text, not a binary byte.
+        { "a,b\n1,x\ty\n", ',', { "1", "x\ty" } },
+        { "Frequency\n146.52\n", ',', { "146.52" } },
+    };
+    for (const auto& test : cases) {
+        const CsvParse parsed = parseCsv(test.text);
+        ASSERT_TRUE(parsed.ok) << test.text << ": " << parsed.error;
+        EXPECT_EQ(parsed.table.separator, test.separator) << test.text;
+        EXPECT_EQ(parsed.table.rows.at(0).fields, test.row) << test.text;
+    }
+    const CsvParse piped = parseCsv("Location|Name|Frequency\n1|A|146.52\n");
+    EXPECT_FALSE(piped.ok);
+    EXPECT_EQ(piped.error,
+        "its columns are separated by \"|\"; a channel list separates them by \",\", \";\" or a "
+        "tab.");
+}
+
 } // namespace

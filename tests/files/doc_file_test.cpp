@@ -3,6 +3,7 @@
 #include "support/rich_document.h"
 
 #include "codec/radio_image.h"
+#include "files/kept_read.h"
 #include "link/transfer_outcome.h"
 #include "model/channel_edit.h"
 #include "model/messages.h"

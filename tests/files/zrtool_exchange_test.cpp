@@ -95,6 +95,33 @@ TEST_F(ZrTool, ChannelListsGoOutAndComeBack)
     ASSERT_TRUE(openDocFile(two, path("two.dat"), "K-517").ok);
     ASSERT_TRUE(two.channels.find(200));
     EXPECT_EQ(two.channels.at(*two.channels.find(200)).Name, "B       ");
+    EXPECT_FALSE(two.channels.find(1)) << "a new document holds only the list's channels";
+}
+
+TEST_F(ZrTool, AnAllChannelListComesBackByteForByteIntoANewDocument)
+{
+    // A reverse tone squelch carries one tone in the format.
+    const std::string rich = savedRichFile([](Document& document) {
+        for (int i = 0; i < document.channels.count(); ++i) {
+            FreData& record = document.channels.at(i);
+            if (record.SQLType == 4)
+                record.EnCTCSS = record.DeCTCSS;
+        }
+    });
+    ASSERT_EQ(run({ "export-csv", rich, path("all.csv"), "--all" }).exitCode, 0);
+    const ToolRun imported = run({ "import-csv", path("all.csv"), path("all.dat"), "--all" });
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_EQ(imported.out.rfind("Imported 20 rows unchanged and 0 with changes; skipped 0; not "
+                                 "placed 0.\n",
+                  0),
+        0u)
+        << imported.out;
+    ASSERT_EQ(run({ "export-csv", path("all.dat"), path("again.csv"), "--all" }).exitCode, 0);
+    EXPECT_EQ(readBytes(path("again.csv")), readBytes(path("all.csv")));
+
+    Document back;
+    ASSERT_TRUE(openDocFile(back, path("all.dat"), "K-517").ok);
+    EXPECT_EQ(back.channels.countNormal(), 5);
 }
 
 TEST_F(ZrTool, RefusedFilesAreNamedNeverPrinted)
@@ -124,6 +151,8 @@ TEST_F(ZrTool, RefusedFilesAreNamedNeverPrinted)
             "from 1 to 200" },
         { "FirstWithoutValue", { "import-csv", path("a.csv"), path("o.dat"), "--first" }, 2,
             "--first needs a value" },
+        { "FirstAndAll", { "import-csv", path("a.csv"), path("o.dat"), "--first", "3", "--all" }, 2,
+            "excludes --first" },
         { "ExportMissingFile", { "export-csv", good }, 2, "expects 2 file names, got 1" },
         { "ExportUnknownOption", { "export-csv", good, path("o.csv"), "--pms" }, 2,
             "unknown option \"--pms\"" },

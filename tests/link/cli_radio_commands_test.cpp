@@ -4,6 +4,7 @@
 #include "cli/console_delegate.h"
 #include "files/language_texts.h"
 
+#include "files/backup_store.h"
 #include "files/doc_file.h"
 #include "link/demo_radio.h"
 #include "link/exchange_harness.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -288,3 +290,81 @@ TEST_F(ToolRadioCommands, AReadThatCannotBeSavedAfterAllIsKeptAsANamedBackup)
     const std::string backup = err.substr(named + 19, err.find(".dat", named) + 4 - named - 19);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(backup))) << backup;
 }
+
+namespace
+{
+
+// A read whose outputs and backup are made to fail while the radio is read.
+struct LostOutputCase {
+    const char* name;
+    bool imageFolderGone;
+    bool outFolderGone;
+    bool backupsBlocked;
+    bool outWritten;
+    const char* said; // a part of the message
+};
+
+class ToolReadOutputs : public ToolRadioCommands,
+                        public ::testing::WithParamInterface<LostOutputCase>
+{
+};
+
+} // namespace
+
+TEST_P(ToolReadOutputs, WhatCanBeSavedIsSavedAndTheReadIsKeptSomewhere)
+{
+    const LostOutputCase& c = GetParam();
+    const QString backups = QString::fromStdString(BackupStore::standardFolder());
+    QDir(backups).removeRecursively();
+    if (c.backupsBlocked) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(backups).path()));
+        QFile blocker(backups); // a file where the folder should be
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    const QByteArray tmpBefore = qgetenv("TMPDIR");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("tmp")));
+    qputenv("TMPDIR", dir.filePath("tmp").toLocal8Bit());
+    for (const char* folder : { "img", "out" })
+        ASSERT_TRUE(QDir().mkpath(dir.filePath(folder)));
+
+    PtyRadio radio;
+    ASSERT_TRUE(radio.ready());
+    fillPattern(radio.radio().memory());
+    radio.radio().setAnswerFilter([this, c](const Bytes& request, Bytes answer) {
+        if (request[0] == frame::kReadRequestMark && request[1] == 0x10 && request[2] == 0x00) {
+            if (c.imageFolderGone)
+                QDir(dir.filePath("img")).removeRecursively();
+            if (c.outFolderGone)
+                QDir(dir.filePath("out")).removeRecursively();
+        }
+        return answer;
+    });
+    testing::internal::CaptureStderr();
+    const int exitCode = runReadCommand({ "--port", radio.slavePath().toStdString(), "--out",
+        path("out/r.dat"), "--image", path("img/r.bin") });
+    const std::string err = testing::internal::GetCapturedStderr();
+    qputenv("TMPDIR", tmpBefore);
+    QFile::remove(backups);
+
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_NE(err.find(c.said), std::string::npos) << err;
+    Document written;
+    written.resetToBuiltInDefaults();
+    EXPECT_EQ(openDocFile(written, path("out/r.dat"), written.radio.RadioId).ok, c.outWritten);
+    const std::string inTemporary = "kept in the temporary folder as ";
+    if (const std::size_t at = err.find(inTemporary); at != std::string::npos) {
+        const std::size_t from = at + inTemporary.size();
+        const std::string kept = err.substr(from, err.find(".dat", from) + 4 - from);
+        EXPECT_EQ(kept.rfind(dir.filePath("tmp").toStdString(), 0), 0u) << kept;
+        Document rescued;
+        rescued.resetToBuiltInDefaults();
+        EXPECT_TRUE(openDocFile(rescued, kept, rescued.radio.RadioId).ok) << kept;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ToolReadOutputs,
+    ::testing::Values(LostOutputCase { "ImageFails", true, false, false, true, "img/r.bin" },
+        LostOutputCase { "ImageAndBackupFail", true, false, true, true, "img/r.bin" },
+        LostOutputCase {
+            "OutputAndBackupFail", false, true, true, false, "kept in the temporary folder as " }),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -4,13 +4,17 @@
 #include "support/pdf_text.h"
 
 #include "ui/commands/channel_exchange_commands.h"
+#include "ui/dialogs/csv_placement_dialog.h"
 #include "ui/dialogs/report_dialog.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace
 {
@@ -33,7 +37,10 @@ protected:
                   filter_ = filter;
                   return path_;
               };
-        commands().choosePlacement = [this](QWidget*, int) { return placement_; };
+        commands().choosePlacement = [this](QWidget*, int, bool countsFromZero) {
+            countsFromZero_ = countsFromZero;
+            return placement_;
+        };
         commands().showReport = [this](QWidget*, const QString& title, const QString& report) {
             reportTitle_ = title;
             report_ = report;
@@ -55,6 +62,7 @@ protected:
     QString path_;
     QString filter_;
     std::optional<CsvImportOptions> placement_ = CsvImportOptions {};
+    std::optional<bool> countsFromZero_;
     QString reportTitle_;
     QString report_;
 };
@@ -106,6 +114,44 @@ TEST_F(ChannelExchangeTest, ImportOfEmptyChannelsAsksNothingAndCancelledPlacemen
     EXPECT_TRUE(boxes.seen().empty());
     EXPECT_EQ(cell(20, ChannelField::Name), "ONE");
     EXPECT_EQ(cell(21, ChannelField::Name), "SEVEN");
+}
+
+TEST_F(ChannelExchangeTest, TheNumberingOfTheFileIsKnownBeforeTheImport)
+{
+    writeList(kTwoChannels);
+    placement_ = std::nullopt;
+    trigger("mnuFileImportCsv");
+    EXPECT_EQ(countsFromZero_, false);
+
+    writeList("Location,Name,Frequency\n0,ZERO,145.500000\n1,ONE,145.600000\n");
+    placement_ = CsvImportOptions {};
+    MessageBoxAnswerer boxes;
+    boxes.answer(QMessageBox::Ok);
+    trigger("mnuFileImportCsv");
+    EXPECT_EQ(countsFromZero_, true);
+    EXPECT_EQ(cell(1, ChannelField::Name), "ZERO");
+    EXPECT_EQ(cell(2, ChannelField::Name), "ONE");
+    EXPECT_TRUE(report_.contains("count from 0")) << report_.toStdString();
+}
+
+TEST_F(ChannelExchangeTest, PlacementDialogShowsTheNumberingAndOffersTheSpecialChannels)
+{
+    for (const bool fromZero : { false, true }) {
+        CsvPlacementDialog dialog(context().texts, 1, fromZero);
+        dialog.show();
+        EXPECT_EQ(dialog.findChild<QLabel*>("lblNumbering")->text(),
+            fromZero ? "This file counts its Locations from 0: Location N goes to channel N+1."
+                     : "This file counts its Locations from 1: Location N goes to channel N.");
+        auto* all = dialog.findChild<QCheckBox*>("chkAllChannels");
+        EXPECT_FALSE(dialog.options().allChannels);
+        QTest::mouseClick(all, Qt::LeftButton);
+        EXPECT_TRUE(dialog.options().allChannels);
+        // In file order only memory channels are filled.
+        dialog.findChild<QRadioButton*>("optFromFirst")->setChecked(true);
+        EXPECT_FALSE(all->isEnabled());
+        EXPECT_FALSE(dialog.options().allChannels);
+        EXPECT_EQ(dialog.options().placement, CsvPlacement::FromFirst);
+    }
 }
 
 TEST_F(ChannelExchangeTest, AFileThatIsNotAListIsRefusedAndChangesNothing)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "codec/radio_image.h"
+#include "files/kept_read.h"
 #include "link/demo_radio.h"
-#include "link/read_backup.h"
 #include "main_window_fixture.h"
 #include "model/document_content.h"
 #include "model/messages.h"
@@ -226,7 +226,7 @@ TEST_F(MainWindowTest, OpeningABackupStartsAFreshHistory)
     CollectingMessageSink sink;
     ASSERT_TRUE(buildImage(demo, image, sink));
     BackupStore store(BackupStore::standardFolder());
-    ASSERT_TRUE(backupRead(store, { "K-517", 0, "V100", 0 }, image, demo, "", 100).ok);
+    ASSERT_TRUE(keepRead(store, { "K-517", 0, "V100", 0 }, image, demo, "", 100).backup.ok);
 
     openWindow();
     enterOnCell(150, 1);

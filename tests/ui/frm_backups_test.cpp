@@ -3,8 +3,8 @@
 
 #include "codec/radio_image.h"
 #include "files/doc_file.h"
+#include "files/kept_read.h"
 #include "link/demo_radio.h"
-#include "link/read_backup.h"
 #include "model/messages.h"
 #include "support/qstring_print.h"
 #include "ui/radio_commands_support.h"
@@ -27,7 +27,7 @@ protected:
         CollectingMessageSink sink;
         buildImage(demo, image, sink);
         for (const char* file : { "/a/first.dat", "/b/second.dat" })
-            backupRead(store, { "K-517", 0, "V100", 0 }, image, rc.context.document, file, 100);
+            keepRead(store, { "K-517", 0, "V100", 0 }, image, rc.context.document, file, 100);
     }
 
     QTemporaryDir dir;

@@ -2,8 +2,8 @@
 #include "shots.h"
 
 #include "codec/radio_image.h"
+#include "files/kept_read.h"
 #include "files/program_context.h"
-#include "link/read_backup.h"
 #include "model/messages.h"
 #include "support/rich_document.h"
 #include "ui/common/caption_loader.h"
@@ -48,7 +48,7 @@ void renderBackupShots(ProgramContext& context, const QString& folder)
     BackupStore store(backups.filePath(QStringLiteral("backups")).toStdString());
     const RadioIdentification radio { "K-517", 0, "V100", 0 };
     for (const char* file : { "", "/home/ham/club-repeaters.dat", "/home/ham/field-day.dat" })
-        backupRead(store, radio, image, rich, file, 100);
+        keepRead(store, radio, image, rich, file, 100);
     FrmBackups window(context, store, {});
     save(window, folder, "backups.png");
 

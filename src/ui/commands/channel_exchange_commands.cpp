@@ -69,9 +69,9 @@ ChannelExchangeCommands::ChannelExchangeCommands(
     , context_(context)
     , redraw_(std::move(redraw))
 {
-    choosePlacement
-        = [this](QWidget* parent, int suggestedFirst) -> std::optional<CsvImportOptions> {
-        CsvPlacementDialog dialog(context_.texts, suggestedFirst, parent);
+    choosePlacement = [this](QWidget* parent, int suggestedFirst,
+                          bool countsFromZero) -> std::optional<CsvImportOptions> {
+        CsvPlacementDialog dialog(context_.texts, suggestedFirst, countsFromZero, parent);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.options();
@@ -93,16 +93,18 @@ void ChannelExchangeCommands::importCsv()
         reportFailure(QString::fromStdString(file.result.detail));
         return;
     }
+    const bool tooLarge = file.bytes.size() > kLargestCsvFile;
+    const std::string_view text(
+        file.bytes.constData(), static_cast<std::size_t>(tooLarge ? 0 : file.bytes.size()));
     const int current = context_.document.editing.currentChannel;
-    const auto options = choosePlacement(
-        window_, current >= channel::kFirst && current <= channel::kLastNormal ? current : 1);
+    const auto options = choosePlacement(window_,
+        current >= channel::kFirst && current <= channel::kLastNormal ? current : 1,
+        channelCsvCountsFromZero(text));
     if (!options)
         return;
-    const CsvImport imported = file.bytes.size() > kLargestCsvFile
+    const CsvImport imported = tooLarge
         ? CsvImport { false, "The file is larger than 16 MB.", {}, {} }
-        : readChannelCsv(
-            std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())),
-            context_.document, *options);
+        : readChannelCsv(text, context_.document, *options);
     if (!imported.ok) {
         tellUser(window_, context_.texts,
             langText(context_.texts, kNotChannelListTextId) + "\n"

@@ -19,8 +19,8 @@ public:
     // The dialog's title says what it is for ("Import Channel List").
     using PathChooser = std::function<QString(
         QWidget* parent, const QString& title, const QString& folder, const QString& filter)>;
-    using PlacementChooser
-        = std::function<std::optional<CsvImportOptions>(QWidget* parent, int suggestedFirst)>;
+    using PlacementChooser = std::function<std::optional<CsvImportOptions>(
+        QWidget* parent, int suggestedFirst, bool countsFromZero)>;
     using ReportViewer
         = std::function<void(QWidget* parent, const QString& title, const QString& report)>;
 

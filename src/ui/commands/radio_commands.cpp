@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/commands/radio_commands.h"
 
-#include "files/backup_store.h"
-#include "files/document_changes.h"
+#include "codec/radio_image.h"
+#include "files/kept_read.h"
 #include "files/program_context.h"
 #include "files/transfer_settings.h"
-#include "link/read_backup.h"
-#include "link/transfer_outcome.h"
-#include "link/write_baseline.h"
+#include "files/write_baseline.h"
 #include "link/write_verify.h"
 #include "ui/commands/transfer_run.h"
 #include "ui/common/caption_loader.h"
@@ -40,18 +38,20 @@ std::string openFileOf(const Document& document)
     return document.docUntitled ? std::string() : document.docPath;
 }
 
-// Keeps the read; a backup that cannot be written is said once and does
-// not fail the read.
-void keepBackup(QWidget* parent, ProgramContext& context, const RadioIdentification& radio,
+// The read adopted into a copy of `base` and kept as a backup; a backup
+// that cannot be written is said once and does not fail the read.
+Document keepAndTell(QWidget* parent, ProgramContext& context, const RadioIdentification& radio,
     const RadioImage& image, const Document& base)
 {
     BackupStore store(BackupStore::standardFolder());
-    const BackupResult kept = backupRead(store, radio, image, base, openFileOf(context.document),
+    KeptRead kept = keepRead(store, radio, image, base, openFileOf(context.document),
         TransferSettings::readFrom(context.setup).backupCount);
-    if (!kept.ok)
-        showMessage(parent, context.texts, { kBackupFailed, { kept.error }, MessageIcon::Warning });
+    if (!kept.backup.ok)
+        showMessage(
+            parent, context.texts, { kBackupFailed, { kept.backup.error }, MessageIcon::Warning });
     else
         forgetWritten(store.folder(), radio.radioId, radio.regionCode);
+    return std::move(kept.document);
 }
 
 // Reads the radio back after a write and compares it with what was sent.
@@ -70,7 +70,7 @@ void verifyWrite(
         showFailure(parent, context, kVerifyUnread, read);
         return;
     }
-    keepBackup(parent, context, *read.radio, readBack, written);
+    keepAndTell(parent, context, *read.radio, readBack, written);
     const VerifyReport report
         = ::verifyWrite(sent, readBack, written, ChangeTexts::fromTexts(context.texts));
     if (report.matches) {
@@ -99,8 +99,7 @@ bool readFromRadio(QWidget* parent, ProgramContext& context)
         showFailure(parent, context, linktext::kReadFailed, result);
         return false;
     }
-    keepBackup(parent, context, *result.radio, image, context.document);
-    adoptReadImage(context.document, *result.radio, image);
+    context.document = keepAndTell(parent, context, *result.radio, image, context.document);
     showMessage(parent, context.texts, { linktext::kReadDone, {}, MessageIcon::Information });
     return true;
 }

@@ -3,9 +3,11 @@
 
 #include "ui/common/caption_loader.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -17,20 +19,30 @@ constexpr int kTitleTextId = 10107;
 constexpr int kPlaceTextId = 10110;
 constexpr int kByLocationTextId = 10111;
 constexpr int kFromFirstTextId = 10112;
+constexpr int kCountsFromZeroTextId = 10320;
+constexpr int kCountsFromOneTextId = 10321;
+constexpr int kAllChannelsTextId = 10322;
+constexpr int kIndent = 20;
 constexpr int kOkTextId = 101;
 constexpr int kCancelTextId = 102;
 } // namespace
 
 CsvPlacementDialog::CsvPlacementDialog(
-    const LanguageTexts& texts, int suggestedFirst, QWidget* parent)
+    const LanguageTexts& texts, int suggestedFirst, bool countsFromZero, QWidget* parent)
     : QDialog(parent)
     , byLocation_(new QRadioButton(langText(texts, kByLocationTextId)))
+    , allChannels_(new QCheckBox(langText(texts, kAllChannelsTextId)))
     , fromFirst_(new QRadioButton(langText(texts, kFromFirstTextId)))
     , first_(new QSpinBox)
 {
     setObjectName("CsvPlacementDialog");
     setWindowTitle(langText(texts, kTitleTextId));
     byLocation_->setObjectName("optByLocation");
+    allChannels_->setObjectName("chkAllChannels");
+    auto* numbering = new QLabel(
+        langText(texts, countsFromZero ? kCountsFromZeroTextId : kCountsFromOneTextId));
+    numbering->setObjectName("lblNumbering");
+    numbering->setWordWrap(true);
     fromFirst_->setObjectName("optFromFirst");
     first_->setObjectName("spinFirst");
     first_->setRange(channel::kFirst, channel::kLastNormal);
@@ -38,6 +50,8 @@ CsvPlacementDialog::CsvPlacementDialog(
     byLocation_->setChecked(true);
     first_->setEnabled(false);
     connect(fromFirst_, &QRadioButton::toggled, first_, &QSpinBox::setEnabled);
+    connect(byLocation_, &QRadioButton::toggled, allChannels_, &QCheckBox::setEnabled);
+    connect(byLocation_, &QRadioButton::toggled, numbering, &QLabel::setEnabled);
 
     auto* group = new QGroupBox(langText(texts, kPlaceTextId));
     auto* fromRow = new QHBoxLayout;
@@ -46,6 +60,11 @@ CsvPlacementDialog::CsvPlacementDialog(
     fromRow->addStretch();
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(byLocation_);
+    auto* locationDetails = new QVBoxLayout;
+    locationDetails->setContentsMargins(kIndent, 0, 0, 0);
+    locationDetails->addWidget(numbering);
+    locationDetails->addWidget(allChannels_);
+    groupLayout->addLayout(locationDetails);
     groupLayout->addLayout(fromRow);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -67,6 +86,8 @@ CsvImportOptions CsvPlacementDialog::options() const
     if (fromFirst_->isChecked()) {
         options.placement = CsvPlacement::FromFirst;
         options.firstChannel = first_->value();
+    } else {
+        options.allChannels = allChannels_->isChecked();
     }
     return options;
 }

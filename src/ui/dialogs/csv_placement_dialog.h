@@ -6,21 +6,25 @@
 #include <QDialog>
 
 class LanguageTexts;
+class QCheckBox;
 class QRadioButton;
 class QSpinBox;
 
-// Asks where the rows of a channel list go: at their Location, or in file
-// order from a chosen memory channel.
+// Asks where the rows of a channel list go: at their Location (showing how
+// the file counts its Locations, and whether the special channels come
+// too), or in file order from a chosen memory channel.
 class CsvPlacementDialog final : public QDialog
 {
     Q_OBJECT
 public:
-    CsvPlacementDialog(const LanguageTexts& texts, int suggestedFirst, QWidget* parent = nullptr);
+    CsvPlacementDialog(const LanguageTexts& texts, int suggestedFirst, bool countsFromZero = false,
+        QWidget* parent = nullptr);
 
     CsvImportOptions options() const;
 
 private:
     QRadioButton* byLocation_;
+    QCheckBox* allChannels_;
     QRadioButton* fromFirst_;
     QSpinBox* first_;
 };

@@ -2,15 +2,15 @@
 #include "ui/dialogs/frm_backups.h"
 
 #include "files/data_file_format.h"
+#include "files/document_changes.h"
+#include "files/kept_read.h"
 #include "files/program_context.h"
 #include "files/whole_file.h"
-#include "link/read_backup.h"
-#include "files/document_changes.h"
 #include "model/fixed_text.h"
-#include "ui/common/caption_loader.h"
-#include "ui/dialogs/frm_changes.h"
 #include "ui/commands/radio_commands.h"
 #include "ui/commands/transfer_run.h"
+#include "ui/common/caption_loader.h"
+#include "ui/dialogs/frm_changes.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -103,8 +103,9 @@ void FrmBackups::reload()
     entries_ = store_.list();
     table_->setRowCount(static_cast<int>(entries_.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
-        const BackupInfo& info = entries_[static_cast<std::size_t>(row)].info;
-        const QStringList cells { qs(info.savedAt), qs(info.radioId),
+        const BackupEntry& entry = entries_[static_cast<std::size_t>(row)];
+        const BackupInfo& info = entry.info;
+        const QStringList cells { qs(madeAtLocalText(entry)), qs(info.radioId),
             QString::number(info.regionCode), qs(info.firmwareVersion),
             QString::number(info.channelCount), qs(fileNameOfPath(info.openFile)) };
         for (int column = 0; column < cells.size(); ++column)

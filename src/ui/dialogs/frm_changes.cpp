@@ -3,7 +3,7 @@
 
 #include "files/backup_store.h"
 #include "files/program_context.h"
-#include "link/write_baseline.h"
+#include "files/write_baseline.h"
 #include "ui/common/caption_loader.h"
 
 #include <QCheckBox>
@@ -141,7 +141,7 @@ FrmChanges::WriteChoice FrmChanges::askBeforeWrite(
     if (const auto radioNow = radioBaseline(BackupStore::standardFolder(), document)) {
         changes = compareDocuments(radioNow->document, document, ChangeTexts::fromTexts(texts));
         intro = langText(texts, radioNow->fromWrite ? kComparedWithWrite : kComparedWith)
-            + QLatin1Char(' ') + qs(radioNow->savedAt);
+            + QLatin1Char(' ') + qs(radioNow->madeAt);
         if (changes.empty())
             intro += QLatin1Char('\n') + langText(texts, kNothingChanges);
     }

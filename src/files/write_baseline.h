@@ -2,8 +2,8 @@
 #pragma once
 
 #include "files/backup_store.h"
-#include "link/clone_frames.h"
 #include "model/document.h"
+#include "model/radio_identification.h"
 
 #include <optional>
 #include <string>
@@ -18,7 +18,7 @@ class RadioImage;
 // The document decoded from what the radio is known to hold.
 struct RadioBaseline {
     bool fromWrite = false; // the image last written, not a read
-    std::string savedAt; // local date and time, "yyyy-MM-dd HH:mm:ss"
+    std::string madeAt; // local date and time, "yyyy-MM-dd HH:mm:ss"
     Document document;
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "link/write_baseline.h"
+#include "files/write_baseline.h"
 
-#include "link/read_backup.h"
+#include "files/kept_read.h"
 
 #include <limits>
 
@@ -21,7 +21,7 @@ BackupResult noteWritten(const std::string& backupFolder, const RadioIdentificat
     forgetWritten(backupFolder, radio.radioId, radio.regionCode);
     BackupStore store = writtenStore(backupFolder);
     // One image per model and region, removed above: nothing to prune here.
-    return backupRead(store, radio, image, written, {}, std::numeric_limits<int>::max());
+    return keepRead(store, radio, image, written, {}, std::numeric_limits<int>::max()).backup;
 }
 
 void forgetWritten(const std::string& backupFolder, const std::string& radioId, int regionCode)
@@ -43,7 +43,7 @@ std::optional<RadioBaseline> radioBaseline(
         const std::vector<BackupEntry> entries = store.listOf(radioId, region);
         if (!entries.empty() && loadBackupDocument(entries.front(), document, baseline.document)) {
             baseline.fromWrite = fromWrite;
-            baseline.savedAt = entries.front().info.savedAt;
+            baseline.madeAt = madeAtLocalText(entries.front());
             return baseline;
         }
     }
