@@ -3,7 +3,6 @@
 
 #include "cli/console_delegate.h"
 #include "cli/interrupt_watch.h"
-#include "files/changes_text.h"
 #include "files/data_folder.h"
 #include "files/doc_file.h"
 #include "files/kept_read.h"
@@ -16,6 +15,7 @@
 #include "link/transfer_outcome.h"
 #include "link/transport_factory.h"
 #include "link/write_verify.h"
+#include "files/changes_text.h"
 #include "model/document.h"
 #include "model/messages.h"
 
