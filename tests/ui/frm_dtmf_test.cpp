@@ -2,10 +2,12 @@
 #include "files/language_texts.h"
 #include "model/option_data.h"
 #include "support/qstring_print.h"
+#include "support/text_box_clipboard.h"
 #include "ui/common/filtered_line_edit.h"
 #include "ui/dialogs/frm_dtmf.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,6 +95,27 @@ TEST_F(FrmDtmfTest, FullMemoryTakesNoFurtherCharacterAndPasteIsRefused)
     QTest::keyClicks(editor, "1");
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(editor->text(), "0123456789ABCD*#");
+}
+
+TEST_F(FrmDtmfTest, PasteTakesTheTypingRulesAndCopyWorks)
+{
+    FrmDtmf2 dialog(optionEdit, texts);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    for (const PasteRoute route :
+        { PasteRoute::CtrlV, PasteRoute::ShiftInsert, PasteRoute::ContextMenu }) {
+        SCOPED_TRACE(routeName(route));
+        FilteredLineEdit* editor = doubleClickMemory(dialog, 2);
+        ASSERT_TRUE(editor->hasFocus());
+        editor->clear();
+        QApplication::clipboard()->setText(QStringLiteral("12ab*#xyz 0123456789"));
+        ASSERT_TRUE(pasteInto(editor, route));
+        EXPECT_EQ(editor->text(), "12AB*#0123456789");
+    }
+    FilteredLineEdit* editor = dialog.cellEditor();
+    editor->setSelection(2, 4);
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "AB*#");
 }
 
 TEST_F(FrmDtmfTest, LeavingTheCellStoresThePaddedMemory)

@@ -5,6 +5,7 @@
 #include "model/document.h"
 #include "support/modal_answer.h"
 #include "support/qstring_print.h"
+#include "support/text_box_clipboard.h"
 #include "ui/commands/dialog_commands.h"
 #include "ui/common/filtered_line_edit.h"
 #include "ui/dialogs/frm_dtmf.h"
@@ -253,20 +254,52 @@ TEST_F(FrmOptionTest, BoxesShowTheirLongestValueEvenAtTheirNarrowest)
     }
 }
 
-TEST_F(FrmOptionTest, PasteAndTextsAboveAsciiNeverReachThePassword)
+TEST_F(FrmOptionTest, TextsAboveAsciiNeverReachThePassword)
 {
     FrmOption dialog(document, texts);
     dialog.show();
     auto* box = child<QLineEdit>(dialog, "Text2");
-    QApplication::clipboard()->setText(QStringLiteral("99"));
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
     for (const QString& typed :
         { QStringLiteral("\u00e9"), QStringLiteral("\u20ac"), QStringLiteral("7") }) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
         QApplication::sendEvent(box, &press);
     }
     EXPECT_EQ(box->text(), "7");
+}
+
+// Pasted text takes the box's typing rules, whichever way it is pasted.
+TEST_F(FrmOptionTest, BoxesPasteCopyAndCutThroughTheirRules)
+{
+    FrmOption dialog(document, texts);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    struct Case {
+        const char* box;
+        const char* clipboard;
+        const char* shown;
+    };
+    for (const PasteRoute route :
+        { PasteRoute::CtrlV, PasteRoute::ShiftInsert, PasteRoute::ContextMenu }) {
+        for (const Case& c : { Case { "Text2", "1a2\u00e934567", "1234" },
+                 Case { "Text4", "ab-1 cdef", "AB1CDE" } }) {
+            SCOPED_TRACE(std::string(c.box) + " by " + routeName(route));
+            auto* box = child<QLineEdit>(dialog, c.box);
+            box->setFocus(Qt::TabFocusReason);
+            box->clear();
+            QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+            ASSERT_TRUE(pasteInto(box, route));
+            EXPECT_EQ(box->text(), c.shown);
+        }
+    }
+    auto* cwId = child<QLineEdit>(dialog, "Text4");
+    cwId->setFocus(Qt::TabFocusReason);
+    cwId->setSelection(0, 2);
+    QTest::keyClick(cwId, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "AB");
+    EXPECT_EQ(cwId->text(), "1CDE");
+    cwId->selectAll();
+    QTest::keyClick(cwId, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "1CDE");
 }
 
 TEST_F(FrmOptionTest, OkStoresPaddedTextsAndMarksTheDocumentModified)

@@ -45,7 +45,8 @@ constexpr int kRedoTextId = 3511;
 constexpr int kUndoNamedTextId = 3512;
 constexpr int kRedoNamedTextId = 3513;
 constexpr int kSelectAllTextId = 3518;
-constexpr int kNotFittedTextId = 3541;
+constexpr int kNotFittedTextId = 10400;
+constexpr int kKeepOneChannelTextId = 10401;
 
 QAction* addEditItem(QMenu* menu, const char* name, int textId, const QKeySequence& shortcut = {})
 {
@@ -162,16 +163,22 @@ void EditCommands::runRowCommand(RowCommand command)
     Document& document = context_.document;
     const int count = static_cast<int>(rows.size());
     EditNotices notices;
+    const KeepOneAnswer keepOne = (command == RowCommand::Cut || command == RowCommand::Delete)
+        ? askToKeepOne(rows)
+        : KeepOneAnswer::NotAsked;
+    if (keepOne == KeepOneAnswer::Declined)
+        return;
     switch (command) {
     case RowCommand::Copy:
         if (rows.empty())
             return;
         copyChannels(document, rows);
-        QGuiApplication::clipboard()->setText(gridRowsAsTableText(grid_, context_.texts, rows));
+        putOnSystemClipboard(rows);
         return;
     case RowCommand::Cut:
         if (rows.empty())
             return;
+        putOnSystemClipboard(rows);
         notices
             = history_.record(undoRowsStepText(context_.texts, UndoStep::Cut, count, rows.front()),
                 [&] { return cutChannels(document, rows); });
@@ -192,8 +199,30 @@ void EditCommands::runRowCommand(RowCommand command)
             pasteTableText(current);
         return;
     }
+    // Once the user agreed to keep that channel, the removal's own refusal
+    // would read as a refusal of the whole command.
+    if (keepOne == KeepOneAnswer::Agreed)
+        std::erase(notices, EditNotice::MustRetainOneChannel);
     showEditNotices(&window_, context_.texts, notices);
     grid_.reShowListByData();
+}
+
+void EditCommands::putOnSystemClipboard(const std::vector<int>& rows)
+{
+    QGuiApplication::clipboard()->setText(gridRowsAsTableText(grid_, context_.texts, rows));
+}
+
+EditCommands::KeepOneAnswer EditCommands::askToKeepOne(const std::vector<int>& rows)
+{
+    const std::optional<int> kept = channelKeptFromRemoval(context_.document, rows);
+    if (!kept)
+        return KeepOneAnswer::NotAsked;
+    const QString question = langText(context_.texts, kKeepOneChannelTextId).arg(*kept);
+    return askUser(&window_, context_.texts, question, QMessageBox::Question,
+               QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes
+        ? KeepOneAnswer::Agreed
+        : KeepOneAnswer::Declined;
 }
 
 void EditCommands::pasteRows(int first)
@@ -207,7 +236,9 @@ void EditCommands::pasteRows(int first)
     grid_.reShowListByData();
     if (result.notFitted > 0)
         askUser(&window_, context_.texts,
-            langText(context_.texts, kNotFittedTextId).arg(result.notFitted),
+            langText(context_.texts, kNotFittedTextId)
+                .arg(result.notFitted)
+                .arg(lastPasteTarget(first)),
             QMessageBox::Information, QMessageBox::Ok);
 }
 

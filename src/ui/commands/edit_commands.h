@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+#include <vector>
+
 class CellEditors;
 class ChannelGrid;
 class DocumentHistory;
@@ -33,6 +35,12 @@ public:
     void updateUndoTexts();
 
 private:
+    // Copy and Cut put the rows on the system clipboard as table text.
+    void putOnSystemClipboard(const std::vector<int>& rows);
+    // A removal of several rows that must keep one memory channel asks
+    // first, naming that channel.
+    enum class KeepOneAnswer { NotAsked, Agreed, Declined };
+    KeepOneAnswer askToKeepOne(const std::vector<int>& rows);
     void pasteRows(int first);
     void pasteTableText(int first);
 

@@ -47,12 +47,17 @@ bool editableForBroadcast(int column)
         || column == static_cast<int>(ChannelField::Banks);
 }
 
-bool isClipboardKey(const QKeyEvent* event)
+bool isTextClipboardKey(const QKeyEvent* event)
 {
-    const bool ctrlLetter = (event->modifiers() & Qt::ControlModifier)
-        && (event->key() == Qt::Key_C || event->key() == Qt::Key_X || event->key() == Qt::Key_V);
-    return ctrlLetter || event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)
+    return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)
         || event->matches(QKeySequence::Paste);
+}
+
+// Keys the grid takes as row commands (Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+Shift+V).
+bool isRowCommandKey(const QKeyEvent* event)
+{
+    return (event->modifiers() & Qt::ControlModifier)
+        && (event->key() == Qt::Key_C || event->key() == Qt::Key_X || event->key() == Qt::Key_V);
 }
 
 bool isEnterKey(const QKeyEvent* event)
@@ -95,8 +100,6 @@ QLineEdit* CellEditors::createTextEditor(ChannelField field, int maxLength)
         { field == ChannelField::Name ? nameChar : frequencyChar, maxLength,
             field == ChannelField::Name ? '\0' : '.' });
     editor->setAlignment(Qt::AlignCenter);
-    // The editors take no clipboard text.
-    editor->setContextMenuPolicy(Qt::NoContextMenu);
     editor->setAcceptDrops(false);
     return editor;
 }
@@ -368,8 +371,12 @@ bool CellEditors::eventFilter(QObject* watched, QEvent* event)
         grid_.setFocus(Qt::OtherFocusReason);
         return true;
     }
-    // The editors take no clipboard keys, and they must not reach the grid's row commands.
-    if (isClipboardKey(key))
+    // A text editor cuts, copies and pastes its own text (pasted text is
+    // filtered as typed text is); no clipboard key of an editor reaches the
+    // grid's row commands.
+    if (qobject_cast<QLineEdit*>(watched) && isTextClipboardKey(key))
+        return false;
+    if (isRowCommandKey(key))
         return true;
     if (isEnterKey(key)) {
         saveOldData();

@@ -5,6 +5,7 @@
 #include "files/program_context.h"
 #include "model/channel_edit.h"
 #include "ui/common/caption_loader.h"
+#include "ui/common/drop_down_wheel.h"
 #include "ui/grid/cell_editors.h"
 #include "ui/commands/channel_exchange_commands.h"
 #include "ui/grid/channel_grid.h"
@@ -102,6 +103,8 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
     , context_(context)
 {
     setObjectName("frmMain");
+    // Before any list exists, so that every list of every window follows it.
+    guardDropDownWheel();
     caption::setTextId(this, LanguageTexts::kProgramTitle);
     history_ = new DocumentHistory(context_.document, this);
     fileCommands_ = std::make_unique<FileCommands>(this, context_, [this] { reShowListByData(); });
