@@ -24,11 +24,13 @@ enum class Edit {
     CellCommit,
     PasteRows,
     DeleteRows,
+    DeleteOneRow,
     CutRows,
     BankTick,
     SetModeOk,
     BankDialogOk,
-    TablePaste
+    TablePaste,
+    TablePasteOneRow
 };
 
 struct EditCase {
@@ -95,6 +97,10 @@ protected:
             selectRows(2, 3);
             trigger("mnuEditDelete");
             break;
+        case Edit::DeleteOneRow:
+            selectRows(3, 3);
+            trigger("mnuEditDelete");
+            break;
         case Edit::CutRows:
             selectRows(3, 5);
             trigger("mnuEditCut");
@@ -132,6 +138,11 @@ protected:
         }
         case Edit::TablePaste:
             QGuiApplication::clipboard()->setText("7,146.5,0.6\n8,435.05,5\n");
+            grid().setCurrentGridCell(20, 1);
+            trigger("mnuEditPasteTable");
+            break;
+        case Edit::TablePasteOneRow:
+            QGuiApplication::clipboard()->setText("7,146.5,0.6\n");
             grid().setCurrentGridCell(20, 1);
             trigger("mnuEditPasteTable");
             break;
@@ -187,11 +198,13 @@ INSTANTIATE_TEST_SUITE_P(EditHistory, EditHistoryTest,
     ::testing::Values(EditCase { "cell_commit", Edit::CellCommit, "&Undo edit of channel 150" },
         EditCase { "paste_rows", Edit::PasteRows, "&Undo paste of 3 channels" },
         EditCase { "delete_rows", Edit::DeleteRows, "&Undo deletion of 2 channels" },
+        EditCase { "delete_one_row", Edit::DeleteOneRow, "&Undo deletion of channel 3" },
         EditCase { "cut_rows", Edit::CutRows, "&Undo cut of 3 channels" },
         EditCase { "bank_tick", Edit::BankTick, "&Undo bank change of channel 2" },
         EditCase { "set_mode_ok", Edit::SetModeOk, "&Undo set-mode change" },
         EditCase { "bank_dialog_ok", Edit::BankDialogOk, "&Undo bank change" },
-        EditCase { "table_paste", Edit::TablePaste, "&Undo table paste into 2 rows" }),
+        EditCase { "table_paste", Edit::TablePaste, "&Undo table paste into 2 rows" },
+        EditCase { "table_paste_one_row", Edit::TablePasteOneRow, "&Undo table paste into 1 row" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // How the user asks for Undo while a cell editor is open.
