@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "files/doc_file.h"
 #include "files/program_context.h"
+#include "model/channel_sort.h"
+#include "ui/commands/document_history.h"
 #include "ui/grid/cell_editors.h"
 #include "ui/grid/channel_grid.h"
 #include "ui/window/main_window.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -234,6 +239,95 @@ void BM_SingleCellCommit(benchmark::State& state)
     });
 }
 BENCHMARK(BM_SingleCellCommit)->Unit(benchmark::kMillisecond);
+
+// Sorts all 200 memory channels as the Sort command does, one undo step,
+// then the grid's refresh and repaint; ascending and descending by turns,
+// so every round moves every channel.
+void BM_SortAllChannels(benchmark::State& state)
+{
+    fixture().window.showChannelView(0, true);
+    measureAgainstBareRepaint(state, [](Fixture& f, std::int64_t round) {
+        const SortRule rule { SortKey::Frequency, round % 2 == 0, false };
+        f.window.history().record(QStringLiteral("sort"),
+            [&] { sortChannels(f.context.document, allMemoryRows(), rule); });
+        f.window.grid().reShowListByData();
+        QApplication::processEvents();
+    });
+}
+BENCHMARK(BM_SortAllChannels)->Unit(benchmark::kMillisecond);
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// Drags the labels of a selected block of 50 rows from the top to below
+// row 200 (and back up by turns), the grid scrolling one row for each
+// pointer move below it. step_ms is the whole gesture from the press to
+// the repaint; drop_ms the release with its undo step, refresh and repaint;
+// move_ms one pointer move of the drag.
+void BM_DragFiftyRowsToTheBottom(benchmark::State& state)
+{
+    fixture().window.showChannelView(0, true);
+    bool everyDropMoved = true;
+    std::int64_t dropNs = 0;
+    std::int64_t moveNs = 0;
+    std::int64_t moves = 0;
+    measureAgainstBareRepaint(state, [&](Fixture& f, std::int64_t round) {
+        ChannelGrid& grid = f.window.grid();
+        QHeaderView* labels = grid.verticalHeader();
+        QWidget* area = labels->viewport();
+        const bool down = round % 2 == 0;
+        const int first = down ? 1 : 151;
+        const ChannelTable& channels = f.context.document.channels;
+        const FreData pressed = channels.at(*channels.find(first));
+        grid.selectionModel()->select(
+            QItemSelection(grid.model()->index(first - 1, 0), grid.model()->index(first + 48, 0)),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        grid.scrollTo(grid.model()->index(first - 1, 0));
+        const QPoint pressAt(labels->width() / 2, labels->sectionViewportPosition(first - 1) + 2);
+        sendMouse(area, QEvent::MouseButtonPress, pressAt, Qt::LeftButton);
+
+        const std::int64_t movesStart = cpuNs();
+        // Past the drag distance, then out of the grid, which scrolls.
+        sendMouse(area, QEvent::MouseMove, pressAt + QPoint(0, 3 * labels->defaultSectionSize()),
+            Qt::LeftButton);
+        ++moves;
+        QScrollBar* scroll = grid.verticalScrollBar();
+        const QPoint beyond(pressAt.x(), down ? area->height() + 5 : -5);
+        for (int step = 0; step < channel::kCount
+             && (down ? scroll->value() < scroll->maximum() : scroll->value() > scroll->minimum());
+             ++step) {
+            sendMouse(area, QEvent::MouseMove, beyond, Qt::LeftButton);
+            ++moves;
+        }
+        const QPoint dropAt(pressAt.x(),
+            down ? labels->sectionViewportPosition(channel::kLastNormal - 1)
+                    + labels->sectionSize(channel::kLastNormal - 1) - 1
+                 : 1);
+        sendMouse(area, QEvent::MouseMove, dropAt, Qt::LeftButton);
+        ++moves;
+        const std::int64_t dropStart = cpuNs();
+        moveNs += dropStart - movesStart;
+
+        sendMouse(area, QEvent::MouseButtonRelease, dropAt, Qt::NoButton);
+        QApplication::processEvents();
+        dropNs += cpuNs() - dropStart;
+
+        FreData dropped = channels.at(*channels.find(down ? 151 : 1));
+        dropped.ChNo = pressed.ChNo;
+        everyDropMoved = everyDropMoved && dropped == pressed;
+    });
+    if (!everyDropMoved)
+        state.SkipWithError("a drag did not move the block");
+    const auto rounds
+        = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["drop_ms"] = static_cast<double>(dropNs) / 1e6 / rounds;
+    state.counters["move_ms"]
+        = static_cast<double>(moveNs) / 1e6 / static_cast<double>(std::max<std::int64_t>(moves, 1));
+}
+BENCHMARK(BM_DragFiftyRowsToTheBottom)->Unit(benchmark::kMillisecond);
 
 // Resident memory of this process in KB, from /proc/self/status.
 double residentKb()

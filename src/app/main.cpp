@@ -3,10 +3,11 @@
 #include "app/command_line.h"
 #include "app/startup.h"
 #include "files/data_folder.h"
-#include "files/program_name.h"
 #include "files/program_context.h"
-#include "ui/common/caption_loader.h"
+#include "files/program_name.h"
 #include "ui/commands/file_commands.h"
+#include "ui/common/caption_loader.h"
+#include "ui/common/visible_check_style.h"
 #include "ui/window/main_window.h"
 
 #include <QApplication>
@@ -73,6 +74,8 @@ int runWithoutWindow(int argc, char** argv)
     if (options.quit)
         return printAndQuit(options);
     const std::unique_ptr<ProgramContext> context = makeContext();
+    // A diagnostic looks at the settings; it never changes them.
+    context->setup.keepFilesUnchanged();
     prepareProgram(*context, systemPorts());
     std::string report;
     const bool complete = describeInstallation(*context, report);
@@ -88,6 +91,7 @@ int main(int argc, char** argv)
         return runWithoutWindow(argc, argv);
 
     QApplication application(argc, argv);
+    useVisibleCheckStyle();
     nameTheProgram();
     // Qt's own options (-platform, -style, ...) are gone from these.
     const StartOptions options = parseStartOptions(QCoreApplication::arguments());
@@ -97,8 +101,8 @@ int main(int argc, char** argv)
     const std::unique_ptr<ProgramContext> context = makeContext();
     prepareProgram(*context);
 
-    QApplication::setApplicationDisplayName(
-        plainLangText(context->texts, LanguageTexts::kProgramTitle));
+    // No application display name: the desktop would append it to the main
+    // window's title, which already starts with the program title.
 
     FrmMain window(*context);
     // Neither the port check nor the icon (the window manager's, not drawn

@@ -3,6 +3,7 @@
 
 #include "files/doc_file.h"
 #include "files/program_context.h"
+#include "files/whole_file.h"
 #include "model/key_codes.h"
 
 #include <QFileInfo>
@@ -23,6 +24,15 @@ void readSettings(ProgramContext& context)
 {
     context.setup.load();
     context.document.comPortName = context.setup.read().comPortName;
+}
+
+// Why a file that is there was not read, for the report; empty when it reads.
+std::string readProblem(const std::string& path)
+{
+    if (!QFileInfo::exists(QString::fromStdString(path)))
+        return {};
+    const FileBytes file = readWholeFile(QString::fromStdString(path), kLargestTextFile);
+    return file.result.ok ? std::string() : " (not read: " + file.result.detail + ")";
 }
 
 } // namespace
@@ -71,9 +81,11 @@ bool describeInstallation(const ProgramContext& context, std::string& report)
     const std::string defaults = defaultFilePath(context.document, context.programFolder);
     const bool textsFound = !context.texts.text(LanguageTexts::kProgramTitle).empty();
     const bool defaultsFound = QFileInfo::exists(QString::fromStdString(defaults));
+    const std::string languageProblem = readProblem(language);
     report = "data folder: " + context.programFolder + "\n" + "language file: " + language
-        + (textsFound ? "" : " (missing)") + "\n" + "factory defaults: " + defaults
-        + (defaultsFound ? "" : " (missing)") + "\n" + "settings file: " + context.setup.userPath()
+        + (textsFound ? "" : languageProblem.empty() ? " (missing)" : languageProblem) + "\n"
+        + "factory defaults: " + defaults + (defaultsFound ? "" : " (missing)") + "\n"
+        + "settings file: " + context.setup.userPath() + readProblem(context.setup.userPath())
         + "\n";
     return textsFound && defaultsFound;
 }

@@ -14,3 +14,4 @@ int writeCommand(const ToolArguments& args, ToolContext& tool);
 int importCsvCommand(const ToolArguments& args, ToolContext& tool);
 int exportCsvCommand(const ToolArguments& args, ToolContext& tool);
 int printCommand(const ToolArguments& args, ToolContext& tool);
+int sortCommand(const ToolArguments& args, ToolContext& tool);

@@ -2,6 +2,7 @@
 #include "cli/console_delegate.h"
 
 #include "files/language_texts.h"
+#include "model/printable_text.h"
 
 #include <iostream>
 
@@ -55,7 +56,7 @@ void ConsoleDelegate::showMessage(const TransferMessage& message)
     endProgressLine();
     std::cerr << texts_.text(message.textId) << '\n';
     for (const std::string& line : message.extraLines)
-        std::cerr << line << '\n';
+        std::cerr << printableText(line) << '\n';
 }
 
 void ConsoleDelegate::showProgress(int percent)

@@ -6,6 +6,7 @@
 #include "files/whole_file.h"
 #include "model/document.h"
 #include "model/number_text.h"
+#include "model/printable_text.h"
 
 namespace
 {
@@ -69,7 +70,8 @@ int importCsvCommand(const ToolArguments& args, ToolContext& tool)
         std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())),
         document, *options);
     if (!imported.ok) {
-        tool.err << "zrtool: " << quotedPath(csvPath) << ": " << imported.error << '\n';
+        tool.err << "zrtool: " << quotedPath(csvPath) << ": " << printableText(imported.error)
+                 << '\n';
         return kExitFailed;
     }
     if (intoBase)
@@ -79,7 +81,7 @@ int importCsvCommand(const ToolArguments& args, ToolContext& tool)
     document.docPath = line->files[1];
     if (const FileResult saved = saveDocFile(document); !saved.ok)
         return reportFailure(saved, tool);
-    tool.out << imported.report.text();
+    reportStream(tool, line->files[1]) << printableLines(imported.report.text());
     return kExitOk;
 }
 
@@ -96,6 +98,6 @@ int exportCsvCommand(const ToolArguments& args, ToolContext& tool)
         std::span(reinterpret_cast<const uint8_t*>(exported.text.data()), exported.text.size()));
     if (!written.ok)
         return reportFailure(written, tool);
-    tool.out << exported.reportText();
+    reportStream(tool, line->files[1]) << printableLines(exported.reportText());
     return kExitOk;
 }

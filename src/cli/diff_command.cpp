@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commands.h"
 #include "cli/tool_support.h"
-#include "files/language_texts.h"
 #include "files/changes_text.h"
+#include "files/language_texts.h"
 #include "model/document.h"
+#include "model/printable_text.h"
 
 #include <QJsonDocument>
 
@@ -41,6 +42,6 @@ int diffCommand(const ToolArguments& args, ToolContext& tool)
         tool.out
             << QJsonDocument(changesJson(changes)).toJson(QJsonDocument::Indented).toStdString();
     else
-        tool.out << changesText(changes);
+        tool.out << printableLines(changesText(changes));
     return changes.empty() ? kExitEqual : kExitDiffer;
 }

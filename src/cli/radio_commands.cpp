@@ -3,6 +3,7 @@
 
 #include "cli/console_delegate.h"
 #include "cli/interrupt_watch.h"
+#include "files/changes_text.h"
 #include "files/data_folder.h"
 #include "files/doc_file.h"
 #include "files/kept_read.h"
@@ -15,14 +16,12 @@
 #include "link/transfer_outcome.h"
 #include "link/transport_factory.h"
 #include "link/write_verify.h"
-#include "files/changes_text.h"
 #include "model/document.h"
 #include "model/messages.h"
+#include "model/printable_text.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -140,7 +139,28 @@ struct Transfer {
     bool success = false;
     bool cancelled = false;
     std::optional<RadioIdentification> radio;
+    std::string cause; // of a failure, when the exchange knows it
 };
+
+// One line after the failure message that says what went wrong.
+std::string failureCause(const CloneExchange& exchange)
+{
+    const std::optional<int> refused = exchange.refusedBlockAddress();
+    if (!refused)
+        return {};
+    const int block = (*refused - CloneExchange::kStartAddress) / frame::kBlockLength + 1;
+    return "the radio refused block " + std::to_string(block) + " every time (address "
+        + std::to_string(*refused) + ").";
+}
+
+void reportFailure(const char* message, const Transfer& transfer)
+{
+    if (transfer.cancelled)
+        return;
+    std::cerr << message << '\n';
+    if (!transfer.cause.empty())
+        std::cerr << "zrtool: " << transfer.cause << '\n';
+}
 
 // Opens the port and runs the exchange to its end. SIGINT and SIGTERM
 // cancel it cleanly.
@@ -153,7 +173,7 @@ Transfer transfer(
     if (!opened.ok) {
         std::cerr << kPortNotOpened << '\n';
         if (!opened.detail.empty())
-            std::cerr << opened.detail << '\n';
+            std::cerr << printableText(opened.detail) << '\n';
         if (!opened.hint.empty())
             std::cerr << opened.hint << '\n';
         return result;
@@ -184,21 +204,9 @@ Transfer transfer(
     }
     if (result.success)
         result.radio = exchange.radioIdentification();
+    else
+        result.cause = failureCause(exchange);
     return result;
-}
-
-// Whether a file could be saved at `path`, tried without touching it: a
-// temporary file beside it is made and thrown away.
-std::string unwritableReason(const std::string& path)
-{
-    const QString qpath = QString::fromStdString(path);
-    if (QFileInfo(qpath).isDir())
-        return path + " is a folder";
-    QSaveFile probe(qpath);
-    if (!probe.open(QIODevice::WriteOnly))
-        return path + ": " + probe.errorString().toStdString();
-    probe.cancelWriting();
-    return {};
 }
 
 // The read adopted into a copy of `base` and kept as a backup; a backup
@@ -269,8 +277,8 @@ int runReadCommand(const std::vector<std::string>& args)
     for (const std::string& path : { options->out, options->image }) {
         if (path.empty())
             continue;
-        if (const std::string reason = unwritableReason(path); !reason.empty()) {
-            std::cerr << "zrtool: cannot write " << reason << "; nothing was read.\n";
+        if (const FileResult writable = checkWritable(QString::fromStdString(path)); !writable.ok) {
+            std::cerr << "zrtool: " << printableText(writable.detail) << "; nothing was read.\n";
             return kExitFailed;
         }
     }
@@ -279,8 +287,7 @@ int runReadCommand(const std::vector<std::string>& args)
     RadioImage image;
     const Transfer read = transfer(tool, options->port, TransferMode::Read, document, image);
     if (!read.success || !read.radio) {
-        if (!read.cancelled)
-            std::cerr << kReadFailed << '\n';
+        reportFailure(kReadFailed, read);
         return kExitFailed;
     }
     KeptRead kept = keepAndTell(tool, *read.radio, image, document);
@@ -290,13 +297,13 @@ int runReadCommand(const std::vector<std::string>& args)
         const FileResult saved
             = writeWholeFile(QString::fromStdString(options->image), image.bytes());
         if (!saved.ok) {
-            std::cerr << "zrtool: " << saved.detail << '\n';
+            std::cerr << "zrtool: " << printableText(saved.detail) << '\n';
             imageSaved = false;
         }
     }
     kept.document.docPath = options->out;
     if (const FileResult saved = saveDocFile(kept.document); !saved.ok) {
-        std::cerr << "zrtool: cannot write " << options->out << ": " << saved.detail << '.'
+        std::cerr << "zrtool: " << printableText(saved.detail) << '.'
                   << whereTheReadIsKept(*read.radio, image, kept) << '\n';
         return kExitFailed;
     }
@@ -320,17 +327,17 @@ int runWriteCommand(const std::vector<std::string>& args)
     newDocument(document, programFolder());
     const FileResult opened = openDocFile(document, options->file, document.radio.RadioId);
     if (!opened.ok) {
-        std::cerr << "zrtool: " << options->file << ": " << tool.texts.text(opened.textId);
+        std::cerr << "zrtool: " << quotedPath(QString::fromStdString(options->file)) << ": "
+                  << tool.texts.text(opened.textId);
         if (!opened.detail.empty())
-            std::cerr << ' ' << opened.detail;
+            std::cerr << ' ' << printableText(opened.detail);
         std::cerr << '\n';
         return kExitFailed;
     }
     RadioImage image;
     const Transfer written = transfer(tool, options->port, TransferMode::Write, document, image);
     if (!written.success) {
-        if (!written.cancelled)
-            std::cerr << kWriteFailed << '\n';
+        reportFailure(kWriteFailed, written);
         return kExitFailed;
     }
     if (options->verify)

@@ -33,6 +33,8 @@ constexpr std::array kCommands {
         exportCsvCommand },
     ToolCommand { "print", "IN.dat OUT.pdf [--all] [--letter]",
         "write the memory channels as a printable table (PDF, A4 or US Letter)", printCommand },
+    ToolCommand { "sort", "IN.dat OUT.dat --by frequency|name|label [--descending] [--compact]",
+        "sort memory channels 1-200 (banks follow); --compact closes the gaps", sortCommand },
 };
 
 bool isHelp(std::string_view arg)

@@ -4,6 +4,7 @@
 #include "files/whole_file.h"
 #include "model/document.h"
 #include "model/number_text.h"
+#include "model/printable_text.h"
 
 namespace
 {
@@ -55,19 +56,25 @@ bool openDataFile(Document& document, const std::string& path, ToolContext& tool
     if (!opened.ok) {
         // The reason alone does not say which of the tool's files was refused.
         tool.err << "zrtool: " << quotedPath(QString::fromStdString(path)) << ": "
-                 << (opened.detail.empty() ? "cannot be opened" : opened.detail) << '\n';
-    } else if (opened.noticeId != 0) {
-        tool.err << "zrtool: " << quotedPath(QString::fromStdString(path)) << ": " << opened.detail
+                 << (opened.detail.empty() ? "cannot be opened" : printableText(opened.detail))
                  << '\n';
+    } else if (opened.noticeId != 0) {
+        tool.err << "zrtool: " << quotedPath(QString::fromStdString(path)) << ": "
+                 << printableText(opened.detail) << '\n';
     }
     return opened.ok;
+}
+
+std::ostream& reportStream(ToolContext& tool, const std::string& outputPath)
+{
+    return outputPath == "-" ? tool.err : tool.out;
 }
 
 int reportFailure(const FileResult& result, ToolContext& tool)
 {
     tool.err << "zrtool: "
              << (result.detail.empty() ? "failed (message " + std::to_string(result.textId) + ")"
-                                       : result.detail)
+                                       : printableText(result.detail))
              << '\n';
     return kExitFailed;
 }

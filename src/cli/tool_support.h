@@ -29,5 +29,9 @@ void prepareNewDocument(Document& document, const ToolContext& tool);
 // file of this radio into it; false (reported) when refused.
 bool openDataFile(Document& document, const std::string& path, ToolContext& tool);
 
+// Where a command's report goes: standard output, unless its output file is
+// "-" (standard output itself), so the report never mixes into the file.
+std::ostream& reportStream(ToolContext& tool, const std::string& outputPath);
+
 // Prints the failure and gives the exit code for it.
 int reportFailure(const FileResult& result, ToolContext& tool);

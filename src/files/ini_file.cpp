@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "files/ini_file.h"
 
+#include "files/whole_file.h"
 #include "model/code_page.h"
 
 #include <QByteArray>
-#include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cctype>
@@ -44,14 +43,15 @@ std::string unquoted(std::string_view value)
 
 bool IniFile::load(const std::string& path)
 {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        loadFromText({});
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    loadFromText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    return true;
+    return read(path).ok;
+}
+
+FileResult IniFile::read(const std::string& path)
+{
+    const FileBytes file = readWholeFile(QString::fromStdString(path), kLargestTextFile);
+    loadFromText(
+        std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
+    return file.result;
 }
 
 void IniFile::loadFromText(std::string_view text)
@@ -155,15 +155,9 @@ std::string IniFile::toText() const
     return text;
 }
 
-bool IniFile::save(const std::string& path) const
+FileResult IniFile::save(const std::string& path) const
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const std::string text = toText();
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeWholeFile(QString::fromStdString(path),
+        { reinterpret_cast<const uint8_t*>(text.data()), text.size() });
 }

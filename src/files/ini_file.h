@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "files/doc_file.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +17,11 @@
 // that key's line; every other line, comment and blank line stays as it was.
 class IniFile {
 public:
-    // Reads the file; a missing or unreadable file gives an empty one (false).
+    // Reads the file; a missing, unreadable or oversized file, or one that
+    // is not a regular file, gives an empty one (false).
     bool load(const std::string& path);
+    // The same, with the reason of a failure.
+    FileResult read(const std::string& path);
     void loadFromText(std::string_view text);
 
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
@@ -25,9 +30,8 @@ public:
     void setValue(std::string_view section, std::string_view key, std::string_view value);
 
     std::string toText() const;
-    // Writes through a temporary file renamed over the target, so a failed
-    // write never leaves a half-written file behind.
-    bool save(const std::string& path) const;
+    // Writes through writeWholeFile: a failed write leaves the previous file.
+    FileResult save(const std::string& path) const;
 
 private:
     struct Line {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "files/language_texts.h"
 
+#include "files/whole_file.h"
 #include "model/code_page.h"
 
-#include <QFile>
 #include <QString>
 
 std::string LanguageTexts::pathIn(const std::string& programFolder)
@@ -13,13 +13,13 @@ std::string LanguageTexts::pathIn(const std::string& programFolder)
 
 bool LanguageTexts::load(const std::string& path)
 {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const FileBytes file = readWholeFile(QString::fromStdString(path), kLargestTextFile);
+    if (!file.result.ok) {
         loadFromText({});
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    loadFromBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    loadFromBytes(
+        std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
     return true;
 }
 

@@ -18,7 +18,8 @@ public:
     // The language file of a program folder: <folder>/language/english.ini.
     static std::string pathIn(const std::string& programFolder);
 
-    // A missing file leaves every text empty (false). The file is ANSI
+    // A missing file, or one that is not a regular file or is oversized,
+    // leaves every text empty (false). The file is ANSI
     // (Windows-1252) text, or UTF-8 when it starts with a byte-order mark.
     bool load(const std::string& path);
     void loadFromBytes(std::string_view bytes);

@@ -50,6 +50,8 @@ void SetupFile::load()
     // The first run starts from the shipped values, kept in the user file
     // from now on.
     file_.loadFromText(defaults_.toText());
+    if (!writesAllowed_)
+        return;
     QDir().mkpath(QFileInfo(QString::fromStdString(user_)).absolutePath());
     file_.save(user_);
 }
@@ -88,6 +90,8 @@ bool SetupFile::write(const std::vector<std::pair<std::string, std::string>>& va
         file_ = current;
     for (const auto& [key, text] : values)
         file_.setValue(kSection, key, text);
+    if (!writesAllowed_)
+        return false;
     QDir().mkpath(QFileInfo(QString::fromStdString(user_)).absolutePath());
-    return file_.save(user_);
+    return file_.save(user_).ok;
 }

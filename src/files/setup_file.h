@@ -32,6 +32,9 @@ public:
     // Reads both files. Without a user file (the first run) the shipped one
     // is copied to the user's folder.
     void load();
+    // From now on nothing is written to the disk, not even the first run's
+    // copy: every change lasts for this run only. For a diagnostic run.
+    void keepFilesUnchanged() { writesAllowed_ = false; }
     StartupSettings read() const;
 
     // Any other key of the section, for the program's per-user options;
@@ -52,6 +55,7 @@ private:
     std::string user_;
     IniFile defaults_;
     IniFile file_;
+    bool writesAllowed_ = true;
 };
 
 // "1", "-1" and "True" (any case) are true; everything else is false.

@@ -60,6 +60,7 @@ ExchangeActions CloneExchange::handleAnswer(std::span<const uint8_t> answer)
         if (endIfCancelled(out))
             return out;
         if (++refusals_ > kRefusalsPerSend) {
+            refusedAddress_ = address_;
             ExchangeActions timedOut = waitExpired();
             out.insert(out.end(), timedOut.begin(), timedOut.end());
         } else {
@@ -304,6 +305,7 @@ void CloneExchange::nextBlock(ExchangeActions& out)
     }
     updateProgress(out);
     refusals_ = 0;
+    refusedAddress_.reset();
     sendBlockFrame(out);
 }
 

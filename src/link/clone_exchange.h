@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <variant>
 #include <vector>
@@ -101,6 +102,9 @@ public:
     bool finished() const { return finished_; }
     bool succeeded() const { return succeeded_; }
     bool cancelled() const { return cancelled_; }
+    // The address of the block the radio refused every time it was sent,
+    // when that is why the exchange stalled; empty once a block went through.
+    std::optional<int> refusedBlockAddress() const { return refusedAddress_; }
     // The last identification the radio sent, if any.
     const std::optional<RadioIdentification>& radioIdentification() const { return radio_; }
 
@@ -134,6 +138,7 @@ private:
     int identRetries_ = kSendsPerFrame;
     std::array<int, kBlockCount> blockRetries_ {};
     int refusals_ = 0;
+    std::optional<int> refusedAddress_;
     int lastPercent_ = 0;
     bool awaitingUser_ = false;
     bool finished_ = false;

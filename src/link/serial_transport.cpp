@@ -87,11 +87,15 @@ OpenResult SerialTransport::open()
         return { false, "No serial port is chosen.", {} };
     if (!port_.open(QIODevice::ReadWrite)) {
         OpenResult result { false, port_.errorString().toStdString(), {} };
-        // Locking failures also come as permission errors, but joining a
-        // group does not help with a port that another program holds.
-        if (port_.error() == QSerialPort::PermissionError
-            && !port_.errorString().contains(QStringLiteral("lock"), Qt::CaseInsensitive))
-            result.hint = permissionHint(devicePathOf(port_.portName()));
+        // Qt reports a port that another program holds (its lock file is
+        // taken) as a permission error too, but joining a group does not
+        // help with that one.
+        if (port_.error() == QSerialPort::PermissionError) {
+            const bool held
+                = port_.errorString().contains(QStringLiteral("lock"), Qt::CaseInsensitive);
+            result.hint = held ? "The port is in use by another program."
+                               : permissionHint(devicePathOf(port_.portName()));
+        }
         return result;
     }
     const bool configured = port_.setBaudRate(kBaudRate) && port_.setDataBits(QSerialPort::Data8)

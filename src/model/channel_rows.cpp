@@ -56,6 +56,35 @@ EditNotices deleteChannels(Document& doc, const std::vector<int>& channels)
     return notices;
 }
 
+std::optional<int> channelKeptFromRemoval(const Document& doc, const std::vector<int>& channels)
+{
+    const auto removed = [&channels](int number) {
+        return takesPart(number)
+            && std::find(channels.begin(), channels.end(), number) != channels.end();
+    };
+    std::optional<int> lastMemory;
+    int removedCount = 0;
+    for (const FreData& record : doc.channels.inUse()) {
+        const bool memory = record.ChNo >= channel::kFirst && record.ChNo <= channel::kLastNormal;
+        if (!removed(record.ChNo)) {
+            if (memory)
+                return std::nullopt;
+            continue;
+        }
+        ++removedCount;
+        if (memory && (!lastMemory || record.ChNo > *lastMemory))
+            lastMemory = record.ChNo;
+    }
+    if (!lastMemory || removedCount < 2)
+        return std::nullopt;
+    return lastMemory;
+}
+
+int lastPasteTarget(int first)
+{
+    return first <= channel::kLastNormal ? channel::kLastNormal : channel::kLastPms;
+}
+
 PasteResult pasteChannels(Document& doc, int first)
 {
     PasteResult result;
@@ -67,7 +96,7 @@ PasteResult pasteChannels(Document& doc, int first)
     const FreData kept = doc.freClip;
     for (std::size_t i = 0; i < doc.freClipRows.size(); ++i) {
         const int target = first + static_cast<int>(i);
-        if (target > channel::kLastPms) {
+        if (target > lastPasteTarget(first)) {
             result.notFitted = static_cast<int>(doc.freClipRows.size() - i);
             break;
         }

@@ -7,10 +7,10 @@
 #include "model/channel_label.h"
 #include "model/document.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <array>
 #include <cmath>
@@ -193,13 +193,13 @@ FileResult writeChannelListPdf(const QString& path, const Document& document,
     const LanguageTexts& texts, const std::vector<int>& channelNumbers,
     const ChannelListTitle& title, bool letterSize)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileResult::failure(kFileFailureText,
-            quotedPath(path) + " cannot be written: " + file.errorString().toStdString());
+    // Made in memory, then saved like every other file, so a full disk or
+    // an odd target is handled the same way.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     int pages = 0;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setTitle(title.fileName);
         writer.setCreator(QStringLiteral("ZR-40 Memory Programmer"));
         writer.setPageLayout(QPageLayout(QPageSize(letterSize ? QPageSize::Letter : QPageSize::A4),
@@ -207,10 +207,13 @@ FileResult writeChannelListPdf(const QString& path, const Document& document,
             QPageLayout::Millimeter));
         pages = printChannelList(writer, document, texts, channelNumbers, title);
     }
-    if (pages == 0 || !file.commit())
+    if (pages == 0)
         return FileResult::failure(kFileFailureText,
-            quotedPath(path) + " cannot be written: " + file.errorString().toStdString());
-    return FileResult::success();
+            quotedPath(path) + " cannot be written: the pages could not be drawn");
+    const QByteArray& bytes = pdf.data();
+    return writeWholeFile(path,
+        { reinterpret_cast<const uint8_t*>(bytes.constData()),
+            static_cast<std::size_t>(bytes.size()) });
 }
 
 std::vector<int> channelRange(int first, int last)

@@ -105,6 +105,47 @@ TEST_F(StartupTest, StartingNeverRewritesTheFileBesideTheProgram)
     EXPECT_TRUE(readSetup().contains("IsFirstRun=0\r\n")) << readSetup().constData();
 }
 
+TEST_F(StartupTest, ADiagnosticStartWritesNoSettings)
+{
+    // A first run whose stored port is gone would rewrite three keys.
+    writeSetup("[language]\r\nIsFirstRun=1\r\ncomPort=3\r\n");
+    const QString userFile = dir_.path() + "/user/mysetup.ini";
+    for (const bool userFileExists : { false, true }) {
+        const QByteArray own = "[language]\r\nIsFirstRun=True\r\ncomPortName=ttyUSB0\r\n";
+        if (userFileExists) {
+            QDir().mkpath(dir_.path() + "/user");
+            QFile file(userFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(own);
+        }
+        ProgramContext context = makeContext();
+        context.setup.keepFilesUnchanged();
+        start(context, { { "ttyS0", "" } });
+        EXPECT_EQ(context.document.comPortName, "ttyS0") << "the check itself still runs";
+        if (userFileExists)
+            EXPECT_EQ(readSetup(), own);
+        else
+            EXPECT_FALSE(QFileInfo::exists(userFile)) << "the first run's copy was made";
+    }
+}
+
+TEST_F(StartupTest, TheSelfCheckReportSaysWhyTheSettingsWereNotRead)
+{
+    QDir().mkpath(dir_.path() + "/user");
+    QFile file(dir_.path() + "/user/mysetup.ini");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[language]\r\ncomPort=3\r\n");
+    ASSERT_TRUE(file.resize(2 * 1024 * 1024));
+    file.close();
+    ProgramContext context = makeContext();
+    context.setup.keepFilesUnchanged();
+    start(context);
+    std::string report;
+    describeInstallation(context, report);
+    EXPECT_NE(report.find("mysetup.ini (not read: "), std::string::npos) << report;
+    EXPECT_NE(report.find("is larger than 1048576 bytes"), std::string::npos) << report;
+}
+
 TEST_F(StartupTest, AMissingSettingsFileDoesNotStopTheProgram)
 {
     ProgramContext context = makeContext();

@@ -47,7 +47,13 @@ before=$(snapshot)
 report=$("$prefix/bin/zrprog" --self-check) || fail "the installed program misses its data files: $report"
 grep -qF "language file: $prefix/share/zrprog/language/english.ini" <<<"$report" || fail "$report"
 grep -qF "settings file: $XDG_CONFIG_HOME/zrprog/mysetup.ini" <<<"$report" || fail "$report"
-[[ -f $XDG_CONFIG_HOME/zrprog/mysetup.ini ]] || fail "the settings were not copied to the user's folder"
+# A diagnostic changes no file: no first-run copy, no port written back.
+[[ ! -e $XDG_CONFIG_HOME/zrprog ]] || fail "--self-check wrote into the user's settings folder"
+mkdir -p "$XDG_CONFIG_HOME/zrprog"
+printf '[language]\r\nIsFirstRun=True\r\ncomPortName=ttyUSB0\r\n' >"$XDG_CONFIG_HOME/zrprog/mysetup.ini"
+cp "$XDG_CONFIG_HOME/zrprog/mysetup.ini" "$work/settings-before"
+"$prefix/bin/zrprog" --self-check >/dev/null || fail "zrprog --self-check with a settings file"
+cmp -s "$XDG_CONFIG_HOME/zrprog/mysetup.ini" "$work/settings-before" || fail "--self-check rewrote the settings"
 "$prefix/bin/zrtool" make-defaults "$work/defaults.dat"
 "$prefix/bin/zrtool" dump "$work/defaults.dat" | grep -q '"RadioId"' || fail "zrtool dump"
 

@@ -169,7 +169,7 @@ TEST_F(ToolRadioCommands, ReadIntoAnUnwritablePathFailsBeforeTheTransfer)
         testing::internal::CaptureStderr();
         EXPECT_EQ(runReadCommand({ "--port", radio.slavePath().toStdString(), "--out", out }), 1);
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_NE(err.find("cannot write"), std::string::npos) << err;
+        EXPECT_NE(err.find("cannot be written"), std::string::npos) << err;
     }
     EXPECT_EQ(radio.radio().framesReceived(), 0);
 }

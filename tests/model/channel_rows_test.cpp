@@ -24,6 +24,64 @@ TEST(ChannelRows, PasteFillsConsecutiveRowsAndCountsWhatDidNotFit)
     EXPECT_EQ(doc.freClip.ChNo, 5);
 }
 
+TEST(ChannelRows, PasteIntoMemoryChannelsNeverReachesThePmsLimits)
+{
+    Document doc = makeEditDocument({ { 1, 145.0 }, { 201, 144.0 }, { 202, 146.0 } });
+    for (int number = 2; number <= 11; ++number)
+        doc.channels.appendDefault(number, 145.0 + number * 0.0125);
+    std::vector<int> eleven;
+    for (int number = 1; number <= 11; ++number)
+        eleven.push_back(number);
+    copyChannels(doc, eleven);
+
+    const PasteResult result = pasteChannels(doc, 195);
+    EXPECT_EQ(result.pasted, 6);
+    EXPECT_EQ(result.notFitted, 5);
+    EXPECT_DOUBLE_EQ(recordOf(doc, 200).FreRx, recordOf(doc, 6).FreRx);
+    EXPECT_DOUBLE_EQ(recordOf(doc, 201).FreRx, 144.0);
+    EXPECT_DOUBLE_EQ(recordOf(doc, 202).FreRx, 146.0);
+    EXPECT_FALSE(hasRecord(doc, 203));
+}
+
+struct KeptCase {
+    const char* name;
+    std::vector<int> removed;
+    std::optional<int> kept;
+};
+
+class KeptFromRemoval : public ::testing::TestWithParam<KeptCase>
+{
+};
+
+// Memory channels 1, 5, 30 and 31 and PMS limits 203 and 204.
+TEST_P(KeptFromRemoval, NamesTheChannelTheMinimumRuleKeeps)
+{
+    const KeptCase& c = GetParam();
+    Document doc = makeTypicalEditDocument();
+    EXPECT_EQ(channelKeptFromRemoval(doc, c.removed), c.kept);
+    // The named channel is the one the removal itself leaves.
+    if (c.kept) {
+        deleteChannels(doc, c.removed);
+        EXPECT_EQ(doc.channels.countNormal(), 1);
+        EXPECT_TRUE(hasRecord(doc, *c.kept));
+    }
+}
+
+TEST(ChannelRows, NoChannelIsNamedWhenNothingElseWouldGo)
+{
+    // The one-channel message alone says it.
+    const Document doc = makeEditDocument({ { 31, 145.0 }, { 203, 144.0 } });
+    EXPECT_EQ(channelKeptFromRemoval(doc, { 30, 31, 32 }), std::nullopt);
+    EXPECT_EQ(channelKeptFromRemoval(doc, { 31, 203 }), 31);
+}
+
+INSTANTIATE_TEST_SUITE_P(ChannelRows, KeptFromRemoval,
+    ::testing::Values(KeptCase { "every_memory_channel", { 1, 5, 30, 31 }, 31 },
+        KeptCase { "with_empty_rows_and_limits", { 1, 2, 5, 30, 31, 100, 203 }, 31 },
+        KeptCase { "one_memory_channel_left_out", { 1, 5, 30 }, std::nullopt },
+        KeptCase { "only_limits", { 203, 204 }, std::nullopt }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ChannelRows, OneRowBehavesAsTheOneRowCommands)
 {
     Document doc = makeTypicalEditDocument();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
+#include "support/text_box_clipboard.h"
 #include "ui/grid/channel_grid_model.h"
 
 #include <QClipboard>
@@ -197,18 +198,69 @@ INSTANTIATE_TEST_SUITE_P(CellEditor, KeyFilter,
         FilterCase { "name_eight_characters", ChannelField::Name, "ab ;:cdef", "ab ;:cde" }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CellEditorTest, TextEditorsTakeNoClipboardKeys)
+struct PasteCase {
+    const char* name;
+    ChannelField field;
+    PasteRoute route;
+    const char* clipboard;
+    const char* committed; // the cell's text after Enter
+};
+
+void PrintTo(const PasteCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class EditorPaste : public CellEditorTest, public ::testing::WithParamInterface<PasteCase>
+{
+};
+
+// Pasted text replaces the selected cell text through the editor's own key
+// rules, and never reaches the grid's row commands.
+TEST_P(EditorPaste, GoesThroughTheKeyFilter)
+{
+    const PasteCase& c = GetParam();
+    openWindow();
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
+    enterOnCell(4, static_cast<int>(c.field));
+    QLineEdit* editor = textEditor(c.field);
+    ASSERT_TRUE(editor->hasFocus());
+    ASSERT_TRUE(pasteInto(editor, c.route)) << routeName(c.route);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(cell(4, c.field), c.committed) << routeName(c.route);
+    EXPECT_FALSE(document().freClipFilled);
+}
+
+INSTANTIATE_TEST_SUITE_P(CellEditor, EditorPaste,
+    ::testing::Values(PasteCase { "receive_by_ctrl_v", ChannelField::FreRx, PasteRoute::CtrlV,
+                          "4 35.5x25 MHz", "435.52500" },
+        PasteCase { "offset_by_shift_insert", ChannelField::Shift, PasteRoute::ShiftInsert, "5.0.5",
+            "5.050" },
+        PasteCase { "name_by_context_menu", ChannelField::Name, PasteRoute::ContextMenu,
+            "a_b!c-12345678", "abc-1234" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CellEditorTest, TextEditorsCopyAndCutTheirText)
 {
     openWindow();
-    QGuiApplication::clipboard()->setText("999");
     enterOnCell(1, 1);
     QLineEdit* editor = textEditor(ChannelField::FreRx);
-    QTest::keyClick(editor, Qt::Key_End);
-    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(editor, Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(editor->text(), "145.50000");
-    // Nor do the keys reach the grid's row commands.
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "145.50000");
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "145.50000");
+
+    QTest::keyClick(editor, Qt::Key_Escape);
+    enterOnCell(1, static_cast<int>(ChannelField::Name));
+    QTest::keyClicks(textEditor(ChannelField::Name), "CQ DX");
+    textEditor(ChannelField::Name)->selectAll();
+    QTest::keyClick(textEditor(ChannelField::Name), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "CQ DX");
+    EXPECT_EQ(textEditor(ChannelField::Name)->text(), "");
+    // The row commands stayed out of it: nothing was copied or cut as rows.
     EXPECT_FALSE(document().freClipFilled);
+    EXPECT_TRUE(document().channels.find(1).has_value());
 }
 
 struct CommitCase {

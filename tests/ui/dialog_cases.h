@@ -15,6 +15,7 @@
 #include "ui/dialogs/frm_progress.h"
 #include "ui/dialogs/report_dialog.h"
 #include "ui/dialogs/shortcuts_dialog.h"
+#include "ui/dialogs/sort_dialog.h"
 #include "ui/dialogs/system_info_dialog.h"
 #include "ui/dialogs/user_guide_dialog.h"
 
@@ -79,6 +80,8 @@ inline auto allDialogs()
             } },
         DialogCase { "CsvPlacement",
             [](ProgramContext& c) { return std::make_unique<CsvPlacementDialog>(c.texts, 1); } },
+        DialogCase {
+            "Sort", [](ProgramContext& c) { return std::make_unique<SortDialog>(c.texts, 12); } },
         DialogCase { "Report",
             [](ProgramContext& c) {
                 return std::make_unique<ReportDialog>(

@@ -2,10 +2,12 @@
 #include "files/language_texts.h"
 #include "model/option_data.h"
 #include "support/qstring_print.h"
+#include "support/text_box_clipboard.h"
 #include "ui/common/filtered_line_edit.h"
 #include "ui/dialogs/frm_dtmf.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,6 +95,27 @@ TEST_F(FrmDtmfTest, FullMemoryTakesNoFurtherCharacterAndPasteIsRefused)
     QTest::keyClicks(editor, "1");
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(editor->text(), "0123456789ABCD*#");
+}
+
+TEST_F(FrmDtmfTest, PasteTakesTheTypingRulesAndCopyWorks)
+{
+    FrmDtmf2 dialog(optionEdit, texts);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    for (const PasteRoute route :
+        { PasteRoute::CtrlV, PasteRoute::ShiftInsert, PasteRoute::ContextMenu }) {
+        SCOPED_TRACE(routeName(route));
+        FilteredLineEdit* editor = doubleClickMemory(dialog, 2);
+        ASSERT_TRUE(editor->hasFocus());
+        editor->clear();
+        QApplication::clipboard()->setText(QStringLiteral("12ab*#xyz 0123456789"));
+        ASSERT_TRUE(pasteInto(editor, route));
+        EXPECT_EQ(editor->text(), "12AB*#0123456789");
+    }
+    FilteredLineEdit* editor = dialog.cellEditor();
+    editor->setSelection(2, 4);
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "AB*#");
 }
 
 TEST_F(FrmDtmfTest, LeavingTheCellStoresThePaddedMemory)
@@ -217,6 +240,30 @@ TEST_F(FrmDtmfTest, F2OpensTheCurrentMemoryFromTheKeyboard)
     QTest::keyClicks(dialog.cellEditor(), "9");
     press(dialog, "CommandOK");
     EXPECT_EQ(optionEdit.DtmfMem[6], "9               ");
+}
+
+TEST_F(FrmDtmfTest, TypingOnAMemoryOpensItWithTheCharacterAsTheChannelGridDoes)
+{
+    optionEdit.DtmfMem[2] = "555             ";
+    FrmDtmf2 dialog(optionEdit, texts);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.grid()->setCurrentCell(2, 0);
+    dialog.grid()->setFocus();
+    QTest::keyClick(dialog.grid(), Qt::Key_7);
+    ASSERT_FALSE(dialog.cellEditor()->isHidden());
+    EXPECT_EQ(dialog.cellEditor()->text(), "7") << "the typed character replaces the memory";
+    QTest::keyClicks(dialog.cellEditor(), "#1");
+    press(dialog, "CommandOK");
+    EXPECT_EQ(optionEdit.DtmfMem[2], "7#1             ");
+
+    FrmDtmf2 again(optionEdit, texts);
+    again.show();
+    again.grid()->setCurrentCell(4, 0);
+    QTest::keyClick(again.grid(), Qt::Key_X);
+    ASSERT_FALSE(again.cellEditor()->isHidden()) << "a character the memory cannot hold";
+    EXPECT_EQ(again.cellEditor()->text(), "");
+    EXPECT_EQ(again.grid()->currentRow(), 4) << "typing never searches the rows";
 }
 
 TEST_F(FrmDtmfTest, FullMemoriesShowWholeInTheGridAndInTheEditor)

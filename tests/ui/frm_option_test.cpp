@@ -5,6 +5,7 @@
 #include "model/document.h"
 #include "support/modal_answer.h"
 #include "support/qstring_print.h"
+#include "support/text_box_clipboard.h"
 #include "ui/commands/dialog_commands.h"
 #include "ui/common/filtered_line_edit.h"
 #include "ui/dialogs/frm_dtmf.h"
@@ -253,20 +254,52 @@ TEST_F(FrmOptionTest, BoxesShowTheirLongestValueEvenAtTheirNarrowest)
     }
 }
 
-TEST_F(FrmOptionTest, PasteAndTextsAboveAsciiNeverReachThePassword)
+TEST_F(FrmOptionTest, TextsAboveAsciiNeverReachThePassword)
 {
     FrmOption dialog(document, texts);
     dialog.show();
     auto* box = child<QLineEdit>(dialog, "Text2");
-    QApplication::clipboard()->setText(QStringLiteral("99"));
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
     for (const QString& typed :
         { QStringLiteral("\u00e9"), QStringLiteral("\u20ac"), QStringLiteral("7") }) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
         QApplication::sendEvent(box, &press);
     }
     EXPECT_EQ(box->text(), "7");
+}
+
+// Pasted text takes the box's typing rules, whichever way it is pasted.
+TEST_F(FrmOptionTest, BoxesPasteCopyAndCutThroughTheirRules)
+{
+    FrmOption dialog(document, texts);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    struct Case {
+        const char* box;
+        const char* clipboard;
+        const char* shown;
+    };
+    for (const PasteRoute route :
+        { PasteRoute::CtrlV, PasteRoute::ShiftInsert, PasteRoute::ContextMenu }) {
+        for (const Case& c : { Case { "Text2", "1a2\u00e934567", "1234" },
+                 Case { "Text4", "ab-1 cdef", "AB1CDE" } }) {
+            SCOPED_TRACE(std::string(c.box) + " by " + routeName(route));
+            auto* box = child<QLineEdit>(dialog, c.box);
+            box->setFocus(Qt::TabFocusReason);
+            box->clear();
+            QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+            ASSERT_TRUE(pasteInto(box, route));
+            EXPECT_EQ(box->text(), c.shown);
+        }
+    }
+    auto* cwId = child<QLineEdit>(dialog, "Text4");
+    cwId->setFocus(Qt::TabFocusReason);
+    cwId->setSelection(0, 2);
+    QTest::keyClick(cwId, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "AB");
+    EXPECT_EQ(cwId->text(), "1CDE");
+    cwId->selectAll();
+    QTest::keyClick(cwId, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "1CDE");
 }
 
 TEST_F(FrmOptionTest, OkStoresPaddedTextsAndMarksTheDocumentModified)
@@ -380,21 +413,31 @@ TEST_F(FrmOptionTest, OutOfRangeValuesShowTheFirstItemAndStayStored)
     EXPECT_EQ(document.head.Option.Vox, 2);
 }
 
-TEST_F(FrmOptionTest, EnterMovesToTheNextControlInsteadOfPressingOk)
+TEST_F(FrmOptionTest, EnterInAListACheckBoxOrATextBoxPressesOk)
 {
-    FrmOption dialog(document, texts);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    QComboBox* first = list(dialog, 0);
-    first->setFocus();
-    ASSERT_TRUE(first->hasFocus());
-    QTest::keyClick(first, Qt::Key_Return);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_FALSE(first->hasFocus());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_FALSE(isDocModified(document));
+    for (const char* name : { "list", "check", "text" }) {
+        SCOPED_TRACE(name);
+        document.resetToBuiltInDefaults();
+        takeSavedDoc(document);
+        FrmOption dialog(document, texts);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        // A change made with the keyboard, then Enter where the focus is.
+        QComboBox* first = list(dialog, 0);
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Down);
+        QWidget* target = first;
+        if (name == std::string("check"))
+            target = dialog.findChildren<QCheckBox*>().front();
+        else if (name == std::string("text"))
+            target = dialog.findChild<QLineEdit*>(QStringLiteral("Text4"));
+        target->setFocus();
+        ASSERT_TRUE(target->hasFocus());
+        QTest::keyClick(target, name == std::string("text") ? Qt::Key_Enter : Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_TRUE(isDocModified(document));
+    }
 }
 
 TEST_F(FrmOptionTest, EnterOnAFocusedButtonPressesThatButton)

@@ -40,9 +40,10 @@ TEST_F(MainWindowTest, MenusStandInTheirOrderWithTheirTexts)
             "mnuFileExit" }));
     EXPECT_EQ(itemNames(menu("mnuEdit")),
         QStringList({ "mnuEditUndo", "mnuEditRedo", "-", "mnuEditCut", "mnuEditCopy",
-            "mnuEditPaste", "mnuEditPasteTable", "mnuEditDelete", "mnuEditSelectAll", "-",
-            "mnuEditFind", "mnuEditFindNext", "mnuEditFindPrevious", "mnuEditGoTo", "-",
-            "mnuEditCH", "MnuViewSetMode", "MnuViewBankChannel" }));
+            "mnuEditPaste", "mnuEditPasteTable", "mnuEditDelete", "-", "mnuEditMoveUp",
+            "mnuEditMoveDown", "mnuEditInsertChannel", "mnuEditDeleteShift", "mnuEditSort", "-",
+            "mnuEditSelectAll", "-", "mnuEditFind", "mnuEditFindNext", "mnuEditFindPrevious",
+            "mnuEditGoTo", "-", "mnuEditCH", "MnuViewSetMode", "MnuViewBankChannel" }));
     EXPECT_EQ(itemNames(menu("mnuEditCH")),
         QStringList({ "mnuEditCH_Normal", "mnuEditCH_Limit", "mnuEditCH_VFO_A", "mnuEditCH_VFO_B",
             "mnuEditCH_Home", "mnuEditCH_P" }));
@@ -69,7 +70,7 @@ TEST_F(MainWindowTest, MenusStandInTheirOrderWithTheirTexts)
     EXPECT_TRUE(action("MnuViewStatusBar")->isChecked());
 }
 
-TEST_F(MainWindowTest, ToolbarHoldsNineButtonsAndThreeSeparators)
+TEST_F(MainWindowTest, ToolbarHoldsTwelveButtonsAndFourSeparators)
 {
     openWindow();
     auto* bar = window().findChild<QToolBar*>("tbToolBar");
@@ -79,7 +80,9 @@ TEST_F(MainWindowTest, ToolbarHoldsNineButtonsAndThreeSeparators)
         keys << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
     EXPECT_EQ(keys,
         QStringList({ "TNewFile", "TOpenFile", "TSaveFile", "-", "TEditUndo", "TEditRedo", "-",
-            "TCommRead", "TCommPort", "TCommWrite", "-", "TAbout" }));
+            "TEditMoveUp", "TEditMoveDown", "TEditSort", "-", "TCommRead", "TCommPort",
+            "TCommWrite", "-", "TAbout" }));
+    EXPECT_EQ(window().findChild<QAction*>("TEditSort")->toolTip(), "Sort");
     EXPECT_EQ(window().findChild<QAction*>("TEditUndo")->toolTip(), "Undo");
     EXPECT_EQ(window().findChild<QAction*>("TCommPort")->toolTip(), "Serial Port");
     EXPECT_EQ(window().findChild<QAction*>("TOpenFile")->toolTip(), "Open");
@@ -104,9 +107,30 @@ TEST_F(MainWindowTest, ToolButtonRunsItsMenuItemAndOtherKeysNothing)
 TEST_F(MainWindowTest, CaptionNamesModelBandAndFile)
 {
     openWindow();
+    // "[*]" is the desktop's mark of unsaved changes, shown as "*" or nothing.
     EXPECT_EQ(window().windowTitle(),
         "ZR-40 Memory Programmer[ZR-40:UHF(400 - 480 MHz) VHF(136 - 174 MHz) FM(65 - 108 "
-        "MHz)][File:new.dat]");
+        "MHz)][File:new.dat][*]");
+}
+
+TEST_F(MainWindowTest, TitleMarksUnsavedChangesUntilSavedOrUndone)
+{
+    const QString path = settingsFolder_.filePath("marked.dat");
+    openWindow();
+    EXPECT_FALSE(window().isWindowModified());
+    enterOnCell(30, 1);
+    typeAndEnter("145.5");
+    EXPECT_TRUE(window().isWindowModified()) << "an edit";
+    window().findChild<QAction*>("mnuEditUndo")->trigger();
+    EXPECT_FALSE(window().isWindowModified()) << "undone";
+    window().findChild<QAction*>("mnuEditRedo")->trigger();
+    EXPECT_TRUE(window().isWindowModified()) << "redone";
+    window().fileCommands().chooseSavePath
+        = [&path](QWidget*, const QString&, const QString&) { return path; };
+    window().findChild<QAction*>("mnuFileSaveAs")->trigger();
+    EXPECT_FALSE(window().isWindowModified()) << "saved";
+    EXPECT_TRUE(window().windowTitle().endsWith("marked.dat][*]"))
+        << window().windowTitle().toStdString();
 }
 
 TEST_F(MainWindowTest, ViewButtonsStandInOneRow)
@@ -239,7 +263,12 @@ TEST_P(StoredPlacement, KeepsTheWindowOnTheAvailableScreenArea)
     EXPECT_TRUE(available.contains(placed))
         << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
     if (GetParam().stored.empty()) {
-        EXPECT_EQ(placed, available) << "the first run fills the available area";
+        // The whole window, frame and all, fills the available area, so the
+        // status bar stays on screen.
+        window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+        ASSERT_NE(window().frameGeometry(), window().geometry()) << "the platform draws no frame";
+        EXPECT_EQ(window().frameGeometry(), available) << "the first run fills the available area";
     }
 }
 

@@ -93,26 +93,109 @@ TEST_F(RowSelectionTest, CopyFillsBothClipboardsAndPasteStopsAtRow220)
     EXPECT_FALSE(document().head.banks.contains(218, 3));
 }
 
-TEST_F(RowSelectionTest, DeletingEveryChannelKeepsTheLastOneWithOneMessage)
+TEST_F(RowSelectionTest, PasteIntoMemoryChannelsStopsAt200AndSaysHowManyDidNotFit)
+{
+    for (int number = 2; number <= 11; ++number)
+        addChannel(number, 145.0 + number * 0.0125);
+    addChannel(201, 144.0);
+    addChannel(202, 146.0);
+    openWindow();
+    clickLabel(1);
+    clickLabel(11, Qt::ShiftModifier);
+    QTest::keyClick(&grid(), Qt::Key_C, Qt::ControlModifier);
+
+    MessageBoxAnswerer boxes;
+    grid().setCurrentGridCell(195, 1);
+    QTest::keyClick(&grid(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_NE(record(200), nullptr);
+    EXPECT_DOUBLE_EQ(record(200)->FreRx, record(6)->FreRx);
+    // The PMS limits keep their own values.
+    EXPECT_DOUBLE_EQ(record(201)->FreRx, 144.0);
+    EXPECT_DOUBLE_EQ(record(202)->FreRx, 146.0);
+    EXPECT_EQ(record(203), nullptr);
+    EXPECT_EQ(boxes.texts(),
+        QStringList {
+            "5 of the copied channels did not fit below channel 200 and were not pasted." });
+}
+
+TEST_F(RowSelectionTest, CutPutsTheRowsOnTheSystemClipboardAsCopyDoes)
+{
+    openRichWindow();
+    clickLabel(2);
+    clickLabel(3, Qt::ShiftModifier);
+    QTest::keyClick(&grid(), Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&grid(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), copied);
+    EXPECT_EQ(record(2), nullptr);
+    EXPECT_EQ(record(3), nullptr);
+}
+
+// Channels 2 and 3 (in bank 3) are cut, then pasted onto 40 (in bank 7)
+// with Ctrl+V and onto 50 (in bank 8) with Ctrl+Shift+V.
+TEST_F(RowSelectionTest, BothPastesOfOneCopyLeaveTheTargetsBanksAlone)
+{
+    addChannel(40, 146.5);
+    addChannel(50, 146.5);
+    document().head.banks.add(40, 7);
+    document().head.banks.add(50, 8);
+    openRichWindow();
+    clickLabel(2);
+    clickLabel(3, Qt::ShiftModifier);
+    QTest::keyClick(&grid(), Qt::Key_X, Qt::ControlModifier);
+    grid().setCurrentGridCell(40, 1);
+    QTest::keyClick(&grid(), Qt::Key_V, Qt::ControlModifier);
+    grid().setCurrentGridCell(50, 1);
+    QTest::keyClick(&grid(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    for (const int first : { 40, 50 }) {
+        EXPECT_EQ(cell(first, ChannelField::Name), "RPT-2") << first;
+        EXPECT_EQ(cell(first + 1, ChannelField::Name), "RPT-3") << first;
+        EXPECT_EQ(cell(first + 1, ChannelField::Banks), "") << first;
+    }
+    EXPECT_EQ(cell(40, ChannelField::Banks), "7");
+    EXPECT_EQ(cell(50, ChannelField::Banks), "8");
+}
+
+TEST_F(RowSelectionTest, RemovingEveryChannelAsksFirstAndNamesTheOneThatStays)
 {
     openRichWindow();
     document().head.Option.ScanRange = 5;
     addChannel(201, 146.0);
     window().reShowListByData();
-    MessageBoxAnswerer boxes;
     clickLabel(1);
     clickLabel(6, Qt::ShiftModifier);
-    grid().setFocus();
-    QTest::keyClick(&grid(), Qt::Key_Delete);
-    ASSERT_EQ(boxes.seen().size(), 1U);
-    EXPECT_EQ(boxes.seen()[0].text, "Must retain the one channels!");
+    const QString question
+        = "At least one memory channel must stay, so channel 6 will be kept. Remove the other "
+          "selected channels?";
+    for (const Qt::Key key : { Qt::Key_Delete, Qt::Key_X }) {
+        MessageBoxAnswerer boxes;
+        boxes.answer(QMessageBox::No);
+        QTest::keyClick(&grid(), key, key == Qt::Key_X ? Qt::ControlModifier : Qt::NoModifier);
+        EXPECT_EQ(boxes.texts(), QStringList { question });
+        EXPECT_EQ(document().channels.countNormal(), 6);
+    }
+
+    {
+        MessageBoxAnswerer boxes;
+        boxes.answer(QMessageBox::Yes);
+        QTest::keyClick(&grid(), Qt::Key_Delete);
+        // Answered once: no refusal follows.
+        EXPECT_EQ(boxes.texts(), QStringList { question });
+    }
     EXPECT_EQ(document().channels.countNormal(), 1);
-    EXPECT_NE(record(6), nullptr); // the last one asked for is the one kept
+    EXPECT_NE(record(6), nullptr);
     for (int number = 1; number <= 5; ++number) {
         EXPECT_EQ(record(number), nullptr) << number;
         EXPECT_EQ(cell(number, ChannelField::FreRx), "") << number;
         EXPECT_FALSE(document().head.banks.contains(number, 3)) << number;
     }
+
+    // The last channel alone gets the one-channel message, unchanged.
+    MessageBoxAnswerer last;
+    clickLabel(6);
+    QTest::keyClick(&grid(), Qt::Key_Delete);
+    EXPECT_EQ(last.texts(), QStringList { "Must retain the one channels!" });
 
     // A PMS limit of the selected scan pair resets the scan range, as clearing it does.
     window().showChannelView(1, true);
@@ -122,16 +205,18 @@ TEST_F(RowSelectionTest, DeletingEveryChannelKeepsTheLastOneWithOneMessage)
     EXPECT_EQ(document().head.Option.ScanRange, 0);
 }
 
-TEST_F(RowSelectionTest, TablePasteTakesGoodRowsAndListsTheRest)
+TEST_F(RowSelectionTest, TablePasteTypesEveryValueAndNamesEachSkippedLine)
 {
     openRichWindow();
     const QString header = "Channel,Receive (MHz),Offset (MHz),Direction,Name,Banks\n";
     QGuiApplication::clipboard()->setText(header
         + "1,145.003,0.6,Minus,HOME,\"1,3\"\n" // snapped, completed
-        + "2,300,0.6,Plus,FAR,\n" // between the bands
+        + "2,200,0.6,Plus,FAR_AWAY_HOME,\n" // between the bands: nearest edge; name cut as typed
         + "3,abc,xyz,Sideways,???,\n" // garbage
-        + "4,88.05,,,FM-1,2\n" // broadcast: shaded, no offset
-        + "5,146.0,0.6,Up,BAD,\n"); // no such direction
+        + "\n" + "4,88.05,,,FM-1,2\n" // broadcast: shaded, no offset
+        + "5,146.0,0.6,Up,BAD,\n" // no such direction
+        + "6,146.0,x,Plus,BAD,\n" // no offset
+        + "7,,0.6,Plus,BAD,\n"); // no receive frequency
     MessageBoxAnswerer boxes;
     grid().setCurrentGridCell(30, 1);
     trigger("mnuEditPasteTable");
@@ -140,20 +225,49 @@ TEST_F(RowSelectionTest, TablePasteTakesGoodRowsAndListsTheRest)
     EXPECT_DOUBLE_EQ(record(30)->FreRx, 145.0);
     EXPECT_EQ(cell(30, ChannelField::DUP), "Minus");
     EXPECT_EQ(cell(30, ChannelField::Name), "HOME");
-    EXPECT_EQ(cell(30, ChannelField::Banks), "1,3");
-    for (const int skipped : { 31, 32, 34 })
-        EXPECT_EQ(record(skipped), nullptr) << skipped;
+    ASSERT_NE(record(31), nullptr);
+    EXPECT_EQ(cell(31, ChannelField::FreRx), "174.00000");
+    EXPECT_EQ(cell(31, ChannelField::Name), "FARAWAYH");
+    EXPECT_EQ(record(32), nullptr);
     ASSERT_NE(record(33), nullptr);
     EXPECT_DOUBLE_EQ(record(33)->FreRx, 88.0);
     EXPECT_TRUE(grid().isRowShaded(33));
-    EXPECT_EQ(cell(33, ChannelField::Banks), "2");
+    for (const int skipped : { 34, 35, 36 })
+        EXPECT_EQ(record(skipped), nullptr) << skipped;
+    // Banks stay with their channel numbers, as Ctrl+V leaves them.
+    EXPECT_EQ(cell(30, ChannelField::Banks), "");
+    EXPECT_EQ(cell(33, ChannelField::Banks), "");
+
     ASSERT_EQ(boxes.seen().size(), 1U);
-    EXPECT_TRUE(boxes.seen()[0].text.endsWith(": 3, 4, 6")) << boxes.seen()[0].text.toStdString();
+    EXPECT_EQ(boxes.seen()[0].text,
+        "These lines of the pasted text were not taken:\n"
+        "Line 4: the receive frequency \"abc\" is not a number\n"
+        "Line 7: \"Up\" is not one of the choices of Direction\n"
+        "Line 8: the offset \"x\" is not a number\n"
+        "Line 9: there is no receive frequency\n\n"
+        "These receive frequencies lay outside the bands and were replaced by the nearest band "
+        "edge:\n"
+        "Line 3: 200 became 174.00000");
 
     // The whole paste is one step.
     trigger("mnuEditUndo");
     EXPECT_EQ(record(30), nullptr);
     EXPECT_EQ(record(33), nullptr);
+}
+
+TEST_F(RowSelectionTest, TablePasteIntoMemoryChannelsStopsAt200)
+{
+    addChannel(201, 144.0);
+    openWindow();
+    QGuiApplication::clipboard()->setText("1\t145.5\n2\t146.5\n3\t147.5\n");
+    MessageBoxAnswerer boxes;
+    grid().setCurrentGridCell(199, 1);
+    QTest::keyClick(&grid(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_DOUBLE_EQ(record(199)->FreRx, 145.5);
+    EXPECT_DOUBLE_EQ(record(200)->FreRx, 146.5);
+    EXPECT_DOUBLE_EQ(record(201)->FreRx, 144.0);
+    EXPECT_EQ(boxes.texts(),
+        QStringList { "1 of the pasted lines did not fit below channel 200 and were not taken." });
 }
 
 TEST_F(RowSelectionTest, ContextMenuOffersTheEditCommands)
@@ -173,7 +287,9 @@ TEST_F(RowSelectionTest, ContextMenuOffersTheEditCommands)
         names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
     EXPECT_EQ(names,
         QStringList({ "mnuEditUndo", "mnuEditRedo", "-", "mnuEditCut", "mnuEditCopy",
-            "mnuEditPaste", "mnuEditPasteTable", "mnuEditDelete", "-", "mnuEditSelectAll" }));
+            "mnuEditPaste", "mnuEditPasteTable", "mnuEditDelete", "-", "mnuEditMoveUp",
+            "mnuEditMoveDown", "mnuEditInsertChannel", "mnuEditDeleteShift", "mnuEditSort", "-",
+            "mnuEditSelectAll" }));
     EXPECT_EQ(grid().contextMenuPolicy(), Qt::CustomContextMenu);
 }
 

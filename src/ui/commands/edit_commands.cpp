@@ -9,6 +9,7 @@
 #include "ui/commands/document_history.h"
 #include "ui/grid/grid_table_text.h"
 #include "ui/common/prompt_box.h"
+#include "ui/commands/reorder_commands.h"
 #include "ui/commands/undo_texts.h"
 
 #include <QAction>
@@ -31,7 +32,7 @@ struct EditItem {
     QKeySequence::StandardKey key;
     QKeyCombination extraKey;
 };
-constexpr std::array<EditItem, 5> kEditItems = { {
+constexpr std::array<EditItem, 10> kEditItems = { {
     { "mnuEditCut", 3514, RowCommand::Cut, QKeySequence::Cut, {} },
     { "mnuEditCopy", 3515, RowCommand::Copy, QKeySequence::Copy, {} },
     { "mnuEditPaste", 3516, RowCommand::Paste, QKeySequence::Paste, {} },
@@ -39,13 +40,42 @@ constexpr std::array<EditItem, 5> kEditItems = { {
         QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_V) },
     { "mnuEditDelete", 3517, RowCommand::Delete, QKeySequence::UnknownKey,
         QKeyCombination(Qt::Key_Delete) },
+    { "mnuEditMoveUp", 10550, RowCommand::MoveUp, QKeySequence::UnknownKey,
+        QKeyCombination(Qt::ALT, Qt::Key_Up) },
+    { "mnuEditMoveDown", 10551, RowCommand::MoveDown, QKeySequence::UnknownKey,
+        QKeyCombination(Qt::ALT, Qt::Key_Down) },
+    { "mnuEditInsertChannel", 10552, RowCommand::InsertChannel, QKeySequence::UnknownKey,
+        QKeyCombination(Qt::CTRL, Qt::Key_Insert) },
+    { "mnuEditDeleteShift", 10553, RowCommand::DeleteShift, QKeySequence::UnknownKey,
+        QKeyCombination(Qt::CTRL, Qt::Key_Delete) },
+    { "mnuEditSort", 10554, RowCommand::Sort, QKeySequence::UnknownKey, {} },
 } };
+// The rearranging commands stand in a group of their own from this one on.
+constexpr RowCommand kFirstReorderCommand = RowCommand::MoveUp;
 constexpr int kUndoTextId = 3510;
 constexpr int kRedoTextId = 3511;
 constexpr int kUndoNamedTextId = 3512;
 constexpr int kRedoNamedTextId = 3513;
 constexpr int kSelectAllTextId = 3518;
-constexpr int kNotFittedTextId = 3541;
+constexpr int kNotFittedTextId = 10400;
+constexpr int kKeepOneChannelTextId = 10401;
+
+// The item's keys. A standard key list may hold a key another item of the
+// table claims (Ctrl+Insert copies on some desktops): the item that names
+// it has it, so it never becomes ambiguous.
+QList<QKeySequence> shortcutsOf(const EditItem& item)
+{
+    if (item.key == QKeySequence::UnknownKey)
+        return item.extraKey == QKeyCombination()
+            ? QList<QKeySequence> {}
+            : QList<QKeySequence> { QKeySequence(item.extraKey) };
+    QList<QKeySequence> keys = QKeySequence::keyBindings(item.key);
+    for (const EditItem& other : kEditItems) {
+        if (other.extraKey != QKeyCombination())
+            keys.removeAll(QKeySequence(other.extraKey));
+    }
+    return keys;
+}
 
 QAction* addEditItem(QMenu* menu, const char* name, int textId, const QKeySequence& shortcut = {})
 {
@@ -66,6 +96,7 @@ EditCommands::EditCommands(QWidget& window, ProgramContext& context, ChannelGrid
     , grid_(grid)
     , editors_(editors)
     , history_(history)
+    , reorder_(new ReorderCommands(window, context, grid, editors, history))
 {
 }
 
@@ -97,11 +128,12 @@ void EditCommands::buildMenu(QMenu* edit)
     gridMenu_->addAction(redo);
     gridMenu_->addSeparator();
     for (const EditItem& item : kEditItems) {
+        if (item.command == kFirstReorderCommand) {
+            edit->addSeparator();
+            gridMenu_->addSeparator();
+        }
         QAction* action = addEditItem(edit, item.name, item.textId);
-        if (item.key != QKeySequence::UnknownKey)
-            action->setShortcuts(item.key);
-        else
-            action->setShortcut(QKeySequence(item.extraKey));
+        action->setShortcuts(shortcutsOf(item));
         action->setShortcutContext(Qt::WidgetShortcut);
         grid_.addAction(action);
         gridMenu_->addAction(action);
@@ -111,6 +143,7 @@ void EditCommands::buildMenu(QMenu* edit)
             runRowCommand(command);
         });
     }
+    edit->addSeparator();
     QAction* selectAll
         = addEditItem(edit, "mnuEditSelectAll", kSelectAllTextId, QKeySequence::SelectAll);
     selectAll->setShortcutContext(Qt::WidgetShortcut);
@@ -149,6 +182,10 @@ void EditCommands::showGridMenu(const QPoint& at)
 
 void EditCommands::runRowCommand(RowCommand command)
 {
+    if (ReorderCommands::handles(command)) {
+        reorder_->run(command);
+        return;
+    }
     // A view change leaves the current cell where it was; a row the view
     // hides is not one the user can mean.
     std::vector<int> rows;
@@ -161,25 +198,32 @@ void EditCommands::runRowCommand(RowCommand command)
         && !grid_.isGridRowHidden(current);
     Document& document = context_.document;
     const int count = static_cast<int>(rows.size());
-    const int named = count == 1 ? rows.front() : count;
     EditNotices notices;
+    const KeepOneAnswer keepOne = (command == RowCommand::Cut || command == RowCommand::Delete)
+        ? askToKeepOne(rows)
+        : KeepOneAnswer::NotAsked;
+    if (keepOne == KeepOneAnswer::Declined)
+        return;
     switch (command) {
     case RowCommand::Copy:
         if (rows.empty())
             return;
         copyChannels(document, rows);
-        QGuiApplication::clipboard()->setText(gridRowsAsTableText(grid_, context_.texts, rows));
+        putOnSystemClipboard(rows);
         return;
     case RowCommand::Cut:
         if (rows.empty())
             return;
-        notices = history_.record(undoStepText(context_.texts, UndoStep::Cut, named),
-            [&] { return cutChannels(document, rows); });
+        putOnSystemClipboard(rows);
+        notices
+            = history_.record(undoRowsStepText(context_.texts, UndoStep::Cut, count, rows.front()),
+                [&] { return cutChannels(document, rows); });
         break;
     case RowCommand::Delete:
         if (rows.empty())
             return;
-        notices = history_.record(undoStepText(context_.texts, UndoStep::Delete, named),
+        notices = history_.record(
+            undoRowsStepText(context_.texts, UndoStep::Delete, count, rows.front()),
             [&] { return deleteChannels(document, rows); });
         break;
     case RowCommand::Paste:
@@ -190,9 +234,33 @@ void EditCommands::runRowCommand(RowCommand command)
         if (currentUsable)
             pasteTableText(current);
         return;
+    default:
+        return;
     }
+    // Once the user agreed to keep that channel, the removal's own refusal
+    // would read as a refusal of the whole command.
+    if (keepOne == KeepOneAnswer::Agreed)
+        std::erase(notices, EditNotice::MustRetainOneChannel);
     showEditNotices(&window_, context_.texts, notices);
     grid_.reShowListByData();
+}
+
+void EditCommands::putOnSystemClipboard(const std::vector<int>& rows)
+{
+    QGuiApplication::clipboard()->setText(gridRowsAsTableText(grid_, context_.texts, rows));
+}
+
+EditCommands::KeepOneAnswer EditCommands::askToKeepOne(const std::vector<int>& rows)
+{
+    const std::optional<int> kept = channelKeptFromRemoval(context_.document, rows);
+    if (!kept)
+        return KeepOneAnswer::NotAsked;
+    const QString question = langText(context_.texts, kKeepOneChannelTextId).arg(*kept);
+    return askUser(&window_, context_.texts, question, QMessageBox::Question,
+               QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes
+        ? KeepOneAnswer::Agreed
+        : KeepOneAnswer::Declined;
 }
 
 void EditCommands::pasteRows(int first)
@@ -200,13 +268,15 @@ void EditCommands::pasteRows(int first)
     Document& document = context_.document;
     const int rows = static_cast<int>(std::max<std::size_t>(document.freClipRows.size(), 1));
     const PasteResult result
-        = history_.record(undoStepText(context_.texts, UndoStep::Paste, rows == 1 ? first : rows),
+        = history_.record(undoRowsStepText(context_.texts, UndoStep::Paste, rows, first),
             [&] { return pasteChannels(document, first); });
     showEditNotices(&window_, context_.texts, result.notices);
     grid_.reShowListByData();
     if (result.notFitted > 0)
         askUser(&window_, context_.texts,
-            langText(context_.texts, kNotFittedTextId).arg(result.notFitted),
+            langText(context_.texts, kNotFittedTextId)
+                .arg(result.notFitted)
+                .arg(lastPasteTarget(first)),
             QMessageBox::Information, QMessageBox::Ok);
 }
 
@@ -219,7 +289,8 @@ void EditCommands::pasteTableText(int first)
     });
     // The step is named once its row count is known.
     if (history_.stack().index() != steps) {
-        history_.renameLastStep(undoStepText(context_.texts, UndoStep::TablePaste, result.taken));
+        history_.renameLastStep(
+            undoRowsStepText(context_.texts, UndoStep::TablePaste, result.taken, first));
         updateUndoTexts();
     }
     grid_.reShowListByData();

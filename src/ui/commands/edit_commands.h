@@ -3,18 +3,22 @@
 
 #include <QObject>
 
+#include <vector>
+
 class CellEditors;
 class ChannelGrid;
 class DocumentHistory;
 class QMenu;
 class QPoint;
 class QWidget;
+class ReorderCommands;
 enum class RowCommand;
 struct ProgramContext;
 
 // The Edit menu's commands: undo and redo, and the row commands on the
 // grid's selected rows (cut, copy, paste, paste of table text, delete,
-// select all), which the grid's context menu repeats. Each change to the
+// select all, and the rearranging of ReorderCommands), which the grid's
+// context menu repeats. Each change to the
 // document is one step of the history.
 class EditCommands final : public QObject
 {
@@ -33,6 +37,12 @@ public:
     void updateUndoTexts();
 
 private:
+    // Copy and Cut put the rows on the system clipboard as table text.
+    void putOnSystemClipboard(const std::vector<int>& rows);
+    // A removal of several rows that must keep one memory channel asks
+    // first, naming that channel.
+    enum class KeepOneAnswer { NotAsked, Agreed, Declined };
+    KeepOneAnswer askToKeepOne(const std::vector<int>& rows);
     void pasteRows(int first);
     void pasteTableText(int first);
 
@@ -41,5 +51,6 @@ private:
     ChannelGrid& grid_;
     CellEditors& editors_;
     DocumentHistory& history_;
+    ReorderCommands* reorder_;
     QMenu* gridMenu_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "files/doc_file.h"
 #include "files/program_context.h"
 #include "model/fixed_text.h"
+#include "model/printable_text.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_folder.h"
 #include "ui/common/prompt_box.h"
@@ -182,7 +183,7 @@ void FileCommands::reportNotice(const FileResult& result)
         return;
     QString text = langText(context_.texts, result.noticeId);
     if (!result.detail.empty())
-        text += "\n" + QString::fromStdString(result.detail);
+        text += "\n" + QString::fromStdString(printableText(result.detail));
     tellUser(window_, context_.texts, text, QMessageBox::Information);
 }
 
@@ -190,6 +191,6 @@ void FileCommands::reportFailure(const FileResult& result)
 {
     QString text = langText(context_.texts, result.textId);
     if (!result.detail.empty())
-        text += "\n" + QString::fromStdString(result.detail);
+        text += "\n" + QString::fromStdString(printableText(result.detail));
     tellUser(window_, context_.texts, text, QMessageBox::Warning);
 }

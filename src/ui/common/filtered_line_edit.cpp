@@ -6,12 +6,6 @@
 namespace
 {
 
-bool isClipboardKey(const QKeyEvent* event)
-{
-    return event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy)
-        || event->matches(QKeySequence::Paste);
-}
-
 // Tab order within the window. QWidget::focusNextChild would let a parent
 // item view turn the move into a change of its current cell.
 void moveFocusOn(QWidget* from)
@@ -35,18 +29,12 @@ FilteredLineEdit::FilteredLineEdit(CharRule rule, int maxLength, QWidget* parent
 {
     attachTextFilter(this, rule_);
     fitLongestValue();
-    // The boxes take no clipboard text, so they offer no menu to paste from.
-    setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
     setDragEnabled(false);
 }
 
 void FilteredLineEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (isClipboardKey(event)) {
-        event->accept();
-        return;
-    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         moveFocusOn(this);

@@ -7,10 +7,10 @@
 
 // A one-line text box of the option dialogs that admits only what its rule
 // admits, whatever way the text arrives (see TextFilter); characters above
-// 127 are refused, control keys (Backspace, arrows) work as usual. The cut,
-// copy and paste keys do nothing. Enter moves the focus on as Tab does, and
-// gaining the focus selects the whole text. The box is never too narrow to
-// show its longest value.
+// 127 are refused, control keys (Backspace, arrows) work as usual. Cut, copy
+// and paste work by key and context menu; pasted text is filtered as typing
+// is. Enter moves the focus on as Tab does, and gaining the focus selects the
+// whole text. The box is never too narrow to show its longest value.
 class FilteredLineEdit final : public QLineEdit
 {
     Q_OBJECT

@@ -48,7 +48,39 @@ bool insertsText(const QString& text)
         [](QChar c) { return c.unicode() >= kFirstPrintable && c.unicode() != 127; });
 }
 
+// The characters of `inserted` the rule admits, within `room`; `onceTaken`
+// says whether the rule's once-only character already stands in the text.
+QString admitInserted(const TextRule& rule, const QString& inserted, qsizetype room, bool onceTaken)
+{
+    QString admitted;
+    for (const QChar typed : inserted) {
+        const std::optional<char> character = admitOne(rule, typed);
+        if (!character || admitted.size() >= room)
+            continue;
+        if (*character == rule.once && rule.once != 0) {
+            if (onceTaken)
+                continue;
+            onceTaken = true;
+        }
+        admitted += QLatin1Char(*character);
+    }
+    return admitted;
+}
+
+// A key held with Ctrl (Ctrl+C, Ctrl+V, ...) is a command even where it
+// carries its letter as text; Ctrl with Alt is AltGr on some keyboards.
+bool isCommandKey(const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers held = key->modifiers();
+    return (held & Qt::ControlModifier) && !(held & Qt::AltModifier);
+}
+
 } // namespace
+
+QString typedText(const TextRule& rule, const QString& text)
+{
+    return admitInserted(rule, text, rule.maxLength, false);
+}
 
 std::optional<char> frequencyChar(char typed)
 {
@@ -99,13 +131,7 @@ TextFilter::TextFilter(const TextRule& rule, QLineEdit* edit)
 
 QString TextFilter::admitted(const QString& text) const
 {
-    QString empty;
-    QString result = text;
-    int pos = static_cast<int>(result.size());
-    std::swap(accepted_, empty);
-    validate(result, pos);
-    accepted_ = std::move(empty);
-    return result;
+    return typedText(rule_, text);
 }
 
 QValidator::State TextFilter::validate(QString& input, int& pos) const
@@ -125,20 +151,9 @@ QValidator::State TextFilter::validate(QString& input, int& pos) const
     const bool removed = before.size() > head + tail;
 
     const QString kept = input.left(head) + input.right(tail);
-    bool onceTaken = rule_.once != 0 && kept.contains(QLatin1Char(rule_.once));
+    const bool onceTaken = rule_.once != 0 && kept.contains(QLatin1Char(rule_.once));
     const qsizetype room = std::max<qsizetype>(0, rule_.maxLength - kept.size());
-    QString admitted;
-    for (const QChar typed : inserted) {
-        const std::optional<char> character = admitOne(rule_, typed);
-        if (!character || admitted.size() >= room)
-            continue;
-        if (*character == rule_.once && rule_.once != 0) {
-            if (onceTaken)
-                continue;
-            onceTaken = true;
-        }
-        admitted += QLatin1Char(*character);
-    }
+    const QString admitted = admitInserted(rule_, inserted, room, onceTaken);
 
     if (!inserted.isEmpty() && admitted.isEmpty() && removed) {
         // Nothing of what arrived is admitted: what it replaced stays.
@@ -157,8 +172,8 @@ bool TextFilter::eventFilter(QObject* watched, QEvent* event)
     // Keys and commits of which nothing is admitted are dropped before the
     // line edit sees them, so they do not even replace the selection.
     if (event->type() == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (insertsText(text) && admitted(text).isEmpty())
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!isCommandKey(key) && insertsText(key->text()) && admitted(key->text()).isEmpty())
             return true;
     } else if (event->type() == QEvent::InputMethod) {
         auto* input = static_cast<QInputMethodEvent*>(event);

@@ -25,6 +25,9 @@ struct TextRule {
     char once = 0; // a character that may stand only once in the text, or 0
 };
 
+// What is left of `text` when it is typed into an empty box with the rule.
+QString typedText(const TextRule& rule, const QString& text);
+
 // Keeps a line edit's text within its rule whatever brings the text in:
 // typed keys (also key texts of several characters), input-method commits,
 // paste, the mouse's selection paste, drops, insert() and setText(). Refused

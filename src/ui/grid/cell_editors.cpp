@@ -47,12 +47,17 @@ bool editableForBroadcast(int column)
         || column == static_cast<int>(ChannelField::Banks);
 }
 
-bool isClipboardKey(const QKeyEvent* event)
+bool isTextClipboardKey(const QKeyEvent* event)
 {
-    const bool ctrlLetter = (event->modifiers() & Qt::ControlModifier)
-        && (event->key() == Qt::Key_C || event->key() == Qt::Key_X || event->key() == Qt::Key_V);
-    return ctrlLetter || event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)
+    return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)
         || event->matches(QKeySequence::Paste);
+}
+
+// Keys the grid takes as row commands (Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+Shift+V).
+bool isRowCommandKey(const QKeyEvent* event)
+{
+    return (event->modifiers() & Qt::ControlModifier)
+        && (event->key() == Qt::Key_C || event->key() == Qt::Key_X || event->key() == Qt::Key_V);
 }
 
 bool isEnterKey(const QKeyEvent* event)
@@ -95,8 +100,6 @@ QLineEdit* CellEditors::createTextEditor(ChannelField field, int maxLength)
         { field == ChannelField::Name ? nameChar : frequencyChar, maxLength,
             field == ChannelField::Name ? '\0' : '.' });
     editor->setAlignment(Qt::AlignCenter);
-    // The editors take no clipboard text.
-    editor->setContextMenuPolicy(Qt::NoContextMenu);
     editor->setAcceptDrops(false);
     return editor;
 }
@@ -232,15 +235,25 @@ void CellEditors::openWithTypedText(const QString& text)
 {
     if (openEditorWidget())
         return;
+    const bool typedOnReceive = grid_.currentGridColumn() == static_cast<int>(ChannelField::FreRx);
     openEditor();
     QWidget* open = openEditorWidget();
+    // On an empty row the receive-frequency editor opens wherever the user
+    // typed; a letter meant for another field cannot start a frequency.
+    if (open == editor(ChannelField::FreRx) && !typedOnReceive
+        && !(text.size() == 1 && text.front().isDigit())) {
+        static_cast<QLineEdit*>(open)->clear();
+        report({ EditNotice::FrequencyFirst });
+        return;
+    }
+    // The character takes the same way in as a key pressed in the editor:
+    // the text filter for a text box, the first item it starts for a list.
+    QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, text);
     if (auto* line = qobject_cast<QLineEdit*>(open)) {
         line->clear();
-        // The character takes the same way in as a key pressed in the editor.
-        QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, text);
         QCoreApplication::sendEvent(line, &typed);
     } else if (auto* list = qobject_cast<QComboBox*>(open)) {
-        list->showPopup();
+        QCoreApplication::sendEvent(list, &typed);
     }
 }
 
@@ -358,8 +371,12 @@ bool CellEditors::eventFilter(QObject* watched, QEvent* event)
         grid_.setFocus(Qt::OtherFocusReason);
         return true;
     }
-    // The editors take no clipboard keys, and they must not reach the grid's row commands.
-    if (isClipboardKey(key))
+    // A text editor cuts, copies and pastes its own text (pasted text is
+    // filtered as typed text is); no clipboard key of an editor reaches the
+    // grid's row commands.
+    if (qobject_cast<QLineEdit*>(watched) && isTextClipboardKey(key))
+        return false;
+    if (isRowCommandKey(key))
         return true;
     if (isEnterKey(key)) {
         saveOldData();

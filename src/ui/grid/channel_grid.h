@@ -16,8 +16,20 @@ enum class ChannelView : int { Normal = 0, Pms = 1, VfoA = 2, VfoB = 3, Home = 4
 inline constexpr int kChannelViewCount = 6;
 
 // Row operations on the selected rows: the channel clipboard (Ctrl+C, Ctrl+X,
-// Ctrl+V), removal (Delete) and the paste of tab- or comma-separated text.
-enum class RowCommand { Copy, Cut, Paste, Delete, PasteTable };
+// Ctrl+V), removal (Delete), the paste of tab- or comma-separated text and
+// the rearranging of memory channels (move, insert, delete with shift, sort).
+enum class RowCommand {
+    Copy,
+    Cut,
+    Paste,
+    Delete,
+    PasteTable,
+    MoveUp,
+    MoveDown,
+    InsertChannel,
+    DeleteShift,
+    Sort,
+};
 
 // The channel grid: one row per channel number 1-232 under a header row, the
 // channel labels in a fixed column on the left, field columns 1-15 and an
@@ -93,6 +105,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -105,6 +118,8 @@ public:
 
 private:
     bool rowShowsBroadcast(int row) const;
+    // Widens the field columns whose header or widest text would be clipped.
+    void widenColumnsToTexts();
     int lastShownFieldColumn() const;
 
     ChannelGridModel* model_ = nullptr;

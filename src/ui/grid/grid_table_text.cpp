@@ -3,12 +3,13 @@
 
 #include "model/channel_edit.h"
 #include "model/channel_label.h"
+#include "model/channel_rows.h"
 #include "model/document.h"
 #include "model/document_content.h"
 #include "model/number_text.h"
 #include "ui/common/caption_loader.h"
-#include "ui/grid/channel_grid.h"
 #include "ui/common/text_filter.h"
+#include "ui/grid/channel_grid.h"
 
 #include <QStringList>
 
@@ -18,9 +19,20 @@
 namespace
 {
 
-constexpr int kSkippedRowsTextId = 3542;
 constexpr int kNothingTakenTextId = 3543;
+constexpr int kSkippedLinesTextId = 10402;
+constexpr int kLineTextId = 10403;
+constexpr int kReceiveNotNumberTextId = 10404;
+constexpr int kOffsetNotNumberTextId = 10405;
+constexpr int kNotAChoiceTextId = 10406;
+constexpr int kNotFittedLinesTextId = 10407;
+constexpr int kReplacedReceiveTextId = 10408;
+constexpr int kReplacedLineTextId = 10409;
+constexpr int kMoreLinesTextId = 10410;
+constexpr int kNoReceiveTextId = 10411;
 constexpr int kLabelColumn = 0;
+// A message box lists at most this many lines of each kind.
+constexpr qsizetype kListedLines = 20;
 
 // One line split at the separator; a value in double quotes may hold it.
 QStringList splitLine(const QString& line, QChar separator)
@@ -65,15 +77,6 @@ std::vector<int> columnsFromHeader(const QStringList& header, const LanguageText
     return columns;
 }
 
-bool isNameText(const std::string& text)
-{
-    if (text.size() > static_cast<std::size_t>(channel::kNameLength))
-        return false;
-    // A name is taken as it stands or not at all: the name editor's rule
-    // must admit every character unchanged.
-    return std::all_of(text.begin(), text.end(), [](char c) { return nameChar(c) == c; });
-}
-
 std::optional<int> positionIn(const ItemList& items, const std::string& text)
 {
     const auto found = std::find(items.begin(), items.end(), text);
@@ -82,28 +85,21 @@ std::optional<int> positionIn(const ItemList& items, const std::string& text)
     return static_cast<int>(found - items.begin());
 }
 
-// "1,3,10" into memberships; nullopt when a part is not a bank number.
-std::optional<std::array<bool, BankTable::kBankCount + 1>> parseBanks(const QString& text)
-{
-    std::array<bool, BankTable::kBankCount + 1> member {};
-    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const auto bank = parseInteger(part.toStdString());
-        if (!bank || *bank < 1 || *bank > BankTable::kBankCount)
-            return std::nullopt;
-        member[static_cast<std::size_t>(*bank)] = true;
-    }
-    return member;
-}
-
 bool isShadedForBroadcast(ChannelField field)
 {
     return field != ChannelField::FreRx && field != ChannelField::Name
         && field != ChannelField::Scan && field != ChannelField::Banks;
 }
 
-// Writes one row; false when a value could not be taken.
-bool takeRow(Document& document, const ChannelItemLists& lists, const QStringList& cells,
-    const std::vector<int>& columns, int channelNumber)
+struct RowOutcome {
+    QString skipReason; // empty when the row was taken
+    QString receive; // the receive frequency as pasted
+    QString replacedReceive; // the receive frequency stored instead of an out-of-band one
+};
+
+// Writes one row the way typing and choosing would, completions included.
+RowOutcome takeRow(Document& document, const ChannelItemLists& lists, const LanguageTexts& texts,
+    const QStringList& cells, const std::vector<int>& columns, int channelNumber)
 {
     std::vector<std::pair<ChannelField, QString>> values;
     QString receive;
@@ -115,12 +111,19 @@ bool takeRow(Document& document, const ChannelItemLists& lists, const QStringLis
         else if (column >= kFirstFieldColumn && column <= kLastFieldColumn && !value.isEmpty())
             values.emplace_back(static_cast<ChannelField>(column), value);
     }
+    RowOutcome outcome;
+    outcome.receive = receive;
     const std::string rx = receive.toStdString();
-    if (!parseDecimal(rx))
-        return false;
-    const EditNotices notices = commitReceiveText(document, channelNumber, rx);
-    if (!notices.empty())
-        return false;
+    if (receive.isEmpty() || !parseDecimal(rx)) {
+        outcome.skipReason = receive.isEmpty()
+            ? langText(texts, kNoReceiveTextId)
+            : langText(texts, kReceiveNotNumberTextId).arg(receive);
+        return outcome;
+    }
+    // Out of the bands, the nearest band edge is stored, as when it is typed.
+    if (!commitReceiveText(document, channelNumber, rx).empty())
+        outcome.replacedReceive
+            = QString::fromStdString(frequencyText(getRxFre(document, channelNumber)));
     const bool broadcast
         = isFmBandFre(document.radio.band, frequencyText(getRxFre(document, channelNumber)));
     for (const auto& [field, value] : values) {
@@ -128,30 +131,43 @@ bool takeRow(Document& document, const ChannelItemLists& lists, const QStringLis
             continue;
         const std::string text = value.toLatin1().toStdString();
         if (field == ChannelField::Shift) {
-            if (!parseDecimal(text))
-                return false;
+            if (!parseDecimal(text)) {
+                outcome.skipReason = langText(texts, kOffsetNotNumberTextId).arg(value);
+                return outcome;
+            }
             setFreData(document, channelNumber, text, field);
         } else if (field == ChannelField::Name) {
             if (channelNumber > channel::kLastPms)
                 continue;
-            if (!isNameText(text))
-                return false;
-            setFreData(document, channelNumber, text, field);
+            const QString typed = typedText({ nameChar, channel::kNameLength }, value);
+            setFreData(document, channelNumber, typed.toStdString(), field);
         } else if (field == ChannelField::Banks) {
-            const auto member = parseBanks(value);
-            if (!member)
-                return false;
-            for (int bank = 1; bank <= BankTable::kBankCount; ++bank)
-                document.head.banks.setMembership(
-                    channelNumber, bank, (*member)[static_cast<std::size_t>(bank)]);
+            // Banks belong to channel numbers: no paste changes them.
+            continue;
         } else if (const ItemList* items = lists.forField(field)) {
             const auto position = positionIn(*items, text);
-            if (!position)
-                return false;
+            if (!position) {
+                outcome.skipReason
+                    = langText(texts, kNotAChoiceTextId)
+                          .arg(value,
+                              plainLangText(texts, columnHeaderTextId(static_cast<int>(field))));
+                return outcome;
+            }
             setFreData(document, channelNumber, *position, field);
         }
     }
-    return true;
+    return outcome;
+}
+
+// "Line 3: ..." for each entry, at most kListedLines of them.
+QString listedLines(const LanguageTexts& texts, int headingId, const QStringList& entries)
+{
+    QStringList lines { langText(texts, headingId) };
+    for (qsizetype i = 0; i < entries.size() && i < kListedLines; ++i)
+        lines << entries.at(i);
+    if (entries.size() > kListedLines)
+        lines << langText(texts, kMoreLinesTextId).arg(entries.size() - kListedLines);
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -200,28 +216,42 @@ TablePasteResult pasteTableRows(Document& document, const ChannelItemLists& list
             columns.push_back(column);
     }
     QStringList skipped;
+    QStringList replaced;
+    int notFitted = 0;
     int target = first;
     for (int i = firstData; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
         if (line.trimmed().isEmpty())
             continue;
-        const QString lineNumber = QString::number(i + 1);
-        if (target > channel::kLastPms) {
-            skipped << lineNumber;
+        if (target > lastPasteTarget(first)) {
+            ++notFitted;
             continue;
         }
+        const int lineNumber = i + 1;
         const DocumentContent before = documentContent(document);
-        if (takeRow(document, lists, splitLine(line, separator), columns, target)) {
+        const RowOutcome outcome
+            = takeRow(document, lists, texts, splitLine(line, separator), columns, target);
+        if (outcome.skipReason.isEmpty()) {
             ++result.taken;
+            if (!outcome.replacedReceive.isEmpty())
+                replaced << langText(texts, kReplacedLineTextId)
+                                .arg(lineNumber)
+                                .arg(outcome.receive, outcome.replacedReceive);
         } else {
             restoreDocumentContent(document, before);
-            skipped << lineNumber;
+            skipped << langText(texts, kLineTextId).arg(lineNumber).arg(outcome.skipReason);
         }
         ++target;
     }
+    QStringList parts;
     if (result.taken == 0)
-        result.message = langText(texts, kNothingTakenTextId);
-    else if (!skipped.isEmpty())
-        result.message = langText(texts, kSkippedRowsTextId).arg(skipped.join(QLatin1String(", ")));
+        parts << langText(texts, kNothingTakenTextId);
+    if (!skipped.isEmpty())
+        parts << listedLines(texts, kSkippedLinesTextId, skipped);
+    if (notFitted > 0)
+        parts << langText(texts, kNotFittedLinesTextId).arg(notFitted).arg(lastPasteTarget(first));
+    if (!replaced.isEmpty())
+        parts << listedLines(texts, kReplacedReceiveTextId, replaced);
+    result.message = parts.join(QLatin1String("\n\n"));
     return result;
 }

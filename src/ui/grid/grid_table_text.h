@@ -19,15 +19,19 @@ QString gridRowsAsTableText(
 
 struct TablePasteResult {
     int taken = 0; // rows written into the document
-    QString message; // the rows skipped, empty when every row was taken
+    QString message; // what was skipped or replaced, empty when every row was taken as given
 };
 
 // Writes tab- or comma-separated rows into consecutive channels from
-// `first` (up to 220). A header line names the columns by the grid's
-// header texts; without one the columns stand as gridRowsAsTableText
-// writes them. Every value takes the way a typed or chosen value takes,
-// with its completions; a row with a value that could not be typed or
-// chosen, or with a receive frequency outside the bands, is left as it
-// was and named in the message.
+// `first`, up to the last channel a paste from there may write
+// (lastPasteTarget). A header line names the columns by the grid's header
+// texts; without one the columns stand as gridRowsAsTableText writes them.
+// Every value takes the way a typed or chosen value takes, with its
+// completions: a name keeps what the name editor admits, cut to 8, and a
+// receive frequency outside the bands becomes the nearest band edge. Banks
+// belong to channel numbers and are left as they are. A row with a value
+// that could not be typed or chosen is left as it was; the message names
+// each such line by its number in the text with the reason, and the
+// frequencies replaced.
 TablePasteResult pasteTableRows(Document& document, const ChannelItemLists& lists,
     const LanguageTexts& texts, const QString& text, int first);

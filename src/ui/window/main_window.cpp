@@ -5,6 +5,7 @@
 #include "files/program_context.h"
 #include "model/channel_edit.h"
 #include "ui/common/caption_loader.h"
+#include "ui/common/drop_down_wheel.h"
 #include "ui/grid/cell_editors.h"
 #include "ui/commands/channel_exchange_commands.h"
 #include "ui/grid/channel_grid.h"
@@ -50,6 +51,8 @@ namespace
 constexpr int kFileWordTextId = 2012;
 constexpr int kRecentFilesTextId = 1007;
 constexpr int kChannelsTextId = 1011;
+// How long after the first showing the desktop may take to tell the frame's size.
+constexpr int kFrameWaitMilliseconds = 2000;
 constexpr std::array<const char*, kChannelViewCount> kViewButtonCaptions
     = { "Normal", "PMS", "VFO-A", "VFO-B", "Home", "P" };
 
@@ -69,19 +72,22 @@ struct ToolButton {
     const char* themeIcon;
     QStyle::StandardPixmap fallbackIcon;
 };
-constexpr std::array<ToolButton, 9> kToolButtons = { {
+constexpr std::array<ToolButton, 12> kToolButtons = { {
     { "TNewFile", 1001, "mnuFileNew", "document-new", QStyle::SP_FileIcon },
     { "TOpenFile", 1002, "mnuFileOpen", "document-open", QStyle::SP_DialogOpenButton },
     { "TSaveFile", 1003, "mnuFileSave", "document-save", QStyle::SP_DialogSaveButton },
     { "TEditUndo", 3520, "mnuEditUndo", "edit-undo", QStyle::SP_ArrowBack },
     { "TEditRedo", 3521, "mnuEditRedo", "edit-redo", QStyle::SP_ArrowForward },
+    { "TEditMoveUp", 10550, "mnuEditMoveUp", "arrow-up", QStyle::SP_TitleBarShadeButton },
+    { "TEditMoveDown", 10551, "mnuEditMoveDown", "arrow-down", QStyle::SP_TitleBarUnshadeButton },
+    { "TEditSort", 10554, "mnuEditSort", "view-sort-ascending", QStyle::SP_FileDialogListView },
     { "TCommRead", 1041, "mnuProRead", "go-down", QStyle::SP_ArrowDown },
     { "TCommPort", 1031, "MnuSetCom", "preferences-system", QStyle::SP_ComputerIcon },
     { "TCommWrite", 1042, "MnuProWrite", "go-up", QStyle::SP_ArrowUp },
     { "TAbout", 1052, "MnuHelpAbout", "help-about", QStyle::SP_MessageBoxInformation },
 } };
 // Separators stand after these positions.
-constexpr std::array<int, 3> kToolSeparatorsAfter = { 2, 4, 7 };
+constexpr std::array<int, 4> kToolSeparatorsAfter = { 2, 4, 7, 10 };
 
 
 QString dateText(const QDateTime& now)
@@ -100,6 +106,8 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
     , context_(context)
 {
     setObjectName("frmMain");
+    // Before any list exists, so that every list of every window follows it.
+    guardDropDownWheel();
     caption::setTextId(this, LanguageTexts::kProgramTitle);
     history_ = new DocumentHistory(context_.document, this);
     fileCommands_ = std::make_unique<FileCommands>(this, context_, [this] { reShowListByData(); });
@@ -113,6 +121,7 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
         editors_->setEditOver();
         reShowListByData();
     });
+    connect(&history_->stack(), &QUndoStack::indexChanged, this, &FrmMain::showModifiedMark);
 
     buildCentralArea();
     buildMenus();
@@ -149,6 +158,7 @@ FrmMain::~FrmMain()
 {
     // The history goes with the window's children, after this part of it.
     disconnect(&history_->stack(), nullptr, editCommands_, nullptr);
+    disconnect(&history_->stack(), nullptr, this, nullptr);
 }
 
 void FrmMain::buildCentralArea()
@@ -441,6 +451,40 @@ void FrmMain::restorePlacement()
     const QRect stored = placement::restore(context_.setup);
     move(stored.topLeft());
     resize(stored.size());
+    if (placement::isFirstRun(context_.setup))
+        firstRunArea_ = stored;
+}
+
+void FrmMain::fitFirstRunFrame()
+{
+    if (!firstRunArea_)
+        return;
+    // A window already given another size (by the desktop or the user) keeps it.
+    if (size() != firstRunArea_->size() || placement::fitFrameTo(*this, *firstRunArea_))
+        firstRunArea_.reset();
+}
+
+void FrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    fitFirstRunFrame();
+    // A desktop that never tells the frame's size leaves the window as it is,
+    // and a move the user makes later is never undone.
+    if (firstRunArea_)
+        QTimer::singleShot(kFrameWaitMilliseconds, this, [this] { firstRunArea_.reset(); });
+}
+
+void FrmMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // A desktop tells the frame's size when it puts the frame around the window.
+    if (isVisible())
+        fitFirstRunFrame();
+}
+
+void FrmMain::showModifiedMark()
+{
+    setWindowModified(isDocModified(context_.document));
 }
 
 void FrmMain::reShowListByData()
@@ -450,7 +494,12 @@ void FrmMain::reShowListByData()
         plainLangText(context_.texts, LanguageTexts::kProgramTitle).toStdString(),
         document.radio.ModelName, document.radio.BandText, context_.texts.text(kFileWordTextId),
         document.docPath);
-    setWindowTitle(QString::fromStdString(caption));
+    // "[*]" is where the desktop shows its mark of unsaved changes; one in
+    // the file path is doubled so that it shows as it is.
+    QString title = QString::fromStdString(caption);
+    title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(title + QLatin1String("[*]"));
+    showModifiedMark();
     grid_->reShowListByData();
 }
 
