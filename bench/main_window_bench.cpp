@@ -18,8 +18,70 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
+
+// Every heap allocation of this program is counted, Qt's own included (its
+// strings and arrays call malloc directly), so a benchmark can report how
+// many one step makes. The C library's entry points do the work.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+}
+
+namespace
+{
+std::atomic<std::int64_t> allocationCount { 0 };
+
+void countAllocation()
+{
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+}
+} // namespace
+
+extern "C" {
+void* malloc(std::size_t size)
+{
+    countAllocation();
+    return __libc_malloc(size);
+}
+
+void* calloc(std::size_t count, std::size_t size)
+{
+    countAllocation();
+    return __libc_calloc(count, size);
+}
+
+void* realloc(void* block, std::size_t size)
+{
+    countAllocation();
+    return __libc_realloc(block, size);
+}
+
+void* memalign(std::size_t alignment, std::size_t size)
+{
+    countAllocation();
+    return __libc_memalign(alignment, size);
+}
+
+void* aligned_alloc(std::size_t alignment, std::size_t size)
+{
+    countAllocation();
+    return __libc_memalign(alignment, size);
+}
+
+int posix_memalign(void** block, std::size_t alignment, std::size_t size)
+{
+    countAllocation();
+    *block = __libc_memalign(alignment, size);
+    return *block ? 0 : ENOMEM;
+}
+}
 
 namespace
 {
@@ -118,13 +180,17 @@ template <typename Step> void measureAgainstBareRepaint(benchmark::State& state,
     const double bare = bareRepaintMs(f);
     std::int64_t spent = 0;
     std::int64_t rounds = 0;
+    std::int64_t allocations = 0;
     for (auto _ : state) {
         const std::int64_t start = cpuNs();
+        const std::int64_t allocatedBefore = allocationCount.load(std::memory_order_relaxed);
         step(f, rounds);
+        allocations += allocationCount.load(std::memory_order_relaxed) - allocatedBefore;
         spent += cpuNs() - start;
         ++rounds;
     }
     const double perStep = static_cast<double>(spent) / 1e6 / static_cast<double>(rounds);
+    state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(rounds);
     state.counters["bare_ms"] = bare;
     state.counters["step_ms"] = perStep;
     state.counters["x_bare"] = perStep / bare;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "app/after_first_paint.h"
 #include "app/command_line.h"
 #include "app/startup.h"
 #include "files/data_folder.h"
@@ -49,16 +50,20 @@ void nameTheProgram()
     QCoreApplication::setApplicationVersion(QStringLiteral(ZR_VERSION));
 }
 
-std::unique_ptr<ProgramContext> prepare(bool diagnosticOnly = false)
+std::unique_ptr<ProgramContext> makeContext()
 {
-    auto context = std::make_unique<ProgramContext>(
+    return std::make_unique<ProgramContext>(
         findDataFolder(QCoreApplication::applicationDirPath().toStdString()),
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
-    // A diagnostic looks at the settings; it never changes them.
-    if (diagnosticOnly)
-        context->setup.keepFilesUnchanged();
-    prepareProgram(*context, systemPorts());
-    return context;
+}
+
+// The desktop's icon for the program when its theme has one, else the built-in one.
+void setProgramIcon()
+{
+    QIcon icon;
+    for (const int size : { 16, 24, 32, 48, 64, 128, 256 })
+        icon.addFile(QStringLiteral(":/icons/zrprog-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kDesktopId), icon));
 }
 
 int runWithoutWindow(int argc, char** argv)
@@ -68,7 +73,10 @@ int runWithoutWindow(int argc, char** argv)
     const StartOptions options = parseStartOptions(QCoreApplication::arguments());
     if (options.quit)
         return printAndQuit(options);
-    const std::unique_ptr<ProgramContext> context = prepare(true);
+    const std::unique_ptr<ProgramContext> context = makeContext();
+    // A diagnostic looks at the settings; it never changes them.
+    context->setup.keepFilesUnchanged();
+    prepareProgram(*context, systemPorts());
     std::string report;
     const bool complete = describeInstallation(*context, report);
     std::fputs(report.c_str(), stdout);
@@ -90,16 +98,22 @@ int main(int argc, char** argv)
     if (options.quit)
         return printAndQuit(options);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
-    const std::unique_ptr<ProgramContext> context = prepare();
+    const std::unique_ptr<ProgramContext> context = makeContext();
+    prepareProgram(*context);
 
     // No application display name: the desktop would append it to the main
     // window's title, which already starts with the program title.
-    QIcon icon;
-    for (const int size : { 16, 24, 32, 48, 64, 128, 256 })
-        icon.addFile(QStringLiteral(":/icons/zrprog-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kDesktopId), icon));
 
     FrmMain window(*context);
+    // Neither the port check nor the icon (the window manager's, not drawn
+    // by the window) is needed for the first picture, and both take a while:
+    // asking the system for its ports, and the icon theme.
+    runAfterFirstPaint(window, [&context] {
+        setProgramIcon();
+        checkStoredPort(*context, systemPorts());
+    });
+    // Installed last, so that it takes its time before the work above runs.
+    watchFirstPaint(window);
     window.show();
     if (!options.file.isEmpty()) {
         // Opened once the window shows, so its messages have a parent on screen.

@@ -20,21 +20,10 @@ void setRadioIdentityDefaults(Document& document)
     document.applyRegion(radio.RegionCode);
 }
 
-void readSettings(ProgramContext& context, const std::vector<PortEntry>& ports)
+void readSettings(ProgramContext& context)
 {
-    SetupFile& setup = context.setup;
-    setup.load();
-    const StartupSettings settings = setup.read();
-    Document& document = context.document;
-    document.comPortName = settings.comPortName;
-
-    settleStoredPort(document, settings.comPort, ports);
-
-    if (settings.isFirstRun)
-        setup.write("IsFirstRun", "0");
-    setup.write("comPort", std::to_string(portNumberOf(document.comPortName)));
-    if (document.comPortName != settings.comPortName)
-        setup.write("comPortName", document.comPortName);
+    context.setup.load();
+    context.document.comPortName = context.setup.read().comPortName;
 }
 
 // Why a file that is there was not read, for the report; empty when it reads.
@@ -48,17 +37,42 @@ std::string readProblem(const std::string& path)
 
 } // namespace
 
-void prepareProgram(ProgramContext& context, const std::vector<PortEntry>& ports)
+void checkStoredPort(ProgramContext& context, const std::vector<PortEntry>& ports)
+{
+    SetupFile& setup = context.setup;
+    const StartupSettings settings = setup.read();
+    Document& document = context.document;
+    document.comPortName = settings.comPortName;
+
+    settleStoredPort(document, settings.comPort, ports);
+
+    // One write: each one reads the file again and saves it safely to disk.
+    std::vector<std::pair<std::string, std::string>> values;
+    if (settings.isFirstRun)
+        values.emplace_back("IsFirstRun", "0");
+    values.emplace_back("comPort", std::to_string(portNumberOf(document.comPortName)));
+    if (document.comPortName != settings.comPortName)
+        values.emplace_back("comPortName", document.comPortName);
+    setup.write(values);
+}
+
+void prepareProgram(ProgramContext& context)
 {
     // Numbers never go through the user's locale (see number_text.h), so
     // nothing has to be switched here and nothing restored at exit.
     context.texts.load(LanguageTexts::pathIn(context.programFolder));
     setRadioIdentityDefaults(context.document);
-    readSettings(context, ports);
+    readSettings(context);
     context.document.editing = EditPosition {};
     const FileResult defaults = newDocument(context.document, context.programFolder);
     context.startupNoticeId = defaults.noticeId;
     context.startupNoticeDetail = defaults.detail;
+}
+
+void prepareProgram(ProgramContext& context, const std::vector<PortEntry>& ports)
+{
+    prepareProgram(context);
+    checkStoredPort(context, ports);
 }
 
 bool describeInstallation(const ProgramContext& context, std::string& report)

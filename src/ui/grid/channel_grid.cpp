@@ -10,6 +10,7 @@
 #include "ui/common/dialog_helpers.h"
 #include "ui/common/twips.h"
 #include "ui/grid/channel_grid_model.h"
+#include "ui/grid/grid_cell_delegate.h"
 #include "ui/grid/grid_colours.h"
 #include "ui/grid/grid_column_fit.h"
 #include "ui/grid/grid_header.h"
@@ -166,6 +167,7 @@ ChannelGrid::ChannelGrid(const Document& document, const LanguageTexts& texts, Q
     setHorizontalHeader(new GridHeader(kFillerColumn - 1, this));
     model_ = new ChannelGridModel(this);
     setModel(model_);
+    setItemDelegate(new GridCellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);

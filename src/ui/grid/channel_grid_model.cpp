@@ -105,8 +105,14 @@ void ChannelGridModel::setRowTexts(int row, const RowTexts& texts)
     if (row < 1 || row > kRows)
         return;
     auto& cells = texts_[static_cast<std::size_t>(row - 1)];
+    RowTexts& made = madeFrom_[static_cast<std::size_t>(row - 1)];
     bool changed = false;
     for (std::size_t i = 0; i < cells.size(); ++i) {
+        // A cell's text is converted only when it changes, so a refresh of
+        // unchanged rows builds nothing.
+        if (made[i] == texts[i])
+            continue;
+        made[i] = texts[i];
         const QString text = fromModelText(texts[i]);
         if (cells[i] != text) {
             cells[i] = text;

@@ -52,6 +52,7 @@ private:
     void rowChanged(int row);
 
     std::array<std::array<QString, kLastFieldColumn>, kRows> texts_;
+    std::array<RowTexts, kRows> madeFrom_; // the texts each row's cells were made from
     std::array<QString, kLastFieldColumn> headers_;
     std::array<QString, kRows> labels_;
     std::bitset<kRows + 1> shaded_;
