@@ -2,10 +2,11 @@
 #include "app/command_line.h"
 #include "app/startup.h"
 #include "files/data_folder.h"
-#include "files/program_name.h"
 #include "files/program_context.h"
-#include "ui/common/caption_loader.h"
+#include "files/program_name.h"
 #include "ui/commands/file_commands.h"
+#include "ui/common/caption_loader.h"
+#include "ui/common/visible_check_style.h"
 #include "ui/window/main_window.h"
 
 #include <QApplication>
@@ -82,6 +83,7 @@ int main(int argc, char** argv)
         return runWithoutWindow(argc, argv);
 
     QApplication application(argc, argv);
+    useVisibleCheckStyle();
     nameTheProgram();
     // Qt's own options (-platform, -style, ...) are gone from these.
     const StartOptions options = parseStartOptions(QCoreApplication::arguments());
@@ -90,8 +92,8 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     const std::unique_ptr<ProgramContext> context = prepare();
 
-    QApplication::setApplicationDisplayName(
-        plainLangText(context->texts, LanguageTexts::kProgramTitle));
+    // No application display name: the desktop would append it to the main
+    // window's title, which already starts with the program title.
     QIcon icon;
     for (const int size : { 16, 24, 32, 48, 64, 128, 256 })
         icon.addFile(QStringLiteral(":/icons/zrprog-%1.png").arg(size), QSize(size, size));

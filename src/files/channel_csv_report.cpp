@@ -6,6 +6,12 @@
 namespace
 {
 
+// "1 row", "2 rows".
+std::string counted(std::size_t count, std::string_view one, std::string_view many)
+{
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
 std::string rowTitle(const CsvRowOutcome& row)
 {
     std::string title = "line " + std::to_string(row.line);
@@ -38,7 +44,7 @@ void appendSection(
 
 std::string CsvImportReport::text() const
 {
-    std::string text = "Imported " + std::to_string(unchanged.size()) + " rows unchanged and "
+    std::string text = "Imported " + counted(unchanged.size(), "row", "rows") + " unchanged and "
         + std::to_string(changed.size()) + " with changes; skipped "
         + std::to_string(skipped.size()) + "; not placed " + std::to_string(notPlaced.size())
         + ".\n";
@@ -53,7 +59,8 @@ std::string CsvImportReport::text() const
 
 std::string CsvExport::reportText() const
 {
-    std::string text = "Exported " + std::to_string(channelCount) + " channels.\n"
+    std::string text = "Exported "
+        + counted(static_cast<std::size_t>(channelCount), "channel", "channels") + ".\n"
         + "Banks, set-mode options and DTMF memories are not part of the format.\n";
     for (const auto& [step, count] : autoSteps)
         text += "Step Auto written as " + step + " kHz (" + std::to_string(count) + " channels).\n";

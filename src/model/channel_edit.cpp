@@ -64,6 +64,20 @@ template <typename Change> EditNotices changeRecord(Document& doc, int channel, 
     return notices;
 }
 
+// A typed offset above the largest the radio takes, or one that would take
+// the transmit frequency out of the band, is reduced and said so; taking it
+// down to the 25 kHz grid is not.
+void setOffset(const BandPlan& band, FreData& record, std::string_view text, EditNotices& notices)
+{
+    const double typed = valTxFre(text);
+    record.Shift = fitTxFre(band, typed, record.DUP, record.FreRx);
+    const bool capped = offsetAboveLimit(text);
+    const bool keptInBand
+        = record.Shift < fitTxFre(band, typed, static_cast<int>(Dup::Simplex), record.FreRx);
+    if (capped || keptInBand)
+        notices.push_back(EditNotice::OffsetLimited);
+}
+
 void setReceiveFrequency(
     const BandPlan& band, FreData& record, std::string_view text, EditNotices& notices)
 {
@@ -99,7 +113,7 @@ EditNotices setFreData(Document& doc, int channel, std::string_view text, Channe
             setReceiveFrequency(band, record, text, notices);
             break;
         case ChannelField::Shift:
-            record.Shift = fitTxFre(band, valTxFre(text), record.DUP, record.FreRx);
+            setOffset(band, record, text, notices);
             break;
         case ChannelField::Name:
             record.Name = padded(cleanText(text), channel::kNameLength);

@@ -10,14 +10,18 @@ enum class EditNotice {
     MustRetainChannelOne, // "Must retain the 1 channels!"
     MustRetainOneChannel, // "Must retain the one channels!"
     NoFindData, // "No Find Data!"
+    OffsetLimited, // text id 10440, warning icon
+    FrequencyFirst, // text id 10441, information icon
 };
 using EditNotices = std::vector<EditNotice>;
 
-// The language text shown for EditNotice::OutOfBand.
+// The language texts shown for the notices that have no fixed text.
 inline constexpr int kOutOfBandTextId = 2001;
+inline constexpr int kOffsetLimitedTextId = 10440;
+inline constexpr int kFrequencyFirstTextId = 10441;
 
-// The fixed text of a notice (shown without an icon); empty for OutOfBand,
-// whose text comes from the language file.
+// The fixed text of a notice (shown without an icon); empty for the
+// notices whose text comes from the language file.
 constexpr std::string_view editNoticeText(EditNotice notice)
 {
     switch (notice) {
@@ -28,6 +32,8 @@ constexpr std::string_view editNoticeText(EditNotice notice)
     case EditNotice::NoFindData:
         return "No Find Data!";
     case EditNotice::OutOfBand:
+    case EditNotice::OffsetLimited:
+    case EditNotice::FrequencyFirst:
         break;
     }
     return {};

@@ -128,6 +128,12 @@ double valTxFre(std::string_view text)
     return *value > kMaxOffset ? kMaxOffset : *value;
 }
 
+bool offsetAboveLimit(std::string_view text)
+{
+    const auto value = numericValue(text);
+    return value && *value > kMaxOffset;
+}
+
 double fitTxFre(const BandPlan& band, double offset, int dup, double rxMhz)
 {
     const int index = bandIndexOf(band, rxMhz);

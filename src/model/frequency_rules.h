@@ -21,6 +21,8 @@ double fitRxFre(const BandPlan& band, std::string_view text, int channel, bool& 
 
 // The offset typed as `text`: its value capped at 99.975, or 0 when not numeric.
 double valTxFre(std::string_view text);
+// Whether valTxFre caps the typed offset.
+bool offsetAboveLimit(std::string_view text);
 
 // The offset to store for direction `dup` (0 Plus, 1 Minus, 2 Simplex) at the
 // receive frequency `rxMhz`: with Plus or Minus it shrinks so the transmit

@@ -566,7 +566,7 @@ TEST(CsvImport, ReportNamesEveryRowAndWhatHappened)
             csvRow({ { "Mode", "AM" }, { "Name", "AIR" } }), csvRow({ { "Location", "250" } }) }),
         document);
     EXPECT_EQ(imported.report.text(),
-        "Imported 1 rows unchanged and 1 with changes; skipped 1; not placed 1.\n"
+        "Imported 1 row unchanged and 1 with changes; skipped 1; not placed 1.\n"
         "\nImported with changes:\n"
         "  line 3 -> channel 2 \"TEST\": step \"8.33\" kHz not available: Auto\n"
         "\nSkipped:\n"

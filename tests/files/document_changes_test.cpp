@@ -155,3 +155,54 @@ TEST(DocumentChanges, BankMembersOptionsAndDtmfMemories)
     EXPECT_EQ(dtmf.value("field").toString(), "DtmfMem3");
     EXPECT_EQ(dtmf.value("new").toString(), "123*#");
 }
+
+namespace
+{
+
+// One fixed-length text of the rich document held two ways that show alike.
+struct PaddingCase {
+    const char* name;
+    std::function<std::string&(Document&)> text;
+    std::string held; // as the document holds it
+    std::string readBack; // as a read or an older file gives it
+};
+
+void PrintTo(const PaddingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TextPadding : public ::testing::TestWithParam<PaddingCase>
+{
+};
+
+using namespace std::string_literals;
+
+} // namespace
+
+TEST_P(TextPadding, IsNoChange)
+{
+    const PaddingCase& c = GetParam();
+    Document before = makeRichDocument();
+    Document after = before;
+    c.text(before) = c.held;
+    c.text(after) = c.readBack;
+    const DocumentChanges changes = compareDocuments(before, after, texts());
+    EXPECT_TRUE(changes.empty()) << changesText(changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextPadding,
+    ::testing::Values(
+        PaddingCase { "CwIdSpacePadded",
+            [](Document& d) -> std::string& { return d.head.Option.CwId; }, "AB1CD", "AB1CD " },
+        PaddingCase { "CwIdNulPadded",
+            [](Document& d) -> std::string& { return d.head.Option.CwId; }, "AB1CD ", "AB1CD\0"s },
+        PaddingCase { "PasswordNulPadded",
+            [](Document& d) -> std::string& { return d.head.Option.Password; }, "12  ", "12\0\0"s },
+        PaddingCase { "DtmfMemoryBlankAgainstNul",
+            [](Document& d) -> std::string& { return d.head.Option.DtmfMem[0]; },
+            "12*#            ", "12*#\0\0\0\0\0\0\0\0\0\0\0\0"s },
+        PaddingCase { "ChannelNameNulPadded",
+            [](Document& d) -> std::string& { return recordOf(d, 12).Name; }, "RPT-12  ",
+            "RPT-12\0\0"s }),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -20,11 +20,11 @@ TEST_F(ZrTool, MakeDefaultsReproducesTheCommittedFactoryFile)
 {
     const ToolRun made = run({ "make-defaults", path("defaults.dat") });
     ASSERT_EQ(made.exitCode, 0) << made.err;
-    // ctest names the source tree's test data; a direct run falls back to the
-    // copy the build places beside the program.
-    const QString testData = qEnvironmentVariable("ZR_TEST_DATA");
-    const QString initFolder = testData.isEmpty() ? QCoreApplication::applicationDirPath() + "/Init"
-                                                  : testData + "/../../Init";
+    // ctest names the source tree; a direct run falls back to the copy the
+    // build places beside the program.
+    const QString sourceTree = qEnvironmentVariable("ZR_TEST_DATA");
+    const QString initFolder
+        = (sourceTree.isEmpty() ? QCoreApplication::applicationDirPath() : sourceTree) + "/Init";
     const auto committed = readBytes((initFolder + "/ZR-40_0.dat").toStdString());
     ASSERT_FALSE(committed.empty()) << "Init/ZR-40_0.dat is missing";
     EXPECT_EQ(readBytes(path("defaults.dat")), committed)

@@ -610,7 +610,10 @@ TEST(CloneFrames, IdentificationFieldsFollowTheirByteRules)
 namespace
 {
 
-enum class CancelPoint { Identification, MiddleOfBlocks, Recovery };
+// Recovery: after Retry was answered; Question: while Retry or Cancel is
+// asked; Refusal and Silence: while a block frame is on its way that the
+// radio refuses or leaves unanswered.
+enum class CancelPoint { Identification, MiddleOfBlocks, Recovery, Question, Refusal, Silence };
 
 struct CancelCase {
     const char* name;
@@ -641,15 +644,17 @@ TEST_P(CloneExchangeCancel, EndsTheTransferWithThePortClosed)
     ExchangeRun run(c.mode == TransferMode::Read ? readSetup() : writeSetup());
     fillPattern(run.radio.memory());
     constexpr int kMiddleBlock = 200;
-    if (c.point == CancelPoint::Recovery) {
+    constexpr int kStuckBlock = 0x500;
+    if (c.point == CancelPoint::Recovery || c.point == CancelPoint::Question) {
         // A block that is never answered leads to the question; Retry
-        // starts the recovery, and the user cancels there.
-        run.radio.setAnswerFilter([](const Bytes& request, Bytes answer) {
-            const bool stuck = request.size() > 3 && request[1] == 0x05 && request[2] == 0x00
-                && (request[0] == frame::kReadRequestMark || request[0] == frame::kDataBlockMark);
-            return stuck ? Bytes {} : answer;
-        });
+        // starts the recovery.
+        run.radio.setAnswerFilter(spoil(blockAt(kStuckBlock), silence, 1'000'000));
         run.answers = { true };
+    } else if (c.point == CancelPoint::Refusal) {
+        run.radio.setAnswerFilter(spoil(
+            blockAt(kStuckBlock), [](Bytes) { return Bytes { frame::kNak }; }, 1'000'000));
+    } else if (c.point == CancelPoint::Silence) {
+        run.radio.setAnswerFilter(spoil(blockAt(kStuckBlock), silence, 1'000'000));
     }
     run.cancelWhen = [&](const ExchangeRun& r) {
         switch (c.point) {
@@ -659,6 +664,11 @@ TEST_P(CloneExchangeCancel, EndsTheTransferWithThePortClosed)
             return dataFramesSent(r, c.mode) == kMiddleBlock;
         case CancelPoint::Recovery:
             return r.exchange.state() == ExchangeState::Recovery;
+        case CancelPoint::Question:
+            return r.askPending;
+        case CancelPoint::Refusal:
+        case CancelPoint::Silence:
+            return r.countSent(writeHeaderAt(kStuckBlock)) == 1;
         }
         return false;
     };
@@ -670,6 +680,15 @@ TEST_P(CloneExchangeCancel, EndsTheTransferWithThePortClosed)
     // Nothing goes out after the cancel: a write ends once the radio has
     // answered the frame on its way, and never sends it a further one.
     EXPECT_EQ(run.sent.size(), *run.sentBeforeCancel);
+    // Only a block frame being written is waited for; anything else ends at
+    // once, a pending question included.
+    const bool frameOnItsWay = c.mode == TransferMode::Write
+        && (c.point == CancelPoint::MiddleOfBlocks || c.point == CancelPoint::Refusal
+            || c.point == CancelPoint::Silence);
+    EXPECT_EQ(run.endedAtCancel, !frameOnItsWay);
+    if (c.point == CancelPoint::Question) {
+        EXPECT_EQ(run.questions, 0) << "the question is never answered";
+    }
     if (c.mode == TransferMode::Write && c.point == CancelPoint::MiddleOfBlocks) {
         EXPECT_EQ(run.waitsExpired, 0);
         EXPECT_EQ(run.radio.memory().at(RadioImage::kFirstTransferred + (kMiddleBlock - 1) * 16),
@@ -687,7 +706,12 @@ INSTANTIATE_TEST_SUITE_P(Points, CloneExchangeCancel,
             "WriteDuringIdentification", TransferMode::Write, CancelPoint::Identification },
         CancelCase {
             "WriteInTheMiddleOfTheBlocks", TransferMode::Write, CancelPoint::MiddleOfBlocks },
-        CancelCase { "WriteDuringRecovery", TransferMode::Write, CancelPoint::Recovery }),
+        CancelCase { "WriteDuringRecovery", TransferMode::Write, CancelPoint::Recovery },
+        CancelCase { "ReadWhileAsked", TransferMode::Read, CancelPoint::Question },
+        CancelCase { "WriteWhileAsked", TransferMode::Write, CancelPoint::Question },
+        CancelCase { "WriteWhileTheFrameIsRefused", TransferMode::Write, CancelPoint::Refusal },
+        CancelCase {
+            "WriteWhileTheFrameIsUnanswered", TransferMode::Write, CancelPoint::Silence }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CloneExchangePortFailure, AfterTheEndCommandTheTransferIsComplete)

@@ -35,6 +35,7 @@ struct ExchangeRun {
     // When this first holds between two events, the user cancels.
     std::function<bool(const ExchangeRun&)> cancelWhen;
     std::optional<std::size_t> sentBeforeCancel;
+    bool endedAtCancel = false; // the cancel itself finished the transfer
 
     bool run()
     {
@@ -43,6 +44,7 @@ struct ExchangeRun {
             if (cancelWhen && !sentBeforeCancel && cancelWhen(*this)) {
                 sentBeforeCancel = sent.size();
                 apply(exchange.cancel());
+                endedAtCancel = result.has_value();
             } else if (!line.empty()) {
                 deliver();
             } else if (askPending) {

@@ -7,6 +7,7 @@
 #include "model/document.h"
 #include "model/messages.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -193,12 +194,18 @@ public:
         open_ = true;
         return {};
     }
-    void close() override { open_ = false; }
+    void close() override
+    {
+        open_ = false;
+        if (closed)
+            closed();
+    }
     bool isOpen() const override { return open_; }
     void send(const QByteArray&, int) override { sentAt.push_back(clock.nsecsElapsed()); }
 
     QElapsedTimer clock;
     std::vector<qint64> sentAt;
+    std::function<void()> closed;
 
 private:
     bool open_ = false;
@@ -219,6 +226,29 @@ TEST(TransferWait, EveryFrameGetsItsFullWait)
         const qint64 gap = line.sentAt[i] - line.sentAt[i - 1];
         EXPECT_GE(gap, qint64 { TransferDriver::kWaitMilliseconds } * 1'000'000) << "frame " << i;
     }
+}
+
+// The wait runs out for the last time with the user's Cancel already on its
+// way: the transfer ends on the Cancel, and the question it had asked for
+// is never shown.
+TEST(TransferQuestion, IsNotAskedOnceTheTransferHasEnded)
+{
+    SilentTransport line;
+    RadioImage image;
+    ScriptedDelegate delegate;
+    ASSERT_TRUE(line.open().ok);
+    CloneExchange exchange(readSetup(), image);
+    TransferDriver driver(line, exchange, delegate);
+    line.closed = [&driver] { QTimer::singleShot(0, &driver, &TransferDriver::cancel); };
+    QEventLoop loop;
+    QObject::connect(&driver, &TransferDriver::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(0, &driver, &TransferDriver::start);
+    QTimer::singleShot(60'000, &loop, &QEventLoop::quit);
+    loop.exec();
+    // Whatever the transfer had queued gets its turn.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(exchange.cancelled());
+    EXPECT_EQ(delegate.questions, 0);
 }
 
 TEST(SerialTransfer, MissingDeviceCannotBeOpened)

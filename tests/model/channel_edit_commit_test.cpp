@@ -174,19 +174,24 @@ TEST(CommitReceiveText, RemovalClosesTheGapInTableOrder)
     EXPECT_EQ(getRxFre(doc, 5), 145.5);
 }
 
-TEST(SetFreData, OffsetIsCappedAndKeptInBand)
+TEST(SetFreData, OffsetIsCappedAndKeptInBandAndSaysSo)
 {
-    const std::tuple<int, double, const char*, double> cases[] = {
-        { kSimplex, 145.5, "120", 99.975 },
-        { kSimplex, 145.5, "0.61", 0.6 },
-        { kSimplex, 145.5, "abc", 0.0 },
-        { kPlus, 435.0, "120", 45.0 },
-        { kMinus, 136.3, "0.6", 0.3 },
+    const EditNotices limited { EditNotice::OffsetLimited };
+    // Taking the offset down to the 25 kHz grid is no limit worth a word.
+    const std::tuple<int, double, const char*, double, EditNotices> cases[] = {
+        { kSimplex, 145.5, "120", 99.975, limited },
+        { kSimplex, 145.5, "99.975", 99.975, {} },
+        { kSimplex, 145.5, "0.61", 0.6, {} },
+        { kSimplex, 145.5, "abc", 0.0, {} },
+        { kPlus, 435.0, "120", 45.0, limited },
+        { kPlus, 435.0, "45", 45.0, {} },
+        { kMinus, 136.3, "0.6", 0.3, limited },
+        { kMinus, 136.3, "0.3", 0.3, {} },
     };
-    for (const auto& [dup, rx, text, expected] : cases) {
+    for (const auto& [dup, rx, text, expected, notices] : cases) {
         Document doc = makeEditDocument({ { 5, rx } });
         doc.channels.at(0).DUP = static_cast<int16_t>(dup);
-        EXPECT_EQ(setFreData(doc, 5, text, ChannelField::Shift), EditNotices {});
+        EXPECT_EQ(setFreData(doc, 5, text, ChannelField::Shift), notices) << text << " at " << rx;
         EXPECT_EQ(unitsOf(recordOf(doc, 5).Shift), unitsOf(expected)) << text << " at " << rx;
     }
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
+#include "support/modal_answer.h"
 #include "support/pdf_text.h"
 
 #include "ui/commands/channel_exchange_commands.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,14 +27,16 @@ protected:
         MainWindowTest::SetUp();
         ASSERT_TRUE(folder_.isValid());
         openWindow();
-        commands().chooseOpenPath = [this](QWidget*, const QString&, const QString& filter) {
-            filter_ = filter;
-            return path_;
-        };
-        commands().chooseSavePath = [this](QWidget*, const QString&, const QString& filter) {
-            filter_ = filter;
-            return path_;
-        };
+        commands().chooseOpenPath
+            = [this](QWidget*, const QString&, const QString&, const QString& filter) {
+                  filter_ = filter;
+                  return path_;
+              };
+        commands().chooseSavePath
+            = [this](QWidget*, const QString&, const QString&, const QString& filter) {
+                  filter_ = filter;
+                  return path_;
+              };
         commands().choosePlacement = [this](QWidget*, int, bool countsFromZero) {
             countsFromZero_ = countsFromZero;
             return placement_;
@@ -76,7 +80,8 @@ TEST_F(ChannelExchangeTest, ImportAsksBeforeReplacingChannelsThatHoldData)
         boxes.answer(QMessageBox::Cancel);
         trigger("mnuFileImportCsv");
         ASSERT_EQ(boxes.seen().size(), 1u);
-        EXPECT_TRUE(boxes.seen()[0].text.startsWith("1 channels that already hold data"));
+        EXPECT_TRUE(boxes.seen()[0].text.startsWith("1 channel that already holds data"))
+            << boxes.seen()[0].text.toStdString();
         EXPECT_EQ(boxes.seen()[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
     }
     EXPECT_EQ(document().channels, before);
@@ -201,3 +206,26 @@ TEST(ReportDialogTest, CopiesTheWholeReport)
 }
 
 } // namespace
+
+TEST_F(ChannelExchangeTest, FileDialogsAreTitledByWhatTheyDo)
+{
+    // The program's own file dialogs, not the test's stand-ins.
+    ChannelExchangeCommands real(&window(), context(), [] {});
+    using Command = void (ChannelExchangeCommands::*)();
+    const std::pair<Command, const char*> cases[] = {
+        { &ChannelExchangeCommands::importCsv, "Import Channel List" },
+        { &ChannelExchangeCommands::exportCsv, "Export Channel List" },
+        { &ChannelExchangeCommands::exportPdf, "Export PDF" },
+    };
+    for (const auto& [command, title] : cases) {
+        QString seen;
+        ModalAnswer answer([&seen](QWidget* modal) {
+            if (qobject_cast<QFileDialog*>(modal))
+                seen = modal->windowTitle();
+            modal->close();
+        });
+        (real.*command)();
+        EXPECT_TRUE(answer.answered());
+        EXPECT_EQ(seen, title);
+    }
+}

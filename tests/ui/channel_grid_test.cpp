@@ -245,3 +245,87 @@ TEST_F(ChannelGridTest, CuttingTheLastMemoryChannelIsRefusedButCopied)
 }
 
 } // namespace
+
+TEST_F(ChannelGridTest, TheFillerIsBlankRoomNotAColumn)
+{
+    openWindow({ 1500, 600 });
+    window().showChannelView(2, true); // VFO-A: three columns fewer leave room
+    const int filler = ChannelGrid::kFillerColumn - 1;
+    ASSERT_GT(grid().columnWidth(filler), 20);
+    const int left = grid().columnViewportPosition(filler);
+    const int right = std::min(left + grid().columnWidth(filler), grid().viewport()->width());
+    // Standing on it draws nothing there either.
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, {},
+        QPoint(left + 5, grid().rowViewportPosition(221 - 1) + 3));
+
+    const QImage cells = grid().viewport()->grab().toImage();
+    const QColor base = grid().viewport()->palette().color(QPalette::Base);
+    int drawn = 0;
+    for (int x = left; x < right; ++x) {
+        for (int y = 0; y < cells.height(); ++y)
+            drawn += cells.pixelColor(x, y) != base ? 1 : 0;
+    }
+    EXPECT_EQ(drawn, 0) << "grid lines or a selection in the filler";
+
+    // Its header is the empty area beyond the columns: no section edges.
+    QHeaderView* header = grid().horizontalHeader();
+    const QImage top = header->viewport()->grab().toImage();
+    const int headerLeft = header->sectionViewportPosition(filler);
+    int unlike = 0;
+    for (int x = headerLeft + 1; x < std::min(right, top.width()); ++x) {
+        for (int y = 0; y < top.height(); ++y)
+            unlike += top.pixelColor(x, y) != top.pixelColor(headerLeft, y) ? 1 : 0;
+    }
+    EXPECT_EQ(unlike, 0) << "the filler's header is drawn as a section";
+}
+
+TEST_F(ChannelGridTest, LabelsOfSelectedRowsStandOut)
+{
+    openWindow();
+    QHeaderView* labels = grid().verticalHeader();
+    const int row = 5;
+    auto label = [&] {
+        const QRect rect(0, labels->sectionViewportPosition(row - 1), labels->width(),
+            labels->sectionSize(row - 1));
+        return labels->viewport()->grab(rect).toImage();
+    };
+    clickCell(2, 3);
+    const QImage plain = label();
+    clickCell(row, 3);
+    EXPECT_NE(label(), plain) << "a selected cell's row label";
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, Qt::ControlModifier, cellCenter(9, 3));
+    EXPECT_NE(label(), plain) << "one of several selected rows";
+    clickCell(2, 3);
+    EXPECT_EQ(label(), plain);
+}
+
+TEST_F(ChannelGridTest, ColumnsWidenToTheirHeadersWhenTheThemeChanges)
+{
+    openWindow();
+    // A dark desktop theme that also brings a larger header font.
+    QFont large = grid().horizontalHeader()->font();
+    large.setPointSize(large.pointSize() * 2);
+    grid().horizontalHeader()->setFont(large);
+    QPalette dark = grid().palette();
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(45, 45, 45));
+    window().setPalette(dark);
+
+    QFont bold = large;
+    bold.setBold(grid().horizontalHeader()->highlightSections());
+    const QFontMetrics metrics(bold);
+    const int margins = 2
+        * grid().style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid().horizontalHeader());
+    for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column) {
+        const QString header = grid().model()->headerData(column - 1, Qt::Horizontal).toString();
+        EXPECT_GE(grid().columnWidth(column - 1), metrics.horizontalAdvance(header) + margins)
+            << header.toStdString();
+    }
+    // The widest item of a list column fits in the grid's own font.
+    const QFontMetrics cellFont(grid().font());
+    EXPECT_GE(grid().columnWidth(static_cast<int>(ChannelField::SQLType) - 1),
+        cellFont.horizontalAdvance(QStringLiteral("REV TN")));
+}

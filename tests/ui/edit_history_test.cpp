@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolBar>
 
 namespace
 {
@@ -23,11 +24,13 @@ enum class Edit {
     CellCommit,
     PasteRows,
     DeleteRows,
+    DeleteOneRow,
     CutRows,
     BankTick,
     SetModeOk,
     BankDialogOk,
-    TablePaste
+    TablePaste,
+    TablePasteOneRow
 };
 
 struct EditCase {
@@ -41,7 +44,7 @@ void PrintTo(const EditCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class EditHistoryTest : public MainWindowTest, public ::testing::WithParamInterface<EditCase>
+class HistoryWindow : public MainWindowTest
 {
 protected:
     // Channels 2-5 beside channel 1, with banks, saved as the starting file.
@@ -94,6 +97,10 @@ protected:
             selectRows(2, 3);
             trigger("mnuEditDelete");
             break;
+        case Edit::DeleteOneRow:
+            selectRows(3, 3);
+            trigger("mnuEditDelete");
+            break;
         case Edit::CutRows:
             selectRows(3, 5);
             trigger("mnuEditCut");
@@ -134,10 +141,29 @@ protected:
             grid().setCurrentGridCell(20, 1);
             trigger("mnuEditPasteTable");
             break;
+        case Edit::TablePasteOneRow:
+            QGuiApplication::clipboard()->setText("7,146.5,0.6\n");
+            grid().setCurrentGridCell(20, 1);
+            trigger("mnuEditPasteTable");
+            break;
+        }
+    }
+
+    void expectGridShowsTheDocument()
+    {
+        for (int row = 1; row <= 220; ++row) {
+            const RowTexts texts = channelRowTexts(document(), row, grid().itemLists());
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                ASSERT_EQ(grid().cellText(row, static_cast<int>(i) + 1).toStdString(), texts[i])
+                    << "row " << row << ", column " << i + 1;
         }
     }
 
     QTemporaryDir files_;
+};
+
+class EditHistoryTest : public HistoryWindow, public ::testing::WithParamInterface<EditCase>
+{
 };
 
 TEST_P(EditHistoryTest, UndoRestoresTheFileByteForByteAndRedoTheEdit)
@@ -160,26 +186,125 @@ TEST_P(EditHistoryTest, UndoRestoresTheFileByteForByteAndRedoTheEdit)
     EXPECT_TRUE(documentContent(document()) == original);
     EXPECT_FALSE(isDocModified(document()));
     EXPECT_EQ(savedBytes("undone.dat"), before);
+    expectGridShowsTheDocument();
 
     trigger("mnuEditRedo");
     EXPECT_TRUE(documentContent(document()) == edited);
     EXPECT_TRUE(window().findChild<QAction*>("mnuEditRedo")->text().startsWith("&Redo"));
-    // The grid shows what the document holds.
-    for (int row = 1; row <= 220; ++row)
-        EXPECT_EQ(grid().cellText(row, 1).toStdString(),
-            channelRowTexts(document(), row, grid().itemLists())[0])
-            << row;
+    expectGridShowsTheDocument();
 }
 
 INSTANTIATE_TEST_SUITE_P(EditHistory, EditHistoryTest,
     ::testing::Values(EditCase { "cell_commit", Edit::CellCommit, "&Undo edit of channel 150" },
         EditCase { "paste_rows", Edit::PasteRows, "&Undo paste of 3 channels" },
         EditCase { "delete_rows", Edit::DeleteRows, "&Undo deletion of 2 channels" },
+        EditCase { "delete_one_row", Edit::DeleteOneRow, "&Undo deletion of channel 3" },
         EditCase { "cut_rows", Edit::CutRows, "&Undo cut of 3 channels" },
         EditCase { "bank_tick", Edit::BankTick, "&Undo bank change of channel 2" },
         EditCase { "set_mode_ok", Edit::SetModeOk, "&Undo set-mode change" },
         EditCase { "bank_dialog_ok", Edit::BankDialogOk, "&Undo bank change" },
-        EditCase { "table_paste", Edit::TablePaste, "&Undo table paste into 2 rows" }),
+        EditCase { "table_paste", Edit::TablePaste, "&Undo table paste into 2 rows" },
+        EditCase { "table_paste_one_row", Edit::TablePasteOneRow, "&Undo table paste into 1 row" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// How the user asks for Undo while a cell editor is open.
+enum class UndoWay { MenuItem, ToolButton };
+
+struct UndoWayCase {
+    const char* name;
+    UndoWay way;
+};
+
+void PrintTo(const UndoWayCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class UndoWithTypedValue : public HistoryWindow, public ::testing::WithParamInterface<UndoWayCase>
+{
+};
+
+// The value typed but not yet entered is a change of its own: Undo takes
+// back that one, not the edit before it.
+TEST_P(UndoWithTypedValue, CommitsItAsItsOwnStepFirst)
+{
+    openRichWindow();
+    MessageBoxAnswerer boxes;
+    enterOnCell(150, 1);
+    typeAndEnter("435");
+    const DocumentContent afterFirstEdit = documentContent(document());
+    enterOnCell(151, 1);
+    QWidget* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "146.5");
+
+    if (GetParam().way == UndoWay::MenuItem) {
+        trigger("mnuEditUndo");
+    } else {
+        auto* toolBar = window().findChild<QToolBar*>("tbToolBar");
+        QWidget* button = toolBar->widgetForAction(window().findChild<QAction*>("TEditUndo"));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    EXPECT_TRUE(documentContent(document()) == afterFirstEdit);
+    EXPECT_EQ(window().findChild<QAction*>("mnuEditUndo")->text(), "&Undo edit of channel 150");
+    EXPECT_EQ(window().findChild<QAction*>("mnuEditRedo")->text(), "&Redo edit of channel 151");
+    expectGridShowsTheDocument();
+}
+
+INSTANTIATE_TEST_SUITE_P(EditHistory, UndoWithTypedValue,
+    ::testing::Values(UndoWayCase { "menu_item", UndoWay::MenuItem },
+        UndoWayCase { "tool_button", UndoWay::ToolButton }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+enum class SameEdit { CellEnteredAsItWas, SetModeOkUnchanged, DeleteEmptyRows };
+
+struct SameEditCase {
+    const char* name;
+    SameEdit edit;
+};
+
+void PrintTo(const SameEditCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class EditChangingNothing : public HistoryWindow, public ::testing::WithParamInterface<SameEditCase>
+{
+};
+
+TEST_P(EditChangingNothing, MakesNoUndoStep)
+{
+    openRichWindow();
+    MessageBoxAnswerer boxes;
+    const DocumentContent original = documentContent(document());
+    switch (GetParam().edit) {
+    case SameEdit::CellEnteredAsItWas:
+        enterOnCell(3, 1);
+        typeAndEnter("");
+        break;
+    case SameEdit::SetModeOkUnchanged: {
+        ModalAnswer answer(
+            [](QWidget* modal) { modal->findChild<QPushButton*>("CommandOK")->click(); });
+        trigger("MnuViewSetMode");
+        EXPECT_TRUE(answer.answered());
+        break;
+    }
+    case SameEdit::DeleteEmptyRows:
+        selectRows(150, 152);
+        trigger("mnuEditDelete");
+        break;
+    }
+    EXPECT_TRUE(documentContent(document()) == original);
+    EXPECT_FALSE(window().history().stack().canUndo());
+    EXPECT_FALSE(window().findChild<QAction*>("mnuEditUndo")->isEnabled());
+    EXPECT_FALSE(isDocModified(document()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EditHistory, EditChangingNothing,
+    ::testing::Values(SameEditCase { "cell_entered_as_it_was", SameEdit::CellEnteredAsItWas },
+        SameEditCase { "set_mode_ok_unchanged", SameEdit::SetModeOkUnchanged },
+        SameEditCase { "delete_empty_rows", SameEdit::DeleteEmptyRows }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, NewDocumentStartsAFreshHistoryButSavingKeepsIt)

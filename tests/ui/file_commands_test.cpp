@@ -110,7 +110,7 @@ TEST_F(FileCommandsTest, SavedFileOpensAgainAsItWasSaved)
     EXPECT_EQ(dialogFilter_, text(10016) + " (*.dat)");
     EXPECT_TRUE(QFileInfo(dialogFolder_).isDir()) << dialogFolder_.toStdString();
     EXPECT_FALSE(isDocModified(document()));
-    EXPECT_TRUE(window().windowTitle().endsWith("[File:" + saved + "]"));
+    EXPECT_TRUE(window().windowTitle().endsWith("[File:" + saved + "][*]"));
     const ChannelTable written = document().channels;
 
     MessageBoxAnswerer boxes;

@@ -242,6 +242,30 @@ TEST_F(FrmDtmfTest, F2OpensTheCurrentMemoryFromTheKeyboard)
     EXPECT_EQ(optionEdit.DtmfMem[6], "9               ");
 }
 
+TEST_F(FrmDtmfTest, TypingOnAMemoryOpensItWithTheCharacterAsTheChannelGridDoes)
+{
+    optionEdit.DtmfMem[2] = "555             ";
+    FrmDtmf2 dialog(optionEdit, texts);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.grid()->setCurrentCell(2, 0);
+    dialog.grid()->setFocus();
+    QTest::keyClick(dialog.grid(), Qt::Key_7);
+    ASSERT_FALSE(dialog.cellEditor()->isHidden());
+    EXPECT_EQ(dialog.cellEditor()->text(), "7") << "the typed character replaces the memory";
+    QTest::keyClicks(dialog.cellEditor(), "#1");
+    press(dialog, "CommandOK");
+    EXPECT_EQ(optionEdit.DtmfMem[2], "7#1             ");
+
+    FrmDtmf2 again(optionEdit, texts);
+    again.show();
+    again.grid()->setCurrentCell(4, 0);
+    QTest::keyClick(again.grid(), Qt::Key_X);
+    ASSERT_FALSE(again.cellEditor()->isHidden()) << "a character the memory cannot hold";
+    EXPECT_EQ(again.cellEditor()->text(), "");
+    EXPECT_EQ(again.grid()->currentRow(), 4) << "typing never searches the rows";
+}
+
 TEST_F(FrmDtmfTest, FullMemoriesShowWholeInTheGridAndInTheEditor)
 {
     FrmDtmf2 dialog(optionEdit, texts);

@@ -413,21 +413,31 @@ TEST_F(FrmOptionTest, OutOfRangeValuesShowTheFirstItemAndStayStored)
     EXPECT_EQ(document.head.Option.Vox, 2);
 }
 
-TEST_F(FrmOptionTest, EnterMovesToTheNextControlInsteadOfPressingOk)
+TEST_F(FrmOptionTest, EnterInAListACheckBoxOrATextBoxPressesOk)
 {
-    FrmOption dialog(document, texts);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    QComboBox* first = list(dialog, 0);
-    first->setFocus();
-    ASSERT_TRUE(first->hasFocus());
-    QTest::keyClick(first, Qt::Key_Return);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_FALSE(first->hasFocus());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_FALSE(isDocModified(document));
+    for (const char* name : { "list", "check", "text" }) {
+        SCOPED_TRACE(name);
+        document.resetToBuiltInDefaults();
+        takeSavedDoc(document);
+        FrmOption dialog(document, texts);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        // A change made with the keyboard, then Enter where the focus is.
+        QComboBox* first = list(dialog, 0);
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Down);
+        QWidget* target = first;
+        if (name == std::string("check"))
+            target = dialog.findChildren<QCheckBox*>().front();
+        else if (name == std::string("text"))
+            target = dialog.findChild<QLineEdit*>(QStringLiteral("Text4"));
+        target->setFocus();
+        ASSERT_TRUE(target->hasFocus());
+        QTest::keyClick(target, name == std::string("text") ? Qt::Key_Enter : Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_TRUE(isDocModified(document));
+    }
 }
 
 TEST_F(FrmOptionTest, EnterOnAFocusedButtonPressesThatButton)

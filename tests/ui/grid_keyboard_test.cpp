@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
+#include "ui/common/caption_loader.h"
 #include "ui/common/twips.h"
 
 #include <QAbstractItemView>
@@ -29,7 +30,7 @@ struct TypedCase {
     int column;
     Qt::Key key;
     const char* editor; // object name of the editor that opens
-    const char* text; // what a text editor then holds
+    const char* text; // what the editor then holds
 };
 
 void PrintTo(const TypedCase& c, std::ostream* out)
@@ -53,7 +54,8 @@ TEST_P(TypingOnACell, OpensTheEditorWithTheCharacter)
         EXPECT_EQ(text->text(), c.text);
     }
     if (auto* list = qobject_cast<QComboBox*>(openEditor())) {
-        EXPECT_TRUE(list->view()->isVisible());
+        EXPECT_EQ(list->currentText(), c.text);
+        EXPECT_FALSE(list->view()->isVisible());
     }
     // Typing never moves the current cell.
     EXPECT_EQ(grid().currentChannelRow(), c.row);
@@ -64,8 +66,91 @@ INSTANTIATE_TEST_SUITE_P(GridKeyboard, TypingOnACell,
         TypedCase { "letter_on_receive_is_filtered", 12, 1, Qt::Key_A, "TextFreRx", "" },
         TypedCase { "letter_on_name", 12, 9, Qt::Key_Q, "TextName", "q" },
         TypedCase { "digit_on_empty_row_opens_receive", 40, 5, Qt::Key_1, "TextFreRx", "1" },
-        TypedCase { "digit_on_direction_opens_its_list", 12, 4, Qt::Key_2, "Combo4", "" }),
+        TypedCase { "digit_on_direction_opens_its_list", 12, 4, Qt::Key_2, "Combo4", "Simplex" },
+        TypedCase { "letter_on_direction_chooses_its_item", 12, 4, Qt::Key_P, "Combo4", "Plus" }),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct ChosenCase {
+    const char* name;
+    ChannelField field;
+    const char* typed;
+    const char* chosen;
+};
+
+void PrintTo(const ChosenCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class TypingOnAList : public GridKeyboardTest, public ::testing::WithParamInterface<ChosenCase>
+{
+};
+
+// As in a focused drop-down: the typed letters choose the first item they
+// start, and Enter keeps it.
+TEST_P(TypingOnAList, ChoosesTheItemTheLettersStartAndEnterKeepsIt)
+{
+    const ChosenCase& c = GetParam();
+    addChannel(12, 145.5);
+    openWindow();
+    grid().setCurrentGridCell(12, static_cast<int>(c.field));
+    grid().setFocus();
+    const QString typed = QString::fromLatin1(c.typed);
+    QTest::keyClicks(&grid(), typed.left(1));
+    ASSERT_NE(openEditor(), nullptr);
+    // The next letters go where the keyboard focus now is: the list.
+    ASSERT_EQ(QApplication::focusWidget(), openEditor());
+    QTest::keyClicks(openEditor(), typed.mid(1));
+    QTest::keyClick(openEditor(), Qt::Key_Return);
+    EXPECT_EQ(openEditor(), nullptr);
+    EXPECT_EQ(cell(12, c.field), c.chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(GridKeyboard, TypingOnAList,
+    ::testing::Values(ChosenCase { "direction_p_is_plus", ChannelField::DUP, "p", "Plus" },
+        ChosenCase { "direction_capital_m_is_minus", ChannelField::DUP, "M", "Minus" },
+        ChosenCase { "squelch_d_is_dcs", ChannelField::SQLType, "d", "DCS" },
+        ChosenCase { "bandwidth_n_is_narrow", ChannelField::WN, "n", "Narrow" },
+        ChosenCase { "tone_1_2_is_the_first_tone_from_12", ChannelField::EnCTCSS, "12", "123.0" },
+        ChosenCase { "no_match_keeps_the_item", ChannelField::DUP, "x", "Simplex" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GridKeyboardTest, ALetterOnAnEmptyRowSaysTheFrequencyComesFirst)
+{
+    openWindow();
+    MessageBoxAnswerer boxes;
+    keyOnCell(40, static_cast<int>(ChannelField::Name), Qt::Key_Q);
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].text, langText(context().texts, kFrequencyFirstTextId));
+    // The frequency can be typed at once.
+    ASSERT_EQ(openEditor(), textEditor(ChannelField::FreRx));
+    EXPECT_EQ(textEditor(ChannelField::FreRx)->text(), "");
+    typeAndEnter("145.5");
+    EXPECT_EQ(cell(40, ChannelField::FreRx), "145.50000");
+
+    keyOnCell(41, static_cast<int>(ChannelField::Name), Qt::Key_4);
+    EXPECT_EQ(boxes.seen().size(), 1u) << "a digit starts the frequency";
+    ASSERT_EQ(openEditor(), textEditor(ChannelField::FreRx));
+    EXPECT_EQ(textEditor(ChannelField::FreRx)->text(), "4");
+}
+
+TEST_F(GridKeyboardTest, AnOffsetTooLargeIsReducedWithAWarningAsAFrequencyIs)
+{
+    addChannel(12, 145.5, 0.6);
+    openWindow();
+    MessageBoxAnswerer boxes;
+    keyOnCell(12, static_cast<int>(ChannelField::Shift), Qt::Key_1);
+    typeAndEnter("20");
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].text, langText(context().texts, kOffsetLimitedTextId));
+    EXPECT_EQ(boxes.seen()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(cell(12, ChannelField::Shift), "99.975");
+
+    keyOnCell(12, static_cast<int>(ChannelField::Shift), Qt::Key_5);
+    QTest::keyClick(openEditor(), Qt::Key_Return);
+    EXPECT_EQ(boxes.seen().size(), 1u) << "an offset that fits is taken without a word";
+    EXPECT_EQ(cell(12, ChannelField::Shift), "5.000");
+}
 
 TEST_F(GridKeyboardTest, TypedDigitsAndEnterCommitAsTypedText)
 {

@@ -107,9 +107,30 @@ TEST_F(MainWindowTest, ToolButtonRunsItsMenuItemAndOtherKeysNothing)
 TEST_F(MainWindowTest, CaptionNamesModelBandAndFile)
 {
     openWindow();
+    // "[*]" is the desktop's mark of unsaved changes, shown as "*" or nothing.
     EXPECT_EQ(window().windowTitle(),
         "ZR-40 Memory Programmer[ZR-40:UHF(400 - 480 MHz) VHF(136 - 174 MHz) FM(65 - 108 "
-        "MHz)][File:new.dat]");
+        "MHz)][File:new.dat][*]");
+}
+
+TEST_F(MainWindowTest, TitleMarksUnsavedChangesUntilSavedOrUndone)
+{
+    const QString path = settingsFolder_.filePath("marked.dat");
+    openWindow();
+    EXPECT_FALSE(window().isWindowModified());
+    enterOnCell(30, 1);
+    typeAndEnter("145.5");
+    EXPECT_TRUE(window().isWindowModified()) << "an edit";
+    window().findChild<QAction*>("mnuEditUndo")->trigger();
+    EXPECT_FALSE(window().isWindowModified()) << "undone";
+    window().findChild<QAction*>("mnuEditRedo")->trigger();
+    EXPECT_TRUE(window().isWindowModified()) << "redone";
+    window().fileCommands().chooseSavePath
+        = [&path](QWidget*, const QString&, const QString&) { return path; };
+    window().findChild<QAction*>("mnuFileSaveAs")->trigger();
+    EXPECT_FALSE(window().isWindowModified()) << "saved";
+    EXPECT_TRUE(window().windowTitle().endsWith("marked.dat][*]"))
+        << window().windowTitle().toStdString();
 }
 
 TEST_F(MainWindowTest, ViewButtonsStandInOneRow)
@@ -242,7 +263,12 @@ TEST_P(StoredPlacement, KeepsTheWindowOnTheAvailableScreenArea)
     EXPECT_TRUE(available.contains(placed))
         << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
     if (GetParam().stored.empty()) {
-        EXPECT_EQ(placed, available) << "the first run fills the available area";
+        // The whole window, frame and all, fills the available area, so the
+        // status bar stays on screen.
+        window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+        ASSERT_NE(window().frameGeometry(), window().geometry()) << "the platform draws no frame";
+        EXPECT_EQ(window().frameGeometry(), available) << "the first run fills the available area";
     }
 }
 

@@ -148,12 +148,13 @@ TEST_F(DataFilesTest, AListedFileThatIsGoneLeavesTheListWithAMessage)
 {
     const QString kept = dataFile("kept.dat");
     const QString gone = dataFile("gone.dat");
-    recent().add(kept);
+    // Listed last, so that the list gets shorter than the one stored.
     recent().add(gone);
+    recent().add(kept);
     QFile::remove(gone);
     QApplication::processEvents();
     MessageBoxAnswerer boxes;
-    recentMenu()->actions().first()->trigger();
+    recentMenu()->actions().last()->trigger();
     ASSERT_EQ(boxes.seen().size(), 1U);
     EXPECT_TRUE(boxes.seen()[0].text.startsWith(text(10030)));
     EXPECT_TRUE(boxes.seen()[0].text.contains("gone.dat"));
@@ -161,6 +162,15 @@ TEST_F(DataFilesTest, AListedFileThatIsGoneLeavesTheListWithAMessage)
     EXPECT_TRUE(document().docUntitled);
     QApplication::processEvents();
     EXPECT_EQ(recentMenu()->actions().size(), 1);
+
+    // It stays dropped after a restart.
+    SetupFile fromDisk(context().programFolder,
+        QFileInfo(QString::fromStdString(context().setup.userPath())).absolutePath().toStdString());
+    fromDisk.load();
+    QMenu menu;
+    RecentFiles afterRestart(
+        fromDisk, context().texts, &menu, &window(), [](const QString&) { return true; });
+    EXPECT_EQ(afterRestart.paths(), QStringList { kept });
 }
 
 } // namespace

@@ -195,3 +195,79 @@ TEST_F(SafeTransfer, WithoutAnEarlierReadTheDialogSaysSoAndCancelWritesNothing)
     EXPECT_EQ(demo().memory(), untouched);
     EXPECT_EQ(demo().framesReceived(), 0);
 }
+
+struct VerifyCancelCase {
+    const char* name;
+    bool atThePrompt; // else in the progress window
+};
+
+void PrintTo(const VerifyCancelCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class VerifyCancel : public SafeTransfer, public ::testing::WithParamInterface<VerifyCancelCase>
+{
+};
+
+TEST_P(VerifyCancel, IsSaidToBeCancelledNotFailed)
+{
+    settings(false, true);
+    if (!GetParam().atThePrompt) {
+        demo().setAnswerFilter([](const Bytes& request, Bytes answer) {
+            if (request[0] == 0x52 && request[1] == 0x08 && request[2] == 0x00)
+                pressCancelSoon();
+            return answer;
+        });
+    }
+    ModalAnswerer answerer(
+        { Button::Ok, GetParam().atThePrompt ? Button::Cancel : Button::Ok, Button::Ok });
+    writeToRadio(nullptr, rc.context);
+    ASSERT_EQ(answerer.texts.size(), 3) << answerer.texts.join(" / ").toStdString();
+    // The prompt says once what to do.
+    EXPECT_EQ(answerer.texts[1], prompt(10235));
+    EXPECT_EQ(answerer.texts[1].count("click OK"), 1) << answerer.texts[1].toStdString();
+    EXPECT_EQ(answerer.texts[2], text(10444));
+}
+
+INSTANTIATE_TEST_SUITE_P(SafeTransfer, VerifyCancel,
+    ::testing::Values(
+        VerifyCancelCase { "at_the_prompt", true }, VerifyCancelCase { "while_reading", false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SafeTransfer, ChangesBeforeAWriteAreThoseSinceTheLastWriteOrRead)
+{
+    {
+        ModalAnswerer reading({ Button::Ok, Button::Ok });
+        ASSERT_TRUE(readFromRadio(nullptr, rc.context));
+    }
+    FreData& call = document().channels.at(*document().channels.find(1));
+    call.Name = "NEWNAME ";
+    {
+        // Write, then cancel the check of it: no read-back is kept.
+        ModalAnswerer writing({ Button::Ok, Button::Ok, Button::Cancel, Button::Ok });
+        writeToRadio(nullptr, rc.context);
+        ASSERT_EQ(writing.texts.size(), 4) << writing.texts.join(" / ").toStdString();
+        ASSERT_EQ(backups().size(), 1u);
+    }
+    {
+        ModalAnswerer again({ Button::Cancel });
+        writeToRadio(nullptr, rc.context);
+        ASSERT_FALSE(again.texts.isEmpty());
+        EXPECT_TRUE(again.texts[0].startsWith(text(10445))) << again.texts[0].toStdString();
+        EXPECT_TRUE(again.texts[0].endsWith(text(10219))) << again.texts[0].toStdString();
+        EXPECT_TRUE(again.changes.isEmpty()) << again.changes.join("\n").toStdString();
+    }
+    // A later read is newer than the write.
+    {
+        ModalAnswerer reading({ Button::Ok, Button::Ok });
+        ASSERT_TRUE(readFromRadio(nullptr, rc.context));
+    }
+    document().channels.at(*document().channels.find(1)).Name = "OTHER   ";
+    ModalAnswerer afterRead({ Button::Cancel });
+    writeToRadio(nullptr, rc.context);
+    ASSERT_FALSE(afterRead.texts.isEmpty());
+    EXPECT_TRUE(afterRead.texts[0].startsWith(text(10217))) << afterRead.texts[0].toStdString();
+    EXPECT_TRUE(afterRead.changes.contains("|" + text(1118) + "|NEWNAME|OTHER"))
+        << afterRead.changes.join("\n").toStdString();
+}

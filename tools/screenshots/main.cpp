@@ -2,6 +2,7 @@
 #include "app/startup.h"
 #include "files/program_context.h"
 #include "shots.h"
+#include "ui/common/visible_check_style.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    useVisibleCheckStyle();
     if (argc != 2) {
         std::fputs("usage: zrshots OUTPUT_FOLDER\n", stderr);
         return 2;

@@ -27,19 +27,25 @@ constexpr int kCsvFilterTextId = 10105;
 constexpr int kPdfFilterTextId = 10106;
 constexpr int kImportTitleTextId = 10107;
 constexpr int kReplaceQuestionTextId = 10109;
+constexpr int kReplaceOneQuestionTextId = 10443;
 constexpr int kExportTitleTextId = 10114;
 constexpr int kNotChannelListTextId = 10115;
+constexpr int kImportDialogTextId = 10446;
+constexpr int kExportDialogTextId = 10447;
+constexpr int kPdfDialogTextId = 10448;
 // Far beyond any channel list; a bigger file is refused before it is read.
 constexpr qint64 kLargestCsvFile = 16 * 1024 * 1024;
 
-QString openWithDialog(QWidget* parent, const QString& folder, const QString& filter)
+QString openWithDialog(
+    QWidget* parent, const QString& title, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }
 
-QString saveWithDialog(QWidget* parent, const QString& folder, const QString& filter)
+QString saveWithDialog(
+    QWidget* parent, const QString& title, const QString& folder, const QString& filter)
 {
-    QFileDialog dialog(parent, QString(), folder, filter);
+    QFileDialog dialog(parent, title, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The extension of the filter, as in "CSV channel lists (*.csv)".
     const QString suffix = filter.section("*.", 1).section(')', 0, 0);
@@ -78,8 +84,8 @@ ChannelExchangeCommands::ChannelExchangeCommands(
 
 void ChannelExchangeCommands::importCsv()
 {
-    const QString path = chooseOpenPath(
-        window_, startFolder(context_.setup), filter(context_.texts, kCsvFilterTextId, "csv"));
+    const QString path = chooseOpenPath(window_, langText(context_.texts, kImportDialogTextId),
+        startFolder(context_.setup), filter(context_.texts, kCsvFilterTextId, "csv"));
     if (path.isEmpty())
         return;
     rememberFolderOf(context_.setup, path);
@@ -108,8 +114,9 @@ void ChannelExchangeCommands::importCsv()
         return;
     }
     if (const int replaced = channelsHoldingData(context_.document, imported); replaced > 0) {
-        const QString question
-            = QString::number(replaced) + " " + langText(context_.texts, kReplaceQuestionTextId);
+        const QString question = QString::number(replaced) + " "
+            + langText(
+                context_.texts, replaced == 1 ? kReplaceOneQuestionTextId : kReplaceQuestionTextId);
         if (askUser(window_, context_.texts, question, QMessageBox::Warning,
                 QMessageBox::Ok | QMessageBox::Cancel)
             != QMessageBox::Ok)
@@ -128,8 +135,8 @@ void ChannelExchangeCommands::applyImport(const CsvImport& imported)
 
 void ChannelExchangeCommands::exportCsv()
 {
-    const QString path = chooseSavePath(
-        window_, startFolder(context_.setup), filter(context_.texts, kCsvFilterTextId, "csv"));
+    const QString path = chooseSavePath(window_, langText(context_.texts, kExportDialogTextId),
+        startFolder(context_.setup), filter(context_.texts, kCsvFilterTextId, "csv"));
     if (path.isEmpty())
         return;
     rememberFolderOf(context_.setup, path);
@@ -157,8 +164,8 @@ std::vector<int> ChannelExchangeCommands::viewChannels() const
 
 void ChannelExchangeCommands::exportPdf()
 {
-    const QString path = chooseSavePath(
-        window_, startFolder(context_.setup), filter(context_.texts, kPdfFilterTextId, "pdf"));
+    const QString path = chooseSavePath(window_, langText(context_.texts, kPdfDialogTextId),
+        startFolder(context_.setup), filter(context_.texts, kPdfFilterTextId, "pdf"));
     if (path.isEmpty())
         return;
     rememberFolderOf(context_.setup, path);

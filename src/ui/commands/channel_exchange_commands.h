@@ -16,8 +16,9 @@ struct ProgramContext;
 class ChannelExchangeCommands final
 {
 public:
-    using PathChooser
-        = std::function<QString(QWidget* parent, const QString& folder, const QString& filter)>;
+    // The dialog's title says what it is for ("Import Channel List").
+    using PathChooser = std::function<QString(
+        QWidget* parent, const QString& title, const QString& folder, const QString& filter)>;
     using PlacementChooser = std::function<std::optional<CsvImportOptions>(
         QWidget* parent, int suggestedFirst, bool countsFromZero)>;
     using ReportViewer

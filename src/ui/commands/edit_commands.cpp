@@ -198,7 +198,6 @@ void EditCommands::runRowCommand(RowCommand command)
         && !grid_.isGridRowHidden(current);
     Document& document = context_.document;
     const int count = static_cast<int>(rows.size());
-    const int named = count == 1 ? rows.front() : count;
     EditNotices notices;
     const KeepOneAnswer keepOne = (command == RowCommand::Cut || command == RowCommand::Delete)
         ? askToKeepOne(rows)
@@ -216,13 +215,15 @@ void EditCommands::runRowCommand(RowCommand command)
         if (rows.empty())
             return;
         putOnSystemClipboard(rows);
-        notices = history_.record(undoStepText(context_.texts, UndoStep::Cut, named),
-            [&] { return cutChannels(document, rows); });
+        notices
+            = history_.record(undoRowsStepText(context_.texts, UndoStep::Cut, count, rows.front()),
+                [&] { return cutChannels(document, rows); });
         break;
     case RowCommand::Delete:
         if (rows.empty())
             return;
-        notices = history_.record(undoStepText(context_.texts, UndoStep::Delete, named),
+        notices = history_.record(
+            undoRowsStepText(context_.texts, UndoStep::Delete, count, rows.front()),
             [&] { return deleteChannels(document, rows); });
         break;
     case RowCommand::Paste:
@@ -267,7 +268,7 @@ void EditCommands::pasteRows(int first)
     Document& document = context_.document;
     const int rows = static_cast<int>(std::max<std::size_t>(document.freClipRows.size(), 1));
     const PasteResult result
-        = history_.record(undoStepText(context_.texts, UndoStep::Paste, rows == 1 ? first : rows),
+        = history_.record(undoRowsStepText(context_.texts, UndoStep::Paste, rows, first),
             [&] { return pasteChannels(document, first); });
     showEditNotices(&window_, context_.texts, result.notices);
     grid_.reShowListByData();
@@ -288,7 +289,8 @@ void EditCommands::pasteTableText(int first)
     });
     // The step is named once its row count is known.
     if (history_.stack().index() != steps) {
-        history_.renameLastStep(undoStepText(context_.texts, UndoStep::TablePaste, result.taken));
+        history_.renameLastStep(
+            undoRowsStepText(context_.texts, UndoStep::TablePaste, result.taken, first));
         updateUndoTexts();
     }
     grid_.reShowListByData();

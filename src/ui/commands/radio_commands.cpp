@@ -5,12 +5,12 @@
 #include "files/kept_read.h"
 #include "files/program_context.h"
 #include "files/transfer_settings.h"
+#include "files/write_baseline.h"
 #include "link/write_verify.h"
-#include "files/document_changes.h"
+#include "ui/commands/transfer_run.h"
 #include "ui/common/caption_loader.h"
 #include "ui/dialogs/frm_changes.h"
 #include "ui/dialogs/frm_com_set.h"
-#include "ui/commands/transfer_run.h"
 
 namespace
 {
@@ -22,6 +22,7 @@ constexpr int kWriteVerified = 10236;
 constexpr int kVerifyMismatch = 10237;
 constexpr int kVerifyUnread = 10238;
 constexpr int kBackupFailed = 10239;
+constexpr int kVerifyCancelled = 10444;
 
 void showFailure(
     QWidget* parent, const ProgramContext& context, int textId, const TransferResult& result)
@@ -48,6 +49,8 @@ Document keepAndTell(QWidget* parent, ProgramContext& context, const RadioIdenti
     if (!kept.backup.ok)
         showMessage(
             parent, context.texts, { kBackupFailed, { kept.backup.error }, MessageIcon::Warning });
+    else
+        forgetWritten(store.folder(), radio.radioId, radio.regionCode);
     return std::move(kept.document);
 }
 
@@ -59,6 +62,10 @@ void verifyWrite(
     RadioImage readBack;
     const TransferResult read
         = runTransfer(parent, context, TransferMode::Read, readBase, readBack, kVerifyPrompt);
+    if (read.declined || read.cancelled) {
+        showMessage(parent, context.texts, { kVerifyCancelled, {}, MessageIcon::Information });
+        return;
+    }
     if (!read.success || !read.radio) {
         showFailure(parent, context, kVerifyUnread, read);
         return;
@@ -132,6 +139,10 @@ void writeDocumentToRadio(QWidget* parent, ProgramContext& context, Document& do
         showFailure(parent, context, linktext::kWriteFailed, result);
         return;
     }
+    // What the next write is compared with. Not knowing it is no failure
+    // of the write: the changes are then shown against the last read.
+    if (result.radio)
+        noteWritten(BackupStore::standardFolder(), *result.radio, image, document);
     if (verify)
         verifyWrite(parent, context, document, image);
     else

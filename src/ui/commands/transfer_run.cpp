@@ -8,6 +8,7 @@
 #include "model/messages.h"
 #include "model/printable_text.h"
 #include "ui/common/caption_loader.h"
+#include "ui/common/prompt_box.h"
 #include "ui/dialogs/frm_progress.h"
 
 #include <QApplication>
@@ -55,7 +56,7 @@ public:
     bool askRetry() override
     {
         const TransferMessage question { linktext::kNoAnswer, {}, MessageIcon::Warning };
-        return showBox(&window_, messageText(texts_, question), QMessageBox::Warning,
+        return showBox(&window_, texts_, messageText(texts_, question), QMessageBox::Warning,
                    QMessageBox::Retry | QMessageBox::Cancel)
             == QMessageBox::Retry;
     }
@@ -86,16 +87,15 @@ TransferMessage portMessage(const OpenResult& opened)
 
 } // namespace
 
-int showBox(QWidget* parent, const QString& text, QMessageBox::Icon icon,
-    QMessageBox::StandardButtons buttons)
+int showBox(QWidget* parent, const LanguageTexts& texts, const QString& text,
+    QMessageBox::Icon icon, QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, QApplication::applicationDisplayName(), text, buttons, parent);
-    return box.exec();
+    return askUser(parent, texts, text, icon, buttons);
 }
 
 void showMessage(QWidget* parent, const LanguageTexts& texts, const TransferMessage& message)
 {
-    showBox(parent, messageText(texts, message), boxIcon(message.icon), QMessageBox::Ok);
+    showBox(parent, texts, messageText(texts, message), boxIcon(message.icon), QMessageBox::Ok);
 }
 
 TransferResult runTransfer(QWidget* parent, ProgramContext& context, TransferMode mode,
@@ -111,9 +111,11 @@ TransferResult runTransfer(QWidget* parent, ProgramContext& context, TransferMod
     }
     const QString prompt = langText(context.texts, promptId) + QStringLiteral("\r\n")
         + langText(context.texts, linktext::kPromptHint);
-    if (showBox(parent, prompt, QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel)
+    if (showBox(parent, context.texts, prompt, QMessageBox::Question,
+            QMessageBox::Ok | QMessageBox::Cancel)
         != QMessageBox::Ok) {
         transport->close();
+        result.declined = true;
         return result;
     }
     result.confirmed = true;
@@ -134,8 +136,8 @@ TransferResult runTransfer(QWidget* parent, ProgramContext& context, TransferMod
         // A write stopped half way leaves the radio with a mixed memory:
         // the user confirms that first. The transfer goes on meanwhile.
         if (mode == TransferMode::Write
-            && showBox(&window, langText(context.texts, kWriteCancelQuestion), QMessageBox::Warning,
-                   QMessageBox::Yes | QMessageBox::No)
+            && showBox(&window, context.texts, langText(context.texts, kWriteCancelQuestion),
+                   QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No)
                 != QMessageBox::Yes)
             return;
         driver.cancel();
@@ -146,7 +148,8 @@ TransferResult runTransfer(QWidget* parent, ProgramContext& context, TransferMod
     });
     window.exec();
     for (const std::string& text : encoderMessages.messages)
-        showBox(parent, QString::fromStdString(text), QMessageBox::Critical, QMessageBox::Ok);
+        showBox(parent, context.texts, QString::fromStdString(text), QMessageBox::Critical,
+            QMessageBox::Ok);
     result.cancelled = exchange.cancelled();
     result.radio = exchange.radioIdentification();
     result.portFailure = driver.portFailure();

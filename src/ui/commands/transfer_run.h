@@ -18,6 +18,7 @@ struct ProgramContext;
 // How a transfer behind the progress window ended.
 struct TransferResult {
     bool confirmed = false; // the port opened and the user said OK to the prompt
+    bool declined = false; // the port opened and the user said Cancel to the prompt
     bool success = false;
     bool cancelled = false;
     std::optional<RadioIdentification> radio;
@@ -31,6 +32,6 @@ TransferResult runTransfer(QWidget* parent, ProgramContext& context, TransferMod
     Document& document, RadioImage& image, int promptId);
 
 // A message box with the program's title; the button pressed.
-int showBox(QWidget* parent, const QString& text, QMessageBox::Icon icon,
-    QMessageBox::StandardButtons buttons);
+int showBox(QWidget* parent, const LanguageTexts& texts, const QString& text,
+    QMessageBox::Icon icon, QMessageBox::StandardButtons buttons);
 void showMessage(QWidget* parent, const LanguageTexts& texts, const TransferMessage& message);

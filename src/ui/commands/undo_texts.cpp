@@ -7,7 +7,7 @@ namespace
 {
 
 struct StepTexts {
-    int one; // one channel: "%1" is its number
+    int one; // one row: "%1" is its channel number (table paste: none)
     int many; // several: "%1" is the count
 };
 
@@ -25,7 +25,7 @@ StepTexts textIds(UndoStep step)
     case UndoStep::Delete:
         return { 3536, 3537 };
     case UndoStep::TablePaste:
-        return { 3538, 3538 };
+        return { 10442, 3538 };
     case UndoStep::SetMode:
         return { 3539, 3539 };
     case UndoStep::BankDialog:
@@ -36,13 +36,21 @@ StepTexts textIds(UndoStep step)
     return { 3530, 3530 };
 }
 
+QString withNumber(const QString& text, int number)
+{
+    return text.contains(QLatin1String("%1")) ? text.arg(number) : text;
+}
+
 } // namespace
 
-QString undoStepText(const LanguageTexts& texts, UndoStep step, int number)
+QString undoStepText(const LanguageTexts& texts, UndoStep step, int channel)
+{
+    return withNumber(plainLangText(texts, textIds(step).one), channel);
+}
+
+QString undoRowsStepText(const LanguageTexts& texts, UndoStep step, int count, int first)
 {
     const StepTexts ids = textIds(step);
-    const bool counted
-        = step == UndoStep::Paste || step == UndoStep::Cut || step == UndoStep::Delete;
-    const QString text = plainLangText(texts, counted && number != 1 ? ids.many : ids.one);
-    return text.contains(QLatin1String("%1")) ? text.arg(number) : text;
+    return count == 1 ? withNumber(plainLangText(texts, ids.one), first)
+                      : withNumber(plainLangText(texts, ids.many), count);
 }

@@ -9,14 +9,18 @@ class LanguageTexts;
 enum class UndoStep {
     CellEdit, // the channel number
     BankTick, // the channel number
-    Paste, // the number of rows
-    Cut, // the number of rows
-    Delete, // the number of rows
+    Paste, // the rows
+    Cut, // the rows
+    Delete, // the rows
     TablePaste, // the number of rows taken
     SetMode,
     BankDialog,
-    CsvImport, // the number of rows imported
+    CsvImport,
 };
 
-// `number` is the channel number or the count the step names.
-QString undoStepText(const LanguageTexts& texts, UndoStep step, int number = 0);
+// A step on one channel, or one that names no channel: `channel` is the
+// channel number the text names, if it names one.
+QString undoStepText(const LanguageTexts& texts, UndoStep step, int channel = 0);
+// A step on `count` rows starting at channel `first`: one row is named by
+// its channel number, several by their count.
+QString undoRowsStepText(const LanguageTexts& texts, UndoStep step, int count, int first);

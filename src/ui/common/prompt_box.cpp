@@ -21,9 +21,20 @@ void tellUser(
 void showEditNotices(QWidget* parent, const LanguageTexts& texts, const EditNotices& notices)
 {
     for (const EditNotice notice : notices) {
-        if (notice == EditNotice::OutOfBand)
+        switch (notice) {
+        case EditNotice::OutOfBand:
             tellUser(parent, texts, langText(texts, kOutOfBandTextId), QMessageBox::Warning);
-        else
+            break;
+        case EditNotice::OffsetLimited:
+            tellUser(parent, texts, langText(texts, kOffsetLimitedTextId), QMessageBox::Warning);
+            break;
+        case EditNotice::FrequencyFirst:
+            tellUser(
+                parent, texts, langText(texts, kFrequencyFirstTextId), QMessageBox::Information);
+            break;
+        default:
             tellUser(parent, texts, QString::fromLatin1(editNoticeText(notice)), QMessageBox::NoIcon);
+            break;
+        }
     }
 }

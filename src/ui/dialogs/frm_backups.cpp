@@ -203,8 +203,8 @@ void FrmBackups::deleteSelected()
     const BackupEntry* entry = selected();
     if (entry == nullptr)
         return;
-    if (showBox(this, langText(context_.texts, kDeleteQuestion), QMessageBox::Question,
-            QMessageBox::Yes | QMessageBox::No)
+    if (showBox(this, context_.texts, langText(context_.texts, kDeleteQuestion),
+            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
     store_.remove(*entry);

@@ -3,7 +3,7 @@
 
 #include "files/backup_store.h"
 #include "files/program_context.h"
-#include "files/kept_read.h"
+#include "files/write_baseline.h"
 #include "ui/common/caption_loader.h"
 
 #include <QCheckBox>
@@ -19,6 +19,7 @@ namespace
 
 constexpr int kTitleBeforeWrite = 10216;
 constexpr int kComparedWith = 10217;
+constexpr int kComparedWithWrite = 10445;
 constexpr int kNoEarlierRead = 10218;
 constexpr int kNothingChanges = 10219;
 constexpr int kVerifyBox = 10220;
@@ -135,16 +136,12 @@ FrmChanges::WriteChoice FrmChanges::askBeforeWrite(
     QWidget* parent, ProgramContext& context, const Document& document, bool verify)
 {
     const LanguageTexts& texts = context.texts;
-    const BackupStore store(BackupStore::standardFolder());
-    const std::vector<BackupEntry> earlier
-        = store.listOf(document.radio.RadioId, document.radio.RegionCode);
     DocumentChanges changes;
     QString intro = langText(texts, kNoEarlierRead);
-    Document radioNow;
-    if (!earlier.empty() && loadBackupDocument(earlier.front(), document, radioNow)) {
-        changes = compareDocuments(radioNow, document, ChangeTexts::fromTexts(texts));
-        intro = langText(texts, kComparedWith) + QLatin1Char(' ')
-            + qs(madeAtLocalText(earlier.front()));
+    if (const auto radioNow = radioBaseline(BackupStore::standardFolder(), document)) {
+        changes = compareDocuments(radioNow->document, document, ChangeTexts::fromTexts(texts));
+        intro = langText(texts, radioNow->fromWrite ? kComparedWithWrite : kComparedWith)
+            + QLatin1Char(' ') + qs(radioNow->madeAt);
         if (changes.empty())
             intro += QLatin1Char('\n') + langText(texts, kNothingChanges);
     }

@@ -9,6 +9,7 @@
 #include "ui/grid/named_cell_item.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -203,12 +204,25 @@ bool FrmDtmf2::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    // F2 and Enter open the memory under the cursor, as a double click does.
-    if (watched == grid_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_F2 || key == Qt::Key_Return || key == Qt::Key_Enter)
-            && grid_->currentRow() >= 0) {
+    // F2 and Enter open the memory under the cursor, as a double click does;
+    // a typed character opens it holding that character, as in the channel grid.
+    if (watched == grid_ && event->type() == QEvent::KeyPress && grid_->currentRow() >= 0) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = keyEvent->key();
+        if (key == Qt::Key_F2 || key == Qt::Key_Return || key == Qt::Key_Enter) {
             openEditor(grid_->currentRow());
+            return true;
+        }
+        const QString typed = keyEvent->text();
+        const bool plain
+            = (keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            == 0;
+        if (plain && typed.size() == 1 && typed.front().isPrint()) {
+            openEditor(grid_->currentRow());
+            editor_->clear();
+            // The character takes the way of a key pressed in the editor, through its filter.
+            QKeyEvent inEditor(QEvent::KeyPress, 0, Qt::NoModifier, typed);
+            QCoreApplication::sendEvent(editor_, &inEditor);
             return true;
         }
     }

@@ -82,6 +82,7 @@ FrmOption::FrmOption(Document& document, const LanguageTexts& texts, QWidget* pa
     rightColumn->addStretch();
 
     auto* okButton = new QPushButton(langText(texts_, kOkId));
+    okButton_ = okButton;
     okButton->setObjectName(QStringLiteral("CommandOK"));
     auto* cancelButton = new QPushButton(langText(texts_, kCancelId));
     cancelButton->setObjectName(QStringLiteral("CommandCancel"));
@@ -106,7 +107,7 @@ FrmOption::FrmOption(Document& document, const LanguageTexts& texts, QWidget* pa
     setScrollingContents(this, columns, buttons);
     nameControlsForAssistiveTools(this);
 
-    // Enter on a focused button presses that button; OK stays the default.
+    // Enter on a focused button presses that button; anywhere else it means OK.
     okButton->setDefault(true);
 
     alignColumnWidths();
@@ -192,6 +193,7 @@ QGroupBox* FrmOption::makeLtrkFrame()
     cwId_ = new FilteredLineEdit(cwIdChar, option::kCwIdLength);
     cwId_->setObjectName(QStringLiteral("Text4"));
     cwId_->setAccessibleName(QStringLiteral("CW ID"));
+    cwId_->installEventFilter(this);
     column->addWidget(cwId_);
     return frame;
 }
@@ -209,6 +211,7 @@ QGroupBox* FrmOption::makePasswordFrame()
     password_ = new FilteredLineEdit(passwordChar, option::kPasswordLength);
     password_->setObjectName(QStringLiteral("Text2"));
     password_->setAccessibleName(QStringLiteral("Password"));
+    password_->installEventFilter(this);
     connect(password_, &FilteredLineEdit::focusLeft, this,
         [this] { password_->setText(fromModelText(cleanText(toModelText(password_->text())))); });
     row->addWidget(enable);
@@ -365,11 +368,11 @@ void FrmOption::commit()
 
 bool FrmOption::eventFilter(QObject* watched, QEvent* event)
 {
-    // Enter walks through the form as Tab does instead of pressing OK.
+    // Enter in a list, on a check box or in a text box means OK, as in the bank dialog.
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
+            okButton_->click();
             return true;
         }
     }

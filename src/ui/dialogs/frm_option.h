@@ -16,10 +16,11 @@ class LanguageTexts;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QPushButton;
 class QVBoxLayout;
 
 // The set-mode options dialog. Every control writes into a working copy at
-// once; OK copies it into the document, Cancel reverts every control to the
+// once; OK (or Enter) copies it into the document, Cancel reverts every control to the
 // document's values and keeps the dialog open, the close box (and Escape)
 // drops the changes.
 class FrmOption final : public QDialog
@@ -74,4 +75,5 @@ private:
     std::array<PKeyWidgets, 4> pKeys_ {};
     FilteredLineEdit* password_ = nullptr;
     FilteredLineEdit* cwId_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };

@@ -235,15 +235,25 @@ void CellEditors::openWithTypedText(const QString& text)
 {
     if (openEditorWidget())
         return;
+    const bool typedOnReceive = grid_.currentGridColumn() == static_cast<int>(ChannelField::FreRx);
     openEditor();
     QWidget* open = openEditorWidget();
+    // On an empty row the receive-frequency editor opens wherever the user
+    // typed; a letter meant for another field cannot start a frequency.
+    if (open == editor(ChannelField::FreRx) && !typedOnReceive
+        && !(text.size() == 1 && text.front().isDigit())) {
+        static_cast<QLineEdit*>(open)->clear();
+        report({ EditNotice::FrequencyFirst });
+        return;
+    }
+    // The character takes the same way in as a key pressed in the editor:
+    // the text filter for a text box, the first item it starts for a list.
+    QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, text);
     if (auto* line = qobject_cast<QLineEdit*>(open)) {
         line->clear();
-        // The character takes the same way in as a key pressed in the editor.
-        QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, text);
         QCoreApplication::sendEvent(line, &typed);
     } else if (auto* list = qobject_cast<QComboBox*>(open)) {
-        list->showPopup();
+        QCoreApplication::sendEvent(list, &typed);
     }
 }
 

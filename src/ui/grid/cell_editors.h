@@ -36,7 +36,8 @@ public:
     // Opens the editor of the grid's current cell, when that cell may be edited.
     void openEditor();
     // A character typed on the grid: the cell's text editor opens holding
-    // it (as the editor's key rules allow), a drop-down opens its list.
+    // it (as the editor's key rules allow), a drop-down opens on the first
+    // item that starts with it.
     void openWithTypedText(const QString& text);
     // The cells moved: the open editor follows its cell, or closes without
     // committing when its cell is no longer on screen.

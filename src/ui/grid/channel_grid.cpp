@@ -7,11 +7,13 @@
 #include "model/document.h"
 #include "model/fixed_text.h"
 #include "ui/common/caption_loader.h"
-#include "ui/grid/channel_grid_model.h"
 #include "ui/common/dialog_helpers.h"
-#include "ui/grid/grid_colours.h"
-#include "ui/window/main_window_layout.h"
 #include "ui/common/twips.h"
+#include "ui/grid/channel_grid_model.h"
+#include "ui/grid/grid_colours.h"
+#include "ui/grid/grid_column_fit.h"
+#include "ui/grid/grid_header.h"
+#include "ui/window/main_window_layout.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>
@@ -110,6 +112,29 @@ private:
     QHeaderView* header_;
 };
 
+// The widest texts a field column shows besides its header.
+QStringList widestCellTexts(const ChannelItemLists& lists, ChannelField field)
+{
+    switch (field) {
+    case ChannelField::FreRx:
+        return { QStringLiteral("000.00000") };
+    case ChannelField::Shift:
+        return { QStringLiteral("00.000") };
+    case ChannelField::Name:
+        return {};
+    case ChannelField::Banks:
+        return { QStringLiteral("1,2,3,4,5,6,7,8,9,10") };
+    default:
+        break;
+    }
+    QStringList items;
+    if (const ItemList* list = lists.forField(field)) {
+        for (const std::string& item : *list)
+            items << QString::fromStdString(item);
+    }
+    return items;
+}
+
 void setButtonTextColor(QWidget* widget, const QColor& color)
 {
     QPalette palette = widget->palette();
@@ -138,6 +163,7 @@ ChannelGrid::ChannelGrid(const Document& document, const LanguageTexts& texts, Q
     , texts_(texts)
 {
     // Its colours come with the content set-up, and again when the palette changes.
+    setHorizontalHeader(new GridHeader(kFillerColumn - 1, this));
     model_ = new ChannelGridModel(this);
     setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -161,7 +187,8 @@ ChannelGrid::ChannelGrid(const Document& document, const LanguageTexts& texts, Q
     rows->setDefaultSectionSize(twipsToPixels(layout::kDataRowHeight));
     rows->setDefaultAlignment(Qt::AlignCenter);
     rows->setFixedWidth(twipsToPixels(kLabelColumnTwips));
-    rows->setHighlightSections(false);
+    // The labels of the rows that hold a selection stand out.
+    rows->setHighlightSections(true);
     for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column)
         setColumnWidth(
             column - 1, twipsToPixels(kFieldColumnTwips[static_cast<std::size_t>(column - 1)]));
@@ -204,6 +231,7 @@ void ChannelGrid::initShowListContent()
     model_->setShadingBrushes(QBrush(gridColour(GridColour::InactiveBackground, palette())),
         QBrush(gridColour(GridColour::InactiveText, palette())));
     loadShowList();
+    widenColumnsToTexts();
     std::array<QString, kRowCount> labels;
     for (int row = channel::kFirst; row <= channel::kLast; ++row)
         labels[static_cast<std::size_t>(row - 1)] = QString::fromStdString(channelLabel(row));
@@ -222,6 +250,23 @@ void ChannelGrid::loadShowList()
             = langText(texts_, kHeaderTextIds[static_cast<std::size_t>(column - 1)]);
     model_->setHeaderTexts(headers);
     lists_ = ChannelItemLists::fromTexts(texts_);
+}
+
+void ChannelGrid::widenColumnsToTexts()
+{
+    for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column) {
+        const auto field = static_cast<ChannelField>(column);
+        const std::size_t i = static_cast<std::size_t>(column - 1);
+        const int needed = columnWidthForTexts(*this,
+            model_->headerData(column - 1, Qt::Horizontal, Qt::DisplayRole).toString(),
+            widestCellTexts(lists_, field));
+        if (widths_[i] >= needed)
+            continue;
+        widths_[i] = needed;
+        // A hidden column comes back with the width it was given while hidden.
+        setColumnWidth(column - 1, needed);
+    }
+    fitLastColumn();
 }
 
 void ChannelGrid::showEditChType()
@@ -467,6 +512,19 @@ void ChannelGrid::wheelEvent(QWheelEvent* event)
         QTableView::keyPressEvent(&arrow);
     }
     QTableView::wheelEvent(event);
+}
+
+void ChannelGrid::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    // The filler is room, not a column: no grid lines, no selection.
+    const int filler = kFillerColumn - 1;
+    if (columnWidth(filler) <= 0)
+        return;
+    QPainter painter(viewport());
+    painter.fillRect(
+        QRect(columnViewportPosition(filler), 0, columnWidth(filler), viewport()->height()),
+        viewport()->palette().brush(QPalette::Base));
 }
 
 void ChannelGrid::resizeEvent(QResizeEvent* event)

@@ -105,6 +105,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -117,6 +118,8 @@ public:
 
 private:
     bool rowShowsBroadcast(int row) const;
+    // Widens the field columns whose header or widest text would be clipped.
+    void widenColumnsToTexts();
     int lastShownFieldColumn() const;
 
     ChannelGridModel* model_ = nullptr;

@@ -42,6 +42,8 @@ namespace
 
 constexpr int kFileWordTextId = 2012;
 constexpr int kChannelsTextId = 1011;
+// How long after the first showing the desktop may take to tell the frame's size.
+constexpr int kFrameWaitMilliseconds = 2000;
 constexpr std::array<const char*, kChannelViewCount> kViewButtonCaptions
     = { "Normal", "PMS", "VFO-A", "VFO-B", "Home", "P" };
 
@@ -76,6 +78,7 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
         editors_->setEditOver();
         reShowListByData();
     });
+    connect(&history_->stack(), &QUndoStack::indexChanged, this, &FrmMain::showModifiedMark);
 
     buildCentralArea();
     buildMenus();
@@ -112,6 +115,7 @@ FrmMain::~FrmMain()
 {
     // The history goes with the window's children, after this part of it.
     disconnect(&history_->stack(), nullptr, editCommands_, nullptr);
+    disconnect(&history_->stack(), nullptr, this, nullptr);
 }
 
 void FrmMain::buildCentralArea()
@@ -200,6 +204,40 @@ void FrmMain::restorePlacement()
     const QRect stored = placement::restore(context_.setup);
     move(stored.topLeft());
     resize(stored.size());
+    if (placement::isFirstRun(context_.setup))
+        firstRunArea_ = stored;
+}
+
+void FrmMain::fitFirstRunFrame()
+{
+    if (!firstRunArea_)
+        return;
+    // A window already given another size (by the desktop or the user) keeps it.
+    if (size() != firstRunArea_->size() || placement::fitFrameTo(*this, *firstRunArea_))
+        firstRunArea_.reset();
+}
+
+void FrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    fitFirstRunFrame();
+    // A desktop that never tells the frame's size leaves the window as it is,
+    // and a move the user makes later is never undone.
+    if (firstRunArea_)
+        QTimer::singleShot(kFrameWaitMilliseconds, this, [this] { firstRunArea_.reset(); });
+}
+
+void FrmMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // A desktop tells the frame's size when it puts the frame around the window.
+    if (isVisible())
+        fitFirstRunFrame();
+}
+
+void FrmMain::showModifiedMark()
+{
+    setWindowModified(isDocModified(context_.document));
 }
 
 void FrmMain::reShowListByData()
@@ -209,7 +247,12 @@ void FrmMain::reShowListByData()
         plainLangText(context_.texts, LanguageTexts::kProgramTitle).toStdString(),
         document.radio.ModelName, document.radio.BandText, context_.texts.text(kFileWordTextId),
         document.docPath);
-    setWindowTitle(QString::fromStdString(caption));
+    // "[*]" is where the desktop shows its mark of unsaved changes; one in
+    // the file path is doubled so that it shows as it is.
+    QString title = QString::fromStdString(caption);
+    title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(title + QLatin1String("[*]"));
+    showModifiedMark();
     grid_->reShowListByData();
 }
 

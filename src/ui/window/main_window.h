@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class CellEditors;
 class ChannelExchangeCommands;
@@ -52,6 +53,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     QAction* addMenuItem(
@@ -66,6 +69,9 @@ private:
     void buildCentralArea();
     void buildStatusBar();
     void restorePlacement();
+    void fitFirstRunFrame();
+    // The mark of unsaved changes in the title.
+    void showModifiedMark();
     void showNotices(const EditNotices& notices);
     void readRadio();
     void writeRadio();
@@ -87,4 +93,7 @@ private:
     QLabel* dateLabel_ = nullptr;
     QLabel* timeLabel_ = nullptr;
     QTimer* clock_ = nullptr;
+    // The first start fills this area with the whole window, frame and all,
+    // once the desktop has told how large the frame is.
+    std::optional<QRect> firstRunArea_;
 };

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -92,10 +93,26 @@ QRect placement::restore(const SetupFile& setup)
         areas << screen->availableGeometry();
     const QScreen* primary = QGuiApplication::primaryScreen();
     const QRect firstRun = primary ? primary->availableGeometry() : QRect(0, 0, 1024, 768);
-    if (setup.value(kKeys[0]).empty() && setup.value(kKeys[1]).empty()
-        && setup.value(kKeys[2]).empty() && setup.value(kKeys[3]).empty())
+    if (isFirstRun(setup))
         return firstRun;
     return fitOnScreens(stored(setup, firstRun.size()), areas);
+}
+
+bool placement::isFirstRun(const SetupFile& setup)
+{
+    return std::all_of(std::begin(kKeys), std::end(kKeys),
+        [&setup](const char* key) { return setup.value(key).empty(); });
+}
+
+bool placement::fitFrameTo(QWidget& window, const QRect& area)
+{
+    const QWindow* handle = window.windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    if (frame.isNull())
+        return false;
+    window.resize(area.size().shrunkBy(frame).expandedTo(window.minimumSize()));
+    window.move(area.topLeft());
+    return true;
 }
 
 void placement::store(SetupFile& setup, const QWidget& window)

@@ -24,6 +24,12 @@ QRect fitOnScreens(const QRect& wanted, const QList<QRect>& availableAreas);
 // The rectangle a start opens the window in: the stored one fitted on the
 // screens, or the primary screen's available area on the first run.
 QRect restore(const SetupFile& setup);
+// Whether nothing of the placement is stored yet.
+bool isFirstRun(const SetupFile& setup);
+// Sizes and moves the window so that its frame, not only its inner area,
+// fills `area`. Does nothing and gives false while the desktop has not told
+// the frame's size (or draws none).
+bool fitFrameTo(QWidget& window, const QRect& area);
 // Stores the rectangle unless the window is minimised.
 void store(SetupFile& setup, const QWidget& window);
 
