@@ -10,6 +10,7 @@
 #include "ui/commands/edit_commands.h"
 #include "ui/commands/file_commands.h"
 #include "ui/commands/find_commands.h"
+#include "ui/commands/radio_commands.h"
 #include "ui/commands/undo_texts.h"
 #include "ui/common/caption_loader.h"
 #include "ui/dialogs/frm_backups.h"
@@ -20,6 +21,7 @@
 #include "ui/window/recent_files.h"
 
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 
