@@ -43,9 +43,10 @@ protected:
     {
         MainWindowTest::SetUp();
         openWindow();
-        const auto toTarget = [this](QWidget*, const QString&, const QString&) { return target_; };
-        window().fileCommands().chooseSavePath = toTarget;
-        window().exchangeCommands().chooseSavePath = toTarget;
+        window().fileCommands().chooseSavePath
+            = [this](QWidget*, const QString&, const QString&) { return target_; };
+        window().exchangeCommands().chooseSavePath
+            = [this](QWidget*, const QString&, const QString&, const QString&) { return target_; };
         window().exchangeCommands().showReport = [](QWidget*, const QString&, const QString&) {};
     }
     void trigger(const char* item) { window().findChild<QAction*>(item)->trigger(); }
