@@ -1,19 +1,11 @@
 // SPDX-License-Identifier: MIT
+// The events that drive the exchange: answers, waits, the user and the
+// port. The steps they lead to are in clone_exchange_steps.cpp.
 #include "link/clone_exchange.h"
 
 #include "link/identity_check.h"
 
 #include <algorithm>
-
-namespace
-{
-
-constexpr int kProgramAckLength = static_cast<int>(std::size(frame::kProgramAck));
-constexpr int kOneByteAnswer = 1;
-// ((address - start) * 100) div this runs from 0 to 99 over the block phase.
-constexpr int kProgressSpan = 8497;
-
-} // namespace
 
 CloneExchange::CloneExchange(ExchangeSetup setup, RadioImage& image)
     : setup_(std::move(setup))
@@ -49,9 +41,9 @@ ExchangeActions CloneExchange::handleAnswer(std::span<const uint8_t> answer)
     ExchangeActions out;
     const std::size_t n = answer.size();
     const std::size_t e = echoLength_;
-    if (n == e + kOneByteAnswer && answer[e] == frame::kAck) {
+    if (n == e + frame::kOneByteAnswerLength && answer[e] == frame::kAck) {
         advance(out);
-    } else if (n == e + kOneByteAnswer && answer[e] == frame::kNak) {
+    } else if (n == e + frame::kOneByteAnswerLength && answer[e] == frame::kNak) {
         // A refusal only means something for a block being written; anywhere
         // else re-sending a write frame would put data into the radio.
         if (setup_.mode != TransferMode::Write || state_ != ExchangeState::Blocks)
@@ -66,7 +58,7 @@ ExchangeActions CloneExchange::handleAnswer(std::span<const uint8_t> answer)
         } else {
             sendBlockFrame(out);
         }
-    } else if (n == e + kProgramAckLength
+    } else if (n == e + frame::kProgramAckLength
         && std::equal(answer.begin() + static_cast<std::ptrdiff_t>(e), answer.end(),
             std::begin(frame::kProgramAck))) {
         advance(out);
@@ -266,114 +258,4 @@ bool CloneExchange::endIfCancelled(ExchangeActions& out)
     cancelled_ = true;
     finish(out, false);
     return true;
-}
-
-void CloneExchange::sendFrame(ExchangeActions& out, Bytes bytes, int answerLength)
-{
-    echoLength_ = bytes.size();
-    const int threshold = static_cast<int>(bytes.size()) + answerLength;
-    received_.expect(static_cast<std::size_t>(threshold));
-    out.push_back(action::Send { std::move(bytes), threshold });
-    out.push_back(action::ArmWait {});
-}
-
-void CloneExchange::sendProgramCommand(ExchangeActions& out)
-{
-    lastPercent_ = 0;
-    state_ = ExchangeState::ProgramSent;
-    sendFrame(out, frame::programCommand(), kProgramAckLength);
-}
-
-void CloneExchange::sendIdentRequest(ExchangeActions& out)
-{
-    state_ = ExchangeState::IdentSent;
-    sendFrame(out, frame::identRequest(), frame::kIdentLength);
-}
-
-void CloneExchange::sendEndCommand(ExchangeActions& out)
-{
-    sendFrame(out, frame::endCommand(), kOneByteAnswer);
-}
-
-void CloneExchange::nextBlock(ExchangeActions& out)
-{
-    address_ += frame::kBlockLength;
-    if (address_ > kEndAddress) {
-        state_ = ExchangeState::EndSent;
-        sendEndCommand(out);
-        return;
-    }
-    updateProgress(out);
-    refusals_ = 0;
-    refusedAddress_.reset();
-    sendBlockFrame(out);
-}
-
-void CloneExchange::repeatBlock(ExchangeActions& out)
-{
-    if (address_ > kEndAddress) {
-        state_ = ExchangeState::EndSent;
-        sendEndCommand(out);
-        return;
-    }
-    refusals_ = 0;
-    sendBlockFrame(out);
-}
-
-void CloneExchange::sendBlockFrame(ExchangeActions& out)
-{
-    if (setup_.mode == TransferMode::Read) {
-        sendFrame(out, frame::readRequest(address_), frame::kDataBlockLength);
-    } else {
-        const auto data = image_.bytes().subspan(
-            static_cast<std::size_t>(address_), static_cast<std::size_t>(frame::kBlockLength));
-        sendFrame(out, frame::dataBlock(address_, data), kOneByteAnswer);
-    }
-}
-
-void CloneExchange::startRecovery(ExchangeActions& out)
-{
-    state_ = ExchangeState::Recovery;
-    sendEndCommand(out);
-}
-
-void CloneExchange::updateProgress(ExchangeActions& out)
-{
-    const int percent = ((address_ - kStartAddress) * 100) / kProgressSpan;
-    if (percent != lastPercent_) {
-        lastPercent_ = percent;
-        out.push_back(action::Progress { percent });
-    }
-}
-
-void CloneExchange::resetRetryCounters()
-{
-    programRetries_ = kSendsPerFrame;
-    identRetries_ = kSendsPerFrame;
-    blockRetries_.fill(kSendsPerFrame);
-}
-
-int& CloneExchange::blockRetries()
-{
-    const int index
-        = std::clamp((address_ - kStartAddress) / frame::kBlockLength, 0, kBlockCount - 1);
-    return blockRetries_[static_cast<std::size_t>(index)];
-}
-
-void CloneExchange::askUser(ExchangeActions& out)
-{
-    awaitingUser_ = true;
-    received_.discard();
-    out.push_back(action::AskRetry {});
-}
-
-void CloneExchange::finish(ExchangeActions& out, bool success)
-{
-    out.push_back(action::StopWait {});
-    out.push_back(action::ClosePort {});
-    out.push_back(action::Finish { success });
-    state_ = ExchangeState::Idle;
-    finished_ = true;
-    succeeded_ = success;
-    awaitingUser_ = false;
 }

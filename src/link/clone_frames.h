@@ -4,6 +4,7 @@
 #include "model/radio_identification.h"
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,6 +27,9 @@ inline constexpr uint8_t kDataBlockMark = 0x57; // "W"
 inline constexpr std::string_view kProgramCommand = "PROGRAM";
 inline constexpr std::string_view kEndCommand = "END";
 inline constexpr uint8_t kProgramAck[] = { 0x4A, 0x42, kAck }; // "JB" 06
+inline constexpr int kProgramAckLength = static_cast<int>(std::size(kProgramAck));
+// An acknowledgement or a refusal is one byte.
+inline constexpr int kOneByteAnswerLength = 1;
 
 inline constexpr int kBlockLength = 16;
 inline constexpr int kReadRequestLength = 4;

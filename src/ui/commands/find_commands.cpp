@@ -3,6 +3,7 @@
 
 #include "files/program_context.h"
 #include "model/channel_label.h"
+#include "model/channel_view.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/prompt_box.h"
 #include "ui/grid/cell_editors.h"
@@ -19,15 +20,6 @@ constexpr int kGoToPromptTextId = 10605;
 constexpr int kNoSuchLabelTextId = 10606;
 
 } // namespace
-
-int viewOfChannel(int number)
-{
-    for (int view = 0; view < kChannelViewCount; ++view) {
-        if (viewShowsChannel(static_cast<ChannelView>(view), number))
-            return view;
-    }
-    return static_cast<int>(ChannelView::Normal);
-}
 
 FindCommands::FindCommands(QWidget& window, ProgramContext& context, ChannelGrid& grid,
     CellEditors& editors, FindBar& bar, std::function<void(int view)> showView)
@@ -87,7 +79,7 @@ void FindCommands::goToChannel()
 
 void FindCommands::showChannel(int number, ChannelField field)
 {
-    const int view = viewOfChannel(number);
+    const int view = static_cast<int>(viewOfChannel(number));
     if (view != context_.document.editing.channelView)
         showView_(view);
     int column = static_cast<int>(field);

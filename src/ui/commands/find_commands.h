@@ -43,6 +43,3 @@ private:
     FindBar& bar_;
     std::function<void(int view)> showView_;
 };
-
-// The channel view that shows a channel number.
-int viewOfChannel(int number);

@@ -19,10 +19,8 @@
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyleOptionHeader>
 
 #include <algorithm>
 #include <array>
@@ -47,71 +45,6 @@ int col(ChannelField field)
 {
     return static_cast<int>(field);
 }
-
-struct ViewRange {
-    int first;
-    int last;
-};
-
-ViewRange rangeOf(ChannelView view)
-{
-    switch (view) {
-    case ChannelView::Normal:
-        return { channel::kFirst, channel::kLastNormal };
-    case ChannelView::Pms:
-        return { channel::kFirstPms, channel::kLastPms };
-    case ChannelView::VfoA:
-        return { channel::kVfoAVhf, channel::kVfoAUhf };
-    case ChannelView::VfoB:
-        return { channel::kVfoBFm, channel::kVfoBUhf };
-    case ChannelView::Home:
-        return { channel::kHomeFm, channel::kHomeUhf };
-    case ChannelView::PKeys:
-        return { channel::kFirstPKey, channel::kLast };
-    }
-    return { channel::kFirst, channel::kLastNormal };
-}
-
-ChannelView viewOf(int value)
-{
-    return value >= 0 && value < kChannelViewCount ? static_cast<ChannelView>(value)
-                                                   : ChannelView::Normal;
-}
-
-// The corner of a table has no text of its own; this paints the label
-// column's header there.
-class CornerPainter final : public QObject
-{
-public:
-    CornerPainter(QAbstractButton* corner, QHeaderView* header)
-        : QObject(corner)
-        , corner_(corner)
-        , header_(header)
-    {
-        corner->installEventFilter(this);
-    }
-    QString text;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != corner_ || event->type() != QEvent::Paint)
-            return false;
-        QPainter painter(corner_);
-        QStyleOptionHeader option;
-        option.initFrom(header_);
-        option.rect = corner_->rect();
-        option.position = QStyleOptionHeader::OnlyOneSection;
-        option.text = text;
-        option.textAlignment = Qt::AlignCenter;
-        header_->style()->drawControl(QStyle::CE_Header, &option, &painter, corner_);
-        return true;
-    }
-
-private:
-    QAbstractButton* corner_;
-    QHeaderView* header_;
-};
 
 // The widest texts a field column shows besides its header.
 QStringList widestCellTexts(const ChannelItemLists& lists, ChannelField field)
@@ -150,12 +83,6 @@ int columnHeaderTextId(int column)
     if (column >= kFirstFieldColumn && column <= kLastFieldColumn)
         return kHeaderTextIds[static_cast<std::size_t>(column - 1)];
     return kLabelHeaderTextId;
-}
-
-bool viewShowsChannel(ChannelView view, int channelNumber)
-{
-    const ViewRange range = rangeOf(view);
-    return channelNumber >= range.first && channelNumber <= range.last;
 }
 
 ChannelGrid::ChannelGrid(const Document& document, const LanguageTexts& texts, QWidget* parent)
@@ -273,7 +200,7 @@ void ChannelGrid::widenColumnsToTexts()
 
 void ChannelGrid::showEditChType()
 {
-    const ChannelView view = viewOf(document_.editing.channelView);
+    const ChannelView view = channelViewOf(document_.editing.channelView);
     const bool memoryView = view == ChannelView::Normal || view == ChannelView::Pms;
     setUpdatesEnabled(false);
     for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column) {
@@ -392,7 +319,7 @@ std::vector<int> ChannelGrid::selectedChannelRows() const
 
 void ChannelGrid::selectViewRows()
 {
-    const ViewRange range = rangeOf(viewOf(document_.editing.channelView));
+    const ChannelRange range = channelsOfView(channelViewOf(document_.editing.channelView));
     const QItemSelection rows(
         model_->index(range.first - 1, 0), model_->index(range.last - 1, kLastFieldColumn - 1));
     selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
@@ -435,85 +362,6 @@ QRect ChannelGrid::gridCellRect(int row, int column) const
 int ChannelGrid::visibleRowCapacity() const
 {
     return layout::visibleRowCapacity(pixelsToTwips(height()));
-}
-
-void ChannelGrid::keyPressEvent(QKeyEvent* event)
-{
-    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-            || event->key() == Qt::Key_F2)
-        && modifiers == Qt::NoModifier) {
-        emit editRequested();
-        return;
-    }
-    if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_V) {
-        emit rowCommandRequested(RowCommand::PasteTable);
-        return;
-    }
-    if (modifiers == Qt::ControlModifier) {
-        switch (event->key()) {
-        case Qt::Key_C:
-            emit rowCommandRequested(RowCommand::Copy);
-            return;
-        case Qt::Key_X:
-            emit rowCommandRequested(RowCommand::Cut);
-            return;
-        case Qt::Key_V:
-            emit rowCommandRequested(RowCommand::Paste);
-            return;
-        case Qt::Key_A:
-            selectViewRows();
-            return;
-        default:
-            break;
-        }
-    }
-    if (event->key() == Qt::Key_Delete && modifiers == Qt::NoModifier) {
-        emit rowCommandRequested(RowCommand::Delete);
-        return;
-    }
-    const QString typed = event->text();
-    if (typed.size() == 1 && typed.at(0).isPrint()
-        && (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) {
-        emit textTyped(typed);
-        return;
-    }
-    QTableView::keyPressEvent(event);
-}
-
-void ChannelGrid::keyboardSearch(const QString&)
-{
-}
-
-QModelIndex ChannelGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
-{
-    const QModelIndex target = QTableView::moveCursor(action, modifiers);
-    if (!target.isValid() || target.column() < lastShownFieldColumn())
-        return target;
-    // The filler is never a cell to stand on.
-    return model_->index(target.row(), lastShownFieldColumn() - 1);
-}
-
-int ChannelGrid::lastShownFieldColumn() const
-{
-    for (int column = kLastFieldColumn; column > kFirstFieldColumn; --column) {
-        if (!isColumnHidden(column - 1))
-            return column;
-    }
-    return kFirstFieldColumn;
-}
-
-void ChannelGrid::wheelEvent(QWheelEvent* event)
-{
-    // One notch moves the current row as an arrow key would, then the grid scrolls.
-    constexpr int kNotch = 120;
-    const int delta = event->angleDelta().y();
-    if (hasFocus() && (delta == kNotch || delta == -kNotch) && event->modifiers() == Qt::NoModifier
-        && event->buttons() == Qt::NoButton) {
-        QKeyEvent arrow(QEvent::KeyPress, delta > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
-        QTableView::keyPressEvent(&arrow);
-    }
-    QTableView::wheelEvent(event);
 }
 
 void ChannelGrid::paintEvent(QPaintEvent* event)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "files/channel_row_text.h"
+#include "model/channel_view.h"
 
 #include <QTableView>
 
@@ -11,9 +12,6 @@ class ChannelGridModel;
 class Document;
 class LanguageTexts;
 
-// The six channel groups the grid shows one at a time.
-enum class ChannelView : int { Normal = 0, Pms = 1, VfoA = 2, VfoB = 3, Home = 4, PKeys = 5 };
-inline constexpr int kChannelViewCount = 6;
 
 // Row operations on the selected rows: the channel clipboard (Ctrl+C, Ctrl+X,
 // Ctrl+V), removal (Delete), the paste of tab- or comma-separated text and
@@ -134,5 +132,3 @@ private:
 
 // The text id of a column's header (0 the label column, 1-15 the fields).
 int columnHeaderTextId(int column);
-// Whether a grid row belongs to a channel view.
-bool viewShowsChannel(ChannelView view, int channelNumber);

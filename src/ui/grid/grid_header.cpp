@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/grid/grid_header.h"
 
+#include <QAbstractButton>
+#include <QEvent>
 #include <QPainter>
 #include <QStyleOption>
+#include <QStyleOptionHeader>
 
 GridHeader::GridHeader(int fillerSection, QWidget* parent)
     : QHeaderView(Qt::Horizontal, parent)
@@ -21,4 +24,27 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     option.rect = rect;
     option.state |= QStyle::State_Horizontal;
     style()->drawControl(QStyle::CE_HeaderEmptyArea, &option, painter, this);
+}
+
+CornerPainter::CornerPainter(QAbstractButton* corner, QHeaderView* header)
+    : QObject(corner)
+    , corner_(corner)
+    , header_(header)
+{
+    corner->installEventFilter(this);
+}
+
+bool CornerPainter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != corner_ || event->type() != QEvent::Paint)
+        return false;
+    QPainter painter(corner_);
+    QStyleOptionHeader option;
+    option.initFrom(header_);
+    option.rect = corner_->rect();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.text = text;
+    option.textAlignment = Qt::AlignCenter;
+    header_->style()->drawControl(QStyle::CE_Header, &option, &painter, corner_);
+    return true;
 }

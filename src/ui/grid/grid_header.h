@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QHeaderView>
+#include <QString>
+
+class QAbstractButton;
 
 // The grid's column header. The filler section (the room right of the last
 // column) is drawn as the empty header area beyond the columns, not as a
@@ -17,4 +20,20 @@ protected:
 
 private:
     int fillerSection_;
+};
+
+// The corner of a table has no text of its own; this paints the label
+// column's header there.
+class CornerPainter final : public QObject
+{
+public:
+    CornerPainter(QAbstractButton* corner, QHeaderView* header);
+    QString text;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAbstractButton* corner_;
+    QHeaderView* header_;
 };
