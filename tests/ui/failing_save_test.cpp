@@ -98,8 +98,9 @@ TEST_P(FailingWindowSave, ShowsTheSystemsReasonAndKeepsTheOlderFile)
     EXPECT_EQ(boxes.seen().back().icon, QMessageBox::Warning);
     EXPECT_EQ(contentOf(target_), before);
     EXPECT_EQ(disk.entries(), entries) << "a temporary file was left behind";
-    if (save == WindowSave::Save || save == WindowSave::SaveAs)
+    if (save == WindowSave::Save || save == WindowSave::SaveAs) {
         EXPECT_TRUE(isDocModified(document())) << "a failed save marked the document saved";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySave, FailingWindowSave,
