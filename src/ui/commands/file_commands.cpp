@@ -144,15 +144,7 @@ bool FileCommands::save()
             QMessageBox::Ok | QMessageBox::Cancel)
         != QMessageBox::Ok)
         return false;
-    const FileResult result = saveDocFile(document);
-    if (!result.ok) {
-        reportFailure(result);
-        return false;
-    }
-    redraw_();
-    if (fileUsed)
-        fileUsed(QString::fromStdString(document.docPath));
-    return true;
+    return saved(saveDocFile(document));
 }
 
 bool FileCommands::saveAs()
@@ -165,15 +157,21 @@ bool FileCommands::saveAs()
     const std::string previousPath = document.docPath;
     document.docPath = withDataExtension(chosen).toStdString();
     const FileResult result = saveDocFile(document);
-    if (!result.ok) {
-        // The document still belongs where it was; a failed save changes nothing.
+    // The document still belongs where it was; a failed save changes nothing.
+    if (!result.ok)
         document.docPath = previousPath;
+    return saved(result);
+}
+
+bool FileCommands::saved(const FileResult& result)
+{
+    if (!result.ok) {
         reportFailure(result);
         return false;
     }
     redraw_();
     if (fileUsed)
-        fileUsed(QString::fromStdString(document.docPath));
+        fileUsed(QString::fromStdString(context_.document.docPath));
     return true;
 }
 

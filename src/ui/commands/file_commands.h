@@ -49,6 +49,9 @@ private:
     bool settleUnsavedChanges(const QString& question);
     bool openChosen(const QString& path);
     void reportFailure(const FileResult& result);
+    // After a save: the failure said, or the window redrawn and the file
+    // remembered among the recent ones.
+    bool saved(const FileResult& result);
     // A file that opened but had something to tell (see FileResult::noticeId).
     void reportNotice(const FileResult& result);
 
