@@ -7,7 +7,7 @@ packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth poppler-utils
+  fonts-dejavu-core xvfb xauth x11-utils poppler-utils
   dpkg-dev desktop-file-utils appstream shared-mime-info
 )
 if [[ "${1:-}" == fuzz ]]; then
