@@ -2,8 +2,12 @@
 #include "ui/common/dialog_helpers.h"
 
 #include "model/code_page.h"
+#include "ui/common/caption_loader.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QWidget>
 
 namespace
@@ -47,4 +51,18 @@ std::string toModelText(const QString& text)
     for (const QChar character : text)
         bytes += static_cast<char>(codePageByteOf(character.unicode()).value_or('?'));
     return bytes;
+}
+
+QDialogButtonBox* makeOkCancelButtons(QDialog* dialog, const LanguageTexts& texts)
+{
+    constexpr int kOkTextId = 101;
+    constexpr int kCancelTextId = 102;
+    auto* buttons = new QDialogButtonBox(dialog);
+    buttons->addButton(langText(texts, kOkTextId), QDialogButtonBox::AcceptRole)
+        ->setObjectName("cmdOK");
+    buttons->addButton(langText(texts, kCancelTextId), QDialogButtonBox::RejectRole)
+        ->setObjectName("cmdCancel");
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
 }

@@ -10,7 +10,10 @@
 #include <string>
 #include <string_view>
 
+class LanguageTexts;
 class QComboBox;
+class QDialog;
+class QDialogButtonBox;
 class QWidget;
 
 // A drop-down list (no typing) holding the items.
@@ -26,3 +29,7 @@ std::string toModelText(const QString& text);
 
 // Window geometry given in twips, in pixels of this screen.
 int twipsToPixels(const QWidget* widget, int twips);
+
+// The OK and Cancel row of a dialog (texts 101 and 102, objects "cmdOK" and
+// "cmdCancel"), wired to accept and reject it.
+QDialogButtonBox* makeOkCancelButtons(QDialog* dialog, const LanguageTexts& texts);

@@ -2,6 +2,7 @@
 #include "ui/dialogs/csv_placement_dialog.h"
 
 #include "ui/common/caption_loader.h"
+#include "ui/common/dialog_helpers.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -23,8 +24,6 @@ constexpr int kCountsFromZeroTextId = 10320;
 constexpr int kCountsFromOneTextId = 10321;
 constexpr int kAllChannelsTextId = 10322;
 constexpr int kIndent = 20;
-constexpr int kOkTextId = 101;
-constexpr int kCancelTextId = 102;
 } // namespace
 
 CsvPlacementDialog::CsvPlacementDialog(
@@ -67,13 +66,7 @@ CsvPlacementDialog::CsvPlacementDialog(
     groupLayout->addLayout(locationDetails);
     groupLayout->addLayout(fromRow);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(langText(texts, kOkTextId), QDialogButtonBox::AcceptRole)
-        ->setObjectName("cmdOK");
-    buttons->addButton(langText(texts, kCancelTextId), QDialogButtonBox::RejectRole)
-        ->setObjectName("cmdCancel");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = makeOkCancelButtons(this, texts);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);

@@ -2,6 +2,7 @@
 #include "ui/dialogs/sort_dialog.h"
 
 #include "ui/common/caption_loader.h"
+#include "ui/common/dialog_helpers.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -26,8 +27,6 @@ constexpr int kRowsGroupTextId = 10573;
 constexpr int kSelectedTextId = 10574;
 constexpr int kAllTextId = 10575;
 constexpr int kCloseGapsTextId = 10576;
-constexpr int kOkTextId = 101;
-constexpr int kCancelTextId = 102;
 
 QRadioButton* option(const LanguageTexts& texts, int textId, const char* name)
 {
@@ -70,13 +69,7 @@ SortDialog::SortDialog(const LanguageTexts& texts, int selectedCount, QWidget* p
     selected_->setEnabled(!fewSelected);
     (fewSelected ? all_ : selected_)->setChecked(true);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(langText(texts, kOkTextId), QDialogButtonBox::AcceptRole)
-        ->setObjectName("cmdOK");
-    buttons->addButton(langText(texts, kCancelTextId), QDialogButtonBox::RejectRole)
-        ->setObjectName("cmdCancel");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = makeOkCancelButtons(this, texts);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group(texts, kKeyGroupTextId, { byFrequency_, byName_, byLabel_ }));
