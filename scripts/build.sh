@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Configures and builds into ./build (Release with debug info), then prints
+# Configures and builds into ./build (Release), then prints
 # how long the build took: wall time, and the processor time of the
 # compilers and linkers (the fairer figure on a shared machine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$EPOCHREALTIME
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
 cmake --build build --parallel "$(nproc)"
 # The second line of `times` holds the user and system time of the children.
 times_file=$(mktemp)
