@@ -26,25 +26,33 @@ FindBar::FindBar(const LanguageTexts& texts, QWidget* parent)
     , texts_(texts)
 {
     setObjectName("FindBar");
+    hide();
+}
+
+// The bar's widgets are made when it first opens: the query box's clear
+// button alone loads a set of icons, which the window's first picture
+// does not need.
+void FindBar::buildContents()
+{
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
-    auto* label = new QLabel(langText(texts, kFindLabelTextId), this);
+    auto* label = new QLabel(langText(texts_, kFindLabelTextId), this);
     query_ = new QLineEdit(this);
     query_->setObjectName("txtFind");
-    query_->setAccessibleName(plainLangText(texts, kFindLabelTextId));
+    query_->setAccessibleName(plainLangText(texts_, kFindLabelTextId));
     query_->setClearButtonEnabled(true);
     label->setBuddy(query_);
-    auto* previous = new QPushButton(langText(texts, kPreviousTextId), this);
+    auto* previous = new QPushButton(langText(texts_, kPreviousTextId), this);
     previous->setObjectName("cmdFindPrevious");
-    auto* next = new QPushButton(langText(texts, kNextTextId), this);
+    auto* next = new QPushButton(langText(texts_, kNextTextId), this);
     next->setObjectName("cmdFindNext");
     status_ = new QLabel(this);
     status_->setObjectName("lblFindStatus");
     auto* close = new QToolButton(this);
     close->setObjectName("cmdFindClose");
     close->setText(QStringLiteral("\u00D7"));
-    close->setToolTip(plainLangText(texts, kCloseTextId));
-    close->setAccessibleName(plainLangText(texts, kCloseTextId));
+    close->setToolTip(plainLangText(texts_, kCloseTextId));
+    close->setAccessibleName(plainLangText(texts_, kCloseTextId));
     close->setAutoRaise(true);
     for (QWidget* button : { static_cast<QWidget*>(previous), static_cast<QWidget*>(next) })
         button->setFocusPolicy(Qt::NoFocus);
@@ -65,11 +73,12 @@ FindBar::FindBar(const LanguageTexts& texts, QWidget* parent)
         emit closed();
     });
     connect(query_, &QLineEdit::textChanged, this, [this] { showNoMatch(false); });
-    hide();
 }
 
 void FindBar::open()
 {
+    if (!query_)
+        buildContents();
     show();
     query_->setFocus(Qt::ShortcutFocusReason);
     query_->selectAll();
@@ -77,11 +86,13 @@ void FindBar::open()
 
 QString FindBar::query() const
 {
-    return query_->text();
+    return query_ ? query_->text() : QString();
 }
 
 void FindBar::showNoMatch(bool noMatch)
 {
+    if (!status_)
+        return;
     status_->setText(noMatch ? langText(texts_, kNoMatchTextId).arg(query_->text()) : QString());
 }
 

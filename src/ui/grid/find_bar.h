@@ -32,6 +32,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void buildContents();
+
     const LanguageTexts& texts_;
     QLineEdit* query_ = nullptr;
     QLabel* status_ = nullptr;
