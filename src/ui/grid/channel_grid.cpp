@@ -90,8 +90,17 @@ ChannelGrid::ChannelGrid(const Document& document, const LanguageTexts& texts, Q
     , document_(document)
     , texts_(texts)
 {
-    // Its colours come with the content set-up, and again when the palette changes.
-    setHorizontalHeader(new GridHeader(kFillerColumn - 1, this));
+    // Both headers have their thickness before the view first lays them out;
+    // their colours come with the content set-up, and again when the palette
+    // changes.
+    auto* columns = new GridHeader(kFillerColumn - 1, this);
+    columns->setFixedHeight(twipsToPixels(layout::kHeaderRowHeight));
+    setHorizontalHeader(columns);
+    auto* rows = new FixedThicknessHeader(Qt::Vertical, this);
+    // A click on a row's label selects the row, as with the view's own header.
+    rows->setSectionsClickable(true);
+    rows->setFixedWidth(twipsToPixels(kLabelColumnTwips));
+    setVerticalHeader(rows);
     model_ = new ChannelGridModel(this);
     setModel(model_);
     setItemDelegate(new GridCellDelegate(this));
@@ -102,20 +111,16 @@ ChannelGrid::ChannelGrid(const Document& document, const LanguageTexts& texts, Q
     setCornerButtonEnabled(false);
     setContextMenuPolicy(Qt::CustomContextMenu);
 
-    QHeaderView* columns = horizontalHeader();
-    columns->setFixedHeight(twipsToPixels(layout::kHeaderRowHeight));
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setSectionResizeMode(kFillerColumn - 1, QHeaderView::Fixed);
     // The filler column may shrink to nothing.
     columns->setMinimumSectionSize(0);
     columns->setDefaultAlignment(Qt::AlignCenter);
     columns->setHighlightSections(false);
-    QHeaderView* rows = verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setMinimumSectionSize(1);
     rows->setDefaultSectionSize(twipsToPixels(layout::kDataRowHeight));
     rows->setDefaultAlignment(Qt::AlignCenter);
-    rows->setFixedWidth(twipsToPixels(kLabelColumnTwips));
     // The labels of the rows that hold a selection stand out.
     rows->setHighlightSections(true);
     for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column)

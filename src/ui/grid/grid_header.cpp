@@ -7,8 +7,17 @@
 #include <QStyleOption>
 #include <QStyleOptionHeader>
 
+QSize FixedThicknessHeader::sizeHint() const
+{
+    if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight())
+        return { length(), maximumHeight() };
+    if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth())
+        return { maximumWidth(), length() };
+    return QHeaderView::sizeHint();
+}
+
 GridHeader::GridHeader(int fillerSection, QWidget* parent)
-    : QHeaderView(Qt::Horizontal, parent)
+    : FixedThicknessHeader(Qt::Horizontal, parent)
     , fillerSection_(fillerSection)
 {
 }

@@ -6,10 +6,22 @@
 
 class QAbstractButton;
 
+// A header whose thickness (the height of a column header, the width of a
+// row header) is fixed: its size hint is that thickness, without measuring
+// every section's text as Qt's own hint does after each change of sections.
+class FixedThicknessHeader : public QHeaderView
+{
+    Q_OBJECT
+public:
+    using QHeaderView::QHeaderView;
+
+    QSize sizeHint() const override;
+};
+
 // The grid's column header. The filler section (the room right of the last
 // column) is drawn as the empty header area beyond the columns, not as a
 // column without a title.
-class GridHeader final : public QHeaderView
+class GridHeader final : public FixedThicknessHeader
 {
     Q_OBJECT
 public:
