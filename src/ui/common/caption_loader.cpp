@@ -22,18 +22,6 @@ int idOf(const QObject* object, const char* property)
     return ok ? id : 0;
 }
 
-void applyFont(QWidget* form, const LanguageTexts& texts)
-{
-    const QString family = langText(texts, kFontNameId);
-    const auto size = parseInteger(texts.text(kFontSizeId));
-    QFont font = form->font();
-    if (!family.isEmpty())
-        font.setFamily(family);
-    if (size && *size > 0 && *size < 100)
-        font.setPointSize(static_cast<int>(*size));
-    form->setFont(font);
-}
-
 void dressWidget(QWidget* widget, const LanguageTexts& texts)
 {
     if (const int id = idOf(widget, caption::kTextId); id > 0) {
@@ -73,11 +61,23 @@ QString plainLangText(const LanguageTexts& texts, int id)
     return text;
 }
 
+void applyFormFont(QWidget* form, const LanguageTexts& texts)
+{
+    const QString family = langText(texts, kFontNameId);
+    const auto size = parseInteger(texts.text(kFontSizeId));
+    QFont font = form->font();
+    if (!family.isEmpty())
+        font.setFamily(family);
+    if (size && *size > 0 && *size < 100)
+        font.setPointSize(static_cast<int>(*size));
+    form->setFont(font);
+}
+
 void loadFormCaptions(QWidget* form, const LanguageTexts& texts)
 {
     if (const int id = idOf(form, caption::kTextId); id > 0)
         form->setWindowTitle(plainLangText(texts, id));
-    applyFont(form, texts);
+    applyFormFont(form, texts);
     for (QWidget* child : form->findChildren<QWidget*>())
         dressWidget(child, texts);
     for (QAction* action : form->findChildren<QAction*>())

@@ -23,6 +23,11 @@ QString langText(const LanguageTexts& texts, int id);
 // The same text without its keyboard mnemonic markers, for tool tips and titles.
 QString plainLangText(const LanguageTexts& texts, int id);
 
+// Gives the form the font the language names (text ids 20 and 21). A form
+// with many children sets it before making them: they take it as they are
+// made instead of each being told again.
+void applyFormFont(QWidget* form, const LanguageTexts& texts);
+
 // Sets the window title, the font (text ids 20 and 21) and the text of every
 // child widget and action that carries a text id. Objects without an id
 // keep what they show; an id missing from the file gives the empty text.

@@ -63,6 +63,7 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
     , context_(context)
 {
     setObjectName("frmMain");
+    applyFormFont(this, context_.texts);
     // Before any list exists, so that every list of every window follows it.
     guardDropDownWheel();
     caption::setTextId(this, LanguageTexts::kProgramTitle);
