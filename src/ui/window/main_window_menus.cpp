@@ -19,10 +19,10 @@
 #include "ui/grid/cell_editors.h"
 #include "ui/grid/channel_grid.h"
 #include "ui/window/recent_files.h"
+#include "ui/window/toolbar_pictures.h"
 
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 
 #include <array>
@@ -47,21 +47,21 @@ struct ToolButton {
     int toolTipId;
     const char* menuItem;
     const char* themeIcon;
-    QStyle::StandardPixmap fallbackIcon;
+    ToolbarPicture picture;
 };
 constexpr std::array<ToolButton, 12> kToolButtons = { {
-    { "TNewFile", 1001, "mnuFileNew", "document-new", QStyle::SP_FileIcon },
-    { "TOpenFile", 1002, "mnuFileOpen", "document-open", QStyle::SP_DialogOpenButton },
-    { "TSaveFile", 1003, "mnuFileSave", "document-save", QStyle::SP_DialogSaveButton },
-    { "TEditUndo", 3520, "mnuEditUndo", "edit-undo", QStyle::SP_ArrowBack },
-    { "TEditRedo", 3521, "mnuEditRedo", "edit-redo", QStyle::SP_ArrowForward },
-    { "TEditMoveUp", 10550, "mnuEditMoveUp", "arrow-up", QStyle::SP_TitleBarShadeButton },
-    { "TEditMoveDown", 10551, "mnuEditMoveDown", "arrow-down", QStyle::SP_TitleBarUnshadeButton },
-    { "TEditSort", 10554, "mnuEditSort", "view-sort-ascending", QStyle::SP_FileDialogListView },
-    { "TCommRead", 1041, "mnuProRead", "go-down", QStyle::SP_ArrowDown },
-    { "TCommPort", 1031, "MnuSetCom", "preferences-system", QStyle::SP_ComputerIcon },
-    { "TCommWrite", 1042, "MnuProWrite", "go-up", QStyle::SP_ArrowUp },
-    { "TAbout", 1052, "MnuHelpAbout", "help-about", QStyle::SP_MessageBoxInformation },
+    { "TNewFile", 1001, "mnuFileNew", "document-new", ToolbarPicture::NewFile },
+    { "TOpenFile", 1002, "mnuFileOpen", "document-open", ToolbarPicture::OpenFile },
+    { "TSaveFile", 1003, "mnuFileSave", "document-save", ToolbarPicture::SaveFile },
+    { "TEditUndo", 3520, "mnuEditUndo", "edit-undo", ToolbarPicture::Undo },
+    { "TEditRedo", 3521, "mnuEditRedo", "edit-redo", ToolbarPicture::Redo },
+    { "TEditMoveUp", 10550, "mnuEditMoveUp", "arrow-up", ToolbarPicture::MoveUp },
+    { "TEditMoveDown", 10551, "mnuEditMoveDown", "arrow-down", ToolbarPicture::MoveDown },
+    { "TEditSort", 10554, "mnuEditSort", "view-sort-ascending", ToolbarPicture::Sort },
+    { "TCommRead", 1041, "mnuProRead", "go-down", ToolbarPicture::Read },
+    { "TCommPort", 1031, "MnuSetCom", "preferences-system", ToolbarPicture::Port },
+    { "TCommWrite", 1042, "MnuProWrite", "go-up", ToolbarPicture::Write },
+    { "TAbout", 1052, "MnuHelpAbout", "help-about", ToolbarPicture::About },
 } };
 // Separators stand after these positions.
 constexpr std::array<int, 4> kToolSeparatorsAfter = { 2, 4, 7, 10 };
@@ -247,9 +247,8 @@ void FrmMain::buildToolBar()
     setContextMenuPolicy(Qt::NoContextMenu);
     for (std::size_t position = 0; position < kToolButtons.size(); ++position) {
         const ToolButton& button = kToolButtons[position];
-        QAction* action = toolBar_->addAction(
-            QIcon::fromTheme(button.themeIcon, style()->standardIcon(button.fallbackIcon)),
-            QString());
+        QAction* action
+            = toolBar_->addAction(toolbarIcon(button.themeIcon, button.picture), QString());
         action->setObjectName(button.key);
         caption::setToolTipId(action, button.toolTipId);
         const QString key = QString::fromLatin1(button.key);
