@@ -290,11 +290,9 @@ void CellEditors::commitText(ChannelField field, const QString& text)
     }
     report(history_.record(
         stepText(field), [&] { return commitReceiveText(document_, channelNumber, value); }));
-    grid_.setUpdatesEnabled(false);
     grid_.setRowColor(channelNumber,
         isFmBandFre(document_.radio.band, frequencyText(getRxFre(document_, channelNumber))));
     grid_.reShowGrid(channelNumber);
-    grid_.setUpdatesEnabled(true);
 }
 
 void CellEditors::setEditOver()

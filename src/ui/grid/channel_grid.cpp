@@ -207,7 +207,9 @@ void ChannelGrid::showEditChType()
 {
     const ChannelView view = channelViewOf(document_.editing.channelView);
     const bool memoryView = view == ChannelView::Normal || view == ChannelView::Pms;
-    setUpdatesEnabled(false);
+    // Nothing is painted before control returns to the event loop, so the new
+    // view shows in one picture. Suspending updates is not needed for that,
+    // and resuming them would repaint the whole grid, headers and frame too.
     for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column) {
         const bool memoryOnly = std::find(kMemoryOnlyFields.begin(), kMemoryOnlyFields.end(),
                                     static_cast<ChannelField>(column))
@@ -224,7 +226,6 @@ void ChannelGrid::showEditChType()
         if (isRowHidden(row - 1) != hide)
             setRowHidden(row - 1, hide);
     }
-    setUpdatesEnabled(true);
     fitLastColumn();
     emit cellGeometryChanged();
 }
