@@ -14,6 +14,7 @@
 #include "ui/grid/grid_colours.h"
 #include "ui/grid/grid_column_fit.h"
 #include "ui/grid/grid_header.h"
+#include "ui/grid/picture_style.h"
 #include "ui/window/main_window_layout.h"
 
 #include <QAbstractButton>
@@ -110,6 +111,8 @@ ChannelGrid::ChannelGrid(const Document& document, const LanguageTexts& texts, Q
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setContextMenuPolicy(Qt::CustomContextMenu);
+    // Both headers and the scroll bars repaint with every switch of view.
+    drawFromPictures({ verticalScrollBar(), horizontalScrollBar(), columns, rows }, *this);
 
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setSectionResizeMode(kFillerColumn - 1, QHeaderView::Fixed);
