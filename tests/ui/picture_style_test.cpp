@@ -40,9 +40,11 @@ protected:
 private:
     void expectAsPlain(QWidget& part, const std::string& what)
     {
+        // Drawn straight the first time, through a new picture the second,
+        // from the kept picture the third.
+        const QImage straight = part.grab().toImage();
+        EXPECT_EQ(part.grab().toImage(), straight) << what << ", drawn again";
         const QImage pictured = part.grab().toImage();
-        // A second time from the pictures kept by the first.
-        EXPECT_EQ(part.grab().toImage(), pictured) << what << ", drawn again";
         QStyle* pictureStyle = part.style();
         part.setStyle(plain_.get());
         const QImage plain = part.grab().toImage();
@@ -68,11 +70,23 @@ TEST_F(PictureStyleTest, HeadersAndScrollBarsLookAsTheStyleDrawsThem)
     expectEveryPartAsPlain("PMS view, no vertical scroll bar");
     window().showChannelView(0, true);
 
+    // A dark theme that also brings a larger header font (the columns widen
+    // to their titles with the theme).
+    QFont large = grid().verticalHeader()->font();
+    large.setPointSize(large.pointSize() + 4);
+    grid().verticalHeader()->setFont(large);
+    grid().horizontalHeader()->setFont(large);
     QPalette dark = window().palette();
     dark.setColor(QPalette::Window, QColor(45, 45, 45));
     dark.setColor(QPalette::Button, QColor(45, 45, 45));
     dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
     dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
     window().setPalette(dark);
-    expectEveryPartAsPlain("dark palette");
+    expectEveryPartAsPlain("dark theme");
+
+    QFont smaller = large;
+    smaller.setPointSize(large.pointSize() - 6);
+    grid().verticalHeader()->setFont(smaller);
+    grid().horizontalHeader()->setFont(smaller);
+    expectEveryPartAsPlain("smaller header font");
 }

@@ -55,56 +55,74 @@ PictureStyle::PictureStyle(QObject* parent)
 }
 
 template <typename Look, typename Draw>
-void PictureStyle::drawThroughPicture(QHash<Look, QPixmap>& pictures, const Look& look,
-    const QRect& rect, QPainter& painter, Draw draw) const
+const QPixmap* PictureStyle::pictureFor(
+    QHash<Look, QPixmap>& pictures, const Look& look, const QFont& font, Draw draw) const
 {
-    auto found = pictures.constFind(look);
-    if (found == pictures.cend()) {
+    auto found = pictures.find(look);
+    if (found == pictures.end()) {
+        // A look seen once is drawn straight (the window's first paint
+        // shows each look once); a picture is kept when it comes again.
         if (pictures.size() >= kMostPictures)
             pictures.clear();
+        pictures.insert(look, QPixmap());
+        return nullptr;
+    }
+    if (found->isNull()) {
         QPixmap picture(QSize(look.width, look.height) * look.scale);
         picture.setDevicePixelRatio(look.scale);
         picture.fill(Qt::transparent);
         QPainter onPicture(&picture);
-        onPicture.setFont(painter.font());
+        onPicture.setFont(font);
         draw(onPicture);
         onPicture.end();
-        found = pictures.insert(look, picture);
+        *found = picture;
     }
-    painter.drawPixmap(rect.topLeft(), *found);
+    return &*found;
 }
 
 void PictureStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
     QPainter* painter, const QWidget* widget) const
 {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
-    if (control != CC_ScrollBar || !bar || bar->rect.isEmpty()) {
+    const QPixmap* picture = control != CC_ScrollBar || !bar || bar->rect.isEmpty()
+        ? nullptr
+        : pictureFor(scrollBars_, lookOf(*bar, painter->device()->devicePixelRatio()),
+            painter->font(), [&](QPainter& onPicture) {
+                QStyleOptionSlider atOrigin = *bar;
+                atOrigin.rect.moveTo(0, 0);
+                QProxyStyle::drawComplexControl(control, &atOrigin, &onPicture, widget);
+            });
+    if (picture)
+        painter->drawPixmap(bar->rect.topLeft(), *picture);
+    else
         QProxyStyle::drawComplexControl(control, option, painter, widget);
-        return;
-    }
-    QStyleOptionSlider atOrigin = *bar;
-    atOrigin.rect.moveTo(0, 0);
-    drawThroughPicture(scrollBars_, lookOf(*bar, painter->device()->devicePixelRatio()),
-        bar->rect, *painter, [&](QPainter& onPicture) {
-            QProxyStyle::drawComplexControl(control, &atOrigin, &onPicture, widget);
-        });
 }
 
 void PictureStyle::drawControl(
     ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
     const auto* section = qstyleoption_cast<const QStyleOptionHeader*>(option);
-    if (element != CE_Header || !section || section->rect.isEmpty() || !section->icon.isNull()) {
-        QProxyStyle::drawControl(element, option, painter, widget);
+    const QPixmap* picture
+        = element != CE_Header || !section || section->rect.isEmpty() || !section->icon.isNull()
+        ? nullptr
+        : pictureFor(sections_,
+            lookOf(*section, painter->font(), painter->device()->devicePixelRatio()),
+            painter->font(), [&](QPainter& onPicture) {
+                QStyleOptionHeader atOrigin = *section;
+                atOrigin.rect.moveTo(0, 0);
+                QProxyStyle::drawControl(element, &atOrigin, &onPicture, widget);
+            });
+    if (picture) {
+        painter->drawPixmap(section->rect.topLeft(), *picture);
         return;
     }
-    QStyleOptionHeader atOrigin = *section;
-    atOrigin.rect.moveTo(0, 0);
-    drawThroughPicture(sections_,
-        lookOf(*section, painter->font(), painter->device()->devicePixelRatio()), section->rect,
-        *painter, [&](QPainter& onPicture) {
-            QProxyStyle::drawControl(element, &atOrigin, &onPicture, widget);
-        });
+    // A title wider than its section stops at the section's edge, as it
+    // does in the section's picture.
+    painter->save();
+    if (section)
+        painter->setClipRect(section->rect, Qt::IntersectClip);
+    QProxyStyle::drawControl(element, option, painter, widget);
+    painter->restore();
 }
 
 void drawFromPictures(std::initializer_list<QWidget*> widgets, QObject& owner)

@@ -12,8 +12,8 @@
 class QWidget;
 
 // Draws scroll bars and header sections from pictures the application's
-// style drew once for each look they take (size, range and position, text,
-// hover and press, palette, font). The style fills both with gradients,
+// style drew once for each look they take again (size, range and position,
+// text, hover and press, palette, font). The style fills both with gradients,
 // which the raster engine hands out to worker threads in strips; the grid
 // repaints its headers and shows or hides its scroll bar on every switch of
 // view, and that cost more than repainting all of its cells.
@@ -53,9 +53,12 @@ public:
     };
 
 private:
+    // The picture kept for `look`, drawn by `draw` (a style call for a part
+    // whose top left is 0,0) if need be; none the first time a look is
+    // seen, when the part is drawn straight.
     template <typename Look, typename Draw>
-    void drawThroughPicture(QHash<Look, QPixmap>& pictures, const Look& look, const QRect& rect,
-        QPainter& painter, Draw draw) const;
+    const QPixmap* pictureFor(
+        QHash<Look, QPixmap>& pictures, const Look& look, const QFont& font, Draw draw) const;
 
     mutable QHash<ScrollBarLook, QPixmap> scrollBars_;
     mutable QHash<HeaderLook, QPixmap> sections_;
