@@ -9,12 +9,6 @@
 namespace
 {
 
-struct Encoded {
-    RadioImage image;
-    bool ok = false;
-    std::vector<std::string> messages;
-};
-
 Encoded encode(const std::vector<FreData>& records, int variant = 0)
 {
     ChannelTable table;

@@ -11,6 +11,14 @@
 
 using Bytes = std::vector<uint8_t>;
 
+// What an encoder made of a document part: the image, whether it succeeded,
+// and the messages it gave.
+struct Encoded {
+    RadioImage image;
+    bool ok = false;
+    std::vector<std::string> messages;
+};
+
 inline Bytes bytesAt(const RadioImage& image, int index, int count)
 {
     Bytes bytes;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "files/ini_file.h"
 #include "files/language_texts.h"
+#include "support/whole_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,22 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-[[maybe_unused]] std::string readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll().toStdString();
-}
-
-[[maybe_unused]] void writeAll(const QString& path, const std::string& text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.data(), static_cast<qint64>(text.size()));
-}
 
 TEST(IniFile, BehavesLikeTheProfileFunctions)
 {

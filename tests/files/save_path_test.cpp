@@ -141,8 +141,9 @@ TEST_P(FailingSave, ReportsTheSystemsReasonAndKeepsTheOlderFile)
     disk.disarm();
 
     EXPECT_FALSE(reported.empty()) << "a failed write was reported as a success";
-    if (!save.reportsThroughStderr || failure == DiskFailure::FullDisk)
+    if (!save.reportsThroughStderr || failure == DiskFailure::FullDisk) {
         EXPECT_NE(reported.find(disk.reason()), std::string::npos) << reported;
+    }
     const std::vector<uint8_t> after = readBytes(target);
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(after.data()),
                   static_cast<qsizetype>(after.size())),

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "files/setup_file.h"
+#include "support/whole_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,22 +11,6 @@
 
 namespace
 {
-
-std::string readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll().toStdString();
-}
-
-void writeAll(const QString& path, const std::string& text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.data(), static_cast<qint64>(text.size()));
-}
 
 class SetupFileTest : public ::testing::Test
 {

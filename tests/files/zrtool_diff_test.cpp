@@ -11,9 +11,6 @@
 
 #include <sstream>
 
-namespace
-{
-
 class ZrToolDiff : public DataFileTest
 {
 protected:
@@ -39,8 +36,6 @@ protected:
         return document.docPath;
     }
 };
-
-} // namespace
 
 TEST_F(ZrToolDiff, ExitStatusSaysWhetherTheFilesDiffer)
 {

@@ -8,10 +8,6 @@
 namespace
 {
 
-constexpr int kPlus = static_cast<int>(Dup::Plus);
-constexpr int kMinus = static_cast<int>(Dup::Minus);
-constexpr int kSimplex = static_cast<int>(Dup::Simplex);
-
 struct NewChannelCase {
     const char* text;
     double freRx;

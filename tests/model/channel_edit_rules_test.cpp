@@ -11,10 +11,6 @@
 namespace
 {
 
-constexpr int kPlus = static_cast<int>(Dup::Plus);
-constexpr int kMinus = static_cast<int>(Dup::Minus);
-constexpr int kSimplex = static_cast<int>(Dup::Simplex);
-
 struct ReceiveCase {
     const char* text;
     int channel;

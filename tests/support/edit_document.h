@@ -9,6 +9,11 @@
 #include <initializer_list>
 #include <vector>
 
+// The direction of a channel's offset as its record stores it.
+inline constexpr int kPlus = static_cast<int>(Dup::Plus);
+inline constexpr int kMinus = static_cast<int>(Dup::Minus);
+inline constexpr int kSimplex = static_cast<int>(Dup::Simplex);
+
 // A document holding exactly the given channels in the given table order,
 // each a plain record at `mhz` with a 0.6 MHz simplex offset.
 struct EditChannel {
