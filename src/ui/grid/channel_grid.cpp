@@ -224,11 +224,15 @@ void ChannelGrid::showEditChType()
     // The current cell never stays in a column that is no longer shown.
     if (currentIndex().isValid() && isColumnHidden(currentIndex().column()))
         setCurrentIndex(model_->index(currentIndex().row(), col(ChannelField::FreRx) - 1));
+    // The row labels show other rows and repaint whole anyway; with their
+    // updates held, hiding a row does not work out what of them to repaint.
+    verticalHeader()->setUpdatesEnabled(false);
     for (int row = channel::kFirst; row <= channel::kLast; ++row) {
         const bool hide = !viewShowsChannel(view, row);
         if (isRowHidden(row - 1) != hide)
             setRowHidden(row - 1, hide);
     }
+    verticalHeader()->setUpdatesEnabled(true);
     fitLastColumn();
     emit cellGeometryChanged();
 }
