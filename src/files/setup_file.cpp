@@ -47,13 +47,9 @@ void SetupFile::load()
         file_.load(user_);
         return;
     }
-    // The first run starts from the shipped values, kept in the user file
-    // from now on.
+    // The first run starts from the shipped values; its first write (the
+    // start-up's own, once the window shows) keeps them in the user file.
     file_.loadFromText(defaults_.toText());
-    if (!writesAllowed_)
-        return;
-    QDir().mkpath(QFileInfo(QString::fromStdString(user_)).absolutePath());
-    file_.save(user_);
 }
 
 StartupSettings SetupFile::read() const

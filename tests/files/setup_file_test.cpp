@@ -39,7 +39,8 @@ TEST_F(SetupFileTest, TheFirstRunCopiesTheShippedFileAndNeverWritesBesideTheProg
         = "[language]\r\nIsFirstRun=True\r\nSkin=0\r\ncomPort= 4 \r\nStopBit=1\r\n";
     writeAll(shipped(), shippedText);
     SetupFile file = loaded();
-    EXPECT_EQ(readAll(user()), shippedText);
+    // Reading writes nothing: the copy is made by the first write.
+    EXPECT_FALSE(QFileInfo::exists(user()));
     const StartupSettings settings = file.read();
     EXPECT_TRUE(settings.isFirstRun);
     EXPECT_EQ(settings.comPort, 4);
