@@ -89,4 +89,10 @@ TEST_F(PictureStyleTest, HeadersAndScrollBarsLookAsTheStyleDrawsThem)
     grid().verticalHeader()->setFont(smaller);
     grid().horizontalHeader()->setFont(smaller);
     expectEveryPartAsPlain("smaller header font");
+
+    // A theme whose buttons let the window show through.
+    QPalette seeThrough = dark;
+    seeThrough.setColor(QPalette::Button, QColor(200, 60, 60, 128));
+    window().setPalette(seeThrough);
+    expectEveryPartAsPlain("see-through buttons");
 }

@@ -2,6 +2,7 @@
 #include "ui/grid/picture_style.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionHeader>
@@ -30,6 +31,23 @@ PictureStyle::HeaderLook lookOf(const QStyleOptionHeader& section, const QFont& 
         static_cast<int>(section.selectedPosition), static_cast<int>(section.sortIndicator),
         section.textAlignment.toInt(), section.state.toInt(), static_cast<int>(section.direction),
         section.palette.cacheKey(), font, section.text };
+}
+
+// A picture without a see-through pixel is kept without an alpha channel:
+// drawing it is then a copy rather than a blend.
+QPixmap withoutUnusedAlpha(const QPixmap& picture)
+{
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return picture;
+        }
+    }
+    QPixmap opaque = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
+    opaque.setDevicePixelRatio(picture.devicePixelRatio());
+    return opaque;
 }
 
 } // namespace
@@ -75,7 +93,7 @@ const QPixmap* PictureStyle::pictureFor(
         onPicture.setFont(font);
         draw(onPicture);
         onPicture.end();
-        *found = picture;
+        *found = withoutUnusedAlpha(picture);
     }
     return &*found;
 }
