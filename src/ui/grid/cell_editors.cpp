@@ -75,6 +75,18 @@ CellEditors::CellEditors(
     , history_(history)
     , texts_(texts)
 {
+}
+
+QWidget* CellEditors::editor(ChannelField field)
+{
+    makeEditors();
+    return editors_[index(field)];
+}
+
+void CellEditors::makeEditors()
+{
+    if (editors_.front()) // made already
+        return;
     for (const ChannelField field : kCommitOrder) {
         QWidget* widget = nullptr;
         if (field == ChannelField::Banks)
@@ -130,7 +142,7 @@ QListWidget* CellEditors::createBankList()
 QWidget* CellEditors::openEditorWidget() const
 {
     for (QWidget* widget : editors_) {
-        if (!widget->isHidden())
+        if (widget && !widget->isHidden())
             return widget;
     }
     return nullptr;
@@ -297,8 +309,10 @@ void CellEditors::commitText(ChannelField field, const QString& text)
 
 void CellEditors::setEditOver()
 {
-    for (QWidget* widget : editors_)
-        hideEditor(widget);
+    for (QWidget* widget : editors_) {
+        if (widget)
+            hideEditor(widget);
+    }
 }
 
 void CellEditors::leaveCell()
@@ -309,7 +323,8 @@ void CellEditors::leaveCell()
     // cell change that opened it.
     const bool openingRx = grid_.currentChannelRow() == document_.editing.currentChannel
         && grid_.currentGridColumn() == static_cast<int>(ChannelField::FreRx)
-        && !editor(ChannelField::FreRx)->isHidden();
+        && editors_[index(ChannelField::FreRx)]
+        && !editors_[index(ChannelField::FreRx)]->isHidden();
     if (!openingRx)
         saveOldData();
 }

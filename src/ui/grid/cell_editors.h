@@ -52,7 +52,7 @@ public:
     void setLoaded(bool loaded) { loaded_ = loaded; }
 
     // The editor of a field column (1-15), and the open one (nullptr when none).
-    QWidget* editor(ChannelField field) const { return editors_[index(field)]; }
+    QWidget* editor(ChannelField field);
     QWidget* openEditorWidget() const;
 
 signals:
@@ -64,6 +64,9 @@ protected:
 
 private:
     static std::size_t index(ChannelField field) { return static_cast<std::size_t>(field) - 1; }
+    // The editors are made when one is first needed: the window's first
+    // picture has none open, and filling their lists takes a while.
+    void makeEditors();
     QLineEdit* createTextEditor(ChannelField field, int maxLength);
     QComboBox* createListEditor(ChannelField field);
     QListWidget* createBankList();
