@@ -26,26 +26,36 @@ int headerWidth(const QHeaderView& header, const QString& text)
         .width();
 }
 
-int cellWidth(const QTableView& view, const QString& text)
-{
-    QStyleOptionViewItem option;
-    option.initFrom(&view);
-    option.font = view.font();
-    option.fontMetrics = view.fontMetrics();
-    option.text = text;
-    option.features = QStyleOptionViewItem::HasDisplay;
-    option.displayAlignment = Qt::AlignCenter;
-    // The grid line takes a pixel of the cell.
-    return view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view).width()
-        + (view.showGrid() ? 1 : 0);
-}
-
 } // namespace
 
-int columnWidthForTexts(const QTableView& view, const QString& header, const QStringList& texts)
+ColumnFit::ColumnFit(const QTableView& view)
+    : view_(view)
 {
-    int width = headerWidth(*view.horizontalHeader(), header);
+    cellOption_.initFrom(&view);
+    cellOption_.font = view.font();
+    cellOption_.fontMetrics = view.fontMetrics();
+    cellOption_.features = QStyleOptionViewItem::HasDisplay;
+    cellOption_.displayAlignment = Qt::AlignCenter;
+}
+
+int ColumnFit::widthFor(const QString& header, const QStringList& texts)
+{
+    int width = headerWidth(*view_.horizontalHeader(), header);
     for (const QString& text : texts)
-        width = std::max(width, cellWidth(view, text));
+        width = std::max(width, cellWidth(text));
+    return width;
+}
+
+int ColumnFit::cellWidth(const QString& text)
+{
+    if (const auto found = cellWidths_.constFind(text); found != cellWidths_.cend())
+        return *found;
+    cellOption_.text = text;
+    // The grid line takes a pixel of the cell.
+    const int width = view_.style()
+                          ->sizeFromContents(QStyle::CT_ItemViewItem, &cellOption_, QSize(), &view_)
+                          .width()
+        + (view_.showGrid() ? 1 : 0);
+    cellWidths_.insert(text, width);
     return width;
 }

@@ -1,11 +1,28 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QHash>
+#include <QStyleOptionViewItem>
+#include <QString>
 #include <QStringList>
 
 class QTableView;
 
-// The width in pixels a column of `view` needs so that neither its header
+// The widths in pixels the columns of `view` need so that neither a header
 // text (in the header's font, bold where a highlighted section draws it) nor
-// any of `texts` (in the view's font) is clipped.
-int columnWidthForTexts(const QTableView& view, const QString& header, const QStringList& texts);
+// any of a column's cell texts (in the view's font) is clipped. A cell text
+// met again, as in two columns with one list, is measured once.
+class ColumnFit
+{
+public:
+    explicit ColumnFit(const QTableView& view);
+
+    int widthFor(const QString& header, const QStringList& texts);
+
+private:
+    int cellWidth(const QString& text);
+
+    const QTableView& view_;
+    QStyleOptionViewItem cellOption_;
+    QHash<QString, int> cellWidths_;
+};
