@@ -70,6 +70,10 @@ TEST_F(PictureStyleTest, HeadersAndScrollBarsLookAsTheStyleDrawsThem)
     expectEveryPartAsPlain("PMS view, no vertical scroll bar");
     window().showChannelView(0, true);
 
+    // A column narrowed below its title, which the header elides.
+    grid().setColumnWidth(0, 24);
+    expectEveryPartAsPlain("narrowed column");
+
     // A dark theme that also brings a larger header font (the columns widen
     // to their titles with the theme).
     QFont large = grid().verticalHeader()->font();

@@ -12,8 +12,8 @@
 namespace
 {
 
-// Pictures kept per kind before the oldest looks are let go (all at once:
-// a grid shows far fewer looks than this).
+// Looks remembered per kind; past this many all are forgotten at once (a
+// grid shows far fewer).
 constexpr qsizetype kMostPictures = 1024;
 
 PictureStyle::ScrollBarLook lookOf(const QStyleOptionSlider& bar, qreal scale)
@@ -26,11 +26,15 @@ PictureStyle::ScrollBarLook lookOf(const QStyleOptionSlider& bar, qreal scale)
 
 PictureStyle::HeaderLook lookOf(const QStyleOptionHeader& section, const QFont& font, qreal scale)
 {
+    // A header view passes the second version, with how to elide the title
+    // and whether a dragged section would drop here.
+    const auto* second = qstyleoption_cast<const QStyleOptionHeaderV2*>(&section);
     return { section.rect.width(), section.rect.height(), scale,
         static_cast<int>(section.orientation), static_cast<int>(section.position),
         static_cast<int>(section.selectedPosition), static_cast<int>(section.sortIndicator),
         section.textAlignment.toInt(), section.state.toInt(), static_cast<int>(section.direction),
-        section.palette.cacheKey(), font, section.text };
+        second ? static_cast<int>(second->textElideMode) : -1,
+        second && second->isSectionDragTarget, section.palette.cacheKey(), font, section.text };
 }
 
 // A picture without a see-through pixel is kept without an alpha channel:
@@ -63,13 +67,29 @@ size_t qHash(const PictureStyle::HeaderLook& look, size_t seed)
 {
     return qHashMulti(seed, look.width, look.height, look.scale, look.orientation, look.position,
         look.selectedPosition, look.sortIndicator, look.alignment, look.state, look.direction,
-        look.palette, look.font, look.text);
+        look.elideMode, look.dragTarget, look.palette, look.font, look.text);
 }
 
 PictureStyle::PictureStyle(QObject* parent)
     : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
 {
     setParent(parent);
+}
+
+void PictureStyle::drawAtOrigin(
+    const QStyleOptionHeader& section, QPainter& painter, const QWidget* widget) const
+{
+    // Copied as the version it is: a copy of the first version's part alone
+    // would draw the title without the header's eliding.
+    if (const auto* second = qstyleoption_cast<const QStyleOptionHeaderV2*>(&section)) {
+        QStyleOptionHeaderV2 atOrigin = *second;
+        atOrigin.rect.moveTo(0, 0);
+        QProxyStyle::drawControl(CE_Header, &atOrigin, &painter, widget);
+        return;
+    }
+    QStyleOptionHeader atOrigin = section;
+    atOrigin.rect.moveTo(0, 0);
+    QProxyStyle::drawControl(CE_Header, &atOrigin, &painter, widget);
 }
 
 template <typename Look, typename Draw>
@@ -125,20 +145,19 @@ void PictureStyle::drawControl(
         ? nullptr
         : pictureFor(sections_,
             lookOf(*section, painter->font(), painter->device()->devicePixelRatio()),
-            painter->font(), [&](QPainter& onPicture) {
-                QStyleOptionHeader atOrigin = *section;
-                atOrigin.rect.moveTo(0, 0);
-                QProxyStyle::drawControl(element, &atOrigin, &onPicture, widget);
-            });
+            painter->font(), [&](QPainter& onPicture) { drawAtOrigin(*section, onPicture, widget); });
     if (picture) {
         painter->drawPixmap(section->rect.topLeft(), *picture);
+        return;
+    }
+    if (element != CE_Header || !section) {
+        QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
     // A title wider than its section stops at the section's edge, as it
     // does in the section's picture.
     painter->save();
-    if (section)
-        painter->setClipRect(section->rect, Qt::IntersectClip);
+    painter->setClipRect(section->rect, Qt::IntersectClip);
     QProxyStyle::drawControl(element, option, painter, widget);
     painter->restore();
 }

@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 
+class QStyleOptionHeader;
 class QWidget;
 
 // Draws scroll bars and header sections from pictures the application's
@@ -45,7 +46,8 @@ public:
         qreal scale;
         int orientation, position, selectedPosition, sortIndicator;
         unsigned alignment, state;
-        int direction;
+        int direction, elideMode;
+        bool dragTarget;
         qint64 palette;
         QFont font;
         QString text;
@@ -53,6 +55,8 @@ public:
     };
 
 private:
+    void drawAtOrigin(
+        const QStyleOptionHeader& section, QPainter& painter, const QWidget* widget) const;
     // The picture kept for `look`, drawn by `draw` (a style call for a part
     // whose top left is 0,0) if need be; none the first time a look is
     // seen, when the part is drawn straight.
