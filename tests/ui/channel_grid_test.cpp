@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
 #include "model/channel_label.h"
+#include "support/dark_palette.h"
 #include "support/modal_answer.h"
 #include "support/rich_document.h"
 
@@ -306,13 +307,7 @@ TEST_F(ChannelGridTest, ColumnsWidenToTheirHeadersWhenTheThemeChanges)
     QFont large = grid().horizontalHeader()->font();
     large.setPointSize(large.pointSize() * 2);
     grid().horizontalHeader()->setFont(large);
-    QPalette dark = grid().palette();
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    dark.setColor(QPalette::Window, QColor(45, 45, 45));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Button, QColor(45, 45, 45));
-    window().setPalette(dark);
+    window().setPalette(darkPalette());
 
     QFont bold = large;
     bold.setBold(grid().horizontalHeader()->highlightSections());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
+#include "support/dark_palette.h"
 #include "ui/grid/grid_colours.h"
 
 #include <QApplication>
@@ -33,19 +34,6 @@ double contrast(const QColor& a, const QColor& b)
 QPalette lightPalette()
 {
     return QApplication::style()->standardPalette();
-}
-
-QPalette darkPalette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(49, 54, 59));
-    palette.setColor(QPalette::Base, QColor(27, 30, 32));
-    palette.setColor(QPalette::Button, QColor(49, 54, 59));
-    palette.setColor(QPalette::Text, QColor(252, 252, 252));
-    palette.setColor(QPalette::WindowText, QColor(252, 252, 252));
-    palette.setColor(QPalette::ButtonText, QColor(252, 252, 252));
-    palette.setColor(QPalette::Dark, QColor(20, 22, 24));
-    return palette;
 }
 
 struct PaletteCase {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
+#include "support/dark_palette.h"
 
 #include <QHeaderView>
 #include <QImage>
@@ -80,12 +81,7 @@ TEST_F(PictureStyleTest, HeadersAndScrollBarsLookAsTheStyleDrawsThem)
     large.setPointSize(large.pointSize() + 4);
     grid().verticalHeader()->setFont(large);
     grid().horizontalHeader()->setFont(large);
-    QPalette dark = window().palette();
-    dark.setColor(QPalette::Window, QColor(45, 45, 45));
-    dark.setColor(QPalette::Button, QColor(45, 45, 45));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    window().setPalette(dark);
+    window().setPalette(darkPalette());
     expectEveryPartAsPlain("dark theme");
 
     QFont smaller = large;
@@ -95,7 +91,7 @@ TEST_F(PictureStyleTest, HeadersAndScrollBarsLookAsTheStyleDrawsThem)
     expectEveryPartAsPlain("smaller header font");
 
     // A theme whose buttons let the window show through.
-    QPalette seeThrough = dark;
+    QPalette seeThrough = darkPalette();
     seeThrough.setColor(QPalette::Button, QColor(200, 60, 60, 128));
     window().setPalette(seeThrough);
     expectEveryPartAsPlain("see-through buttons");

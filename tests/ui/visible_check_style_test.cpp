@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "support/dark_palette.h"
 #include "ui/common/visible_check_style.h"
 
 #include <QCheckBox>
@@ -12,18 +13,6 @@
 
 namespace
 {
-
-QPalette darkPalette()
-{
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(45, 45, 45));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    dark.setColor(QPalette::Button, QColor(50, 50, 50));
-    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    return dark;
-}
 
 // How far apart the lightest and the darkest pixel are: an unticked box
 // with nothing beside it is its edge against the ground.
