@@ -9,7 +9,8 @@
 #include <cstdlib>
 #include <span>
 
-namespace {
+namespace
+{
 
 void require(bool condition)
 {

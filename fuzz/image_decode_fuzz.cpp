@@ -54,7 +54,8 @@ void requireSameChannels(const ChannelTable& first, const ChannelTable& second)
     // Slots above 220 are read without a used bit, so a record missing there
     // comes back from its zero slot.
     for (const FreData& record : second.inUse())
-        require(first.find(record.ChNo).has_value() || record.ChNo > 220, "channel record appeared");
+        require(
+            first.find(record.ChNo).has_value() || record.ChNo > 220, "channel record appeared");
 }
 
 } // namespace

@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     // Per-user settings, data and backups go to a private folder, so tests
     // never touch the user's own files nor each other's when run at once.
     QTemporaryDir userHome;
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+    for (const char* variable : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
         qputenv(variable, (userHome.path() + '/' + variable).toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -3,8 +3,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QObject>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdio>

@@ -10,7 +10,8 @@
 
 #include <string>
 
-namespace {
+namespace
+{
 
 void setRadioIdentityDefaults(Document& document)
 {
@@ -83,8 +84,10 @@ bool describeInstallation(const ProgramContext& context, std::string& report)
     const bool defaultsFound = QFileInfo::exists(QString::fromStdString(defaults));
     const std::string languageProblem = readProblem(language);
     report = "data folder: " + context.programFolder + "\n" + "language file: " + language
-        + (textsFound ? "" : languageProblem.empty() ? " (missing)" : languageProblem) + "\n"
-        + "factory defaults: " + defaults + (defaultsFound ? "" : " (missing)") + "\n"
+        + (textsFound                     ? ""
+                : languageProblem.empty() ? " (missing)"
+                                          : languageProblem)
+        + "\n" + "factory defaults: " + defaults + (defaultsFound ? "" : " (missing)") + "\n"
         + "settings file: " + context.setup.userPath() + readProblem(context.setup.userPath())
         + "\n";
     return textsFound && defaultsFound;

@@ -11,7 +11,8 @@ class MessageSink;
 // The radio's memory as the clone exchange carries it: 8528 bytes, of which
 // addresses 16-8527 travel in 16-byte blocks. Only the codec gives the bytes
 // a meaning.
-class RadioImage {
+class RadioImage
+{
 public:
     static constexpr int kSize = 8528;
     static constexpr int kFirstTransferred = 16;

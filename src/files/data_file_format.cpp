@@ -8,7 +8,8 @@
 
 using namespace datafile;
 
-namespace {
+namespace
+{
 
 using OptionField = NumberField<OptionData>;
 using RecordField = NumberField<FreData>;

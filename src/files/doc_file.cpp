@@ -11,7 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
 constexpr std::string_view kFallbackDefaultsName = "ZR-40_0.dat";
 

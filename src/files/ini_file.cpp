@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <cctype>
 
-namespace {
+namespace
+{
 
 std::string lowered(std::string_view text)
 {
@@ -57,7 +58,8 @@ FileResult IniFile::read(const std::string& path)
 void IniFile::loadFromText(std::string_view text)
 {
     lines_.clear();
-    lineEnd_ = text.find("\r\n") != std::string_view::npos || text.find('\n') == std::string_view::npos
+    lineEnd_
+        = text.find("\r\n") != std::string_view::npos || text.find('\n') == std::string_view::npos
         ? "\r\n"
         : "\n";
     finalLineEnd_ = text.empty() || text.back() == '\n';

@@ -15,7 +15,8 @@
 // UTF-8 byte-order mark at the start is skipped. Bytes are taken as they
 // stand; decoding them is the caller's business. Writing a key changes only
 // that key's line; every other line, comment and blank line stays as it was.
-class IniFile {
+class IniFile
+{
 public:
     // Reads the file; a missing, unreadable or oversized file, or one that
     // is not a regular file, gives an empty one (false).
@@ -37,7 +38,7 @@ private:
     struct Line {
         std::string raw;
         std::string section; // the section the line belongs to, lower case
-        std::string key;     // lower case; empty for headers, comments and blank lines
+        std::string key; // lower case; empty for headers, comments and blank lines
         std::string value;
     };
     int findKey(std::string_view section, std::string_view key) const;

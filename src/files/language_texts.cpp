@@ -32,6 +32,12 @@ void LanguageTexts::loadFromBytes(std::string_view bytes)
     loadFromText(QString::fromStdU16String(decodeCodePage(bytes)).toStdString());
 }
 
-std::string LanguageTexts::text(int id) const { return file_.text("OTHER", std::to_string(id)); }
+std::string LanguageTexts::text(int id) const
+{
+    return file_.text("OTHER", std::to_string(id));
+}
 
-std::string LanguageTexts::msgText(int id) const { return file_.text("MSG", std::to_string(id)); }
+std::string LanguageTexts::msgText(int id) const
+{
+    return file_.text("MSG", std::to_string(id));
+}

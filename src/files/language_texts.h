@@ -8,7 +8,8 @@
 
 // The user-visible texts, looked up by numeric text id in the language file
 // beside the program. The file is fixed for the whole run, so it is read once.
-class LanguageTexts {
+class LanguageTexts
+{
 public:
     static constexpr std::string_view kFolder = "language";
     static constexpr std::string_view kFileName = "english.ini";

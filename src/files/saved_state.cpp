@@ -8,7 +8,8 @@
 
 // The saved state and the test for unsaved changes.
 
-namespace {
+namespace
+{
 
 bool recordDiffers(const FreData& mine, const FreData& saved)
 {

@@ -10,7 +10,8 @@
 #include <cctype>
 #include <limits>
 
-namespace {
+namespace
+{
 
 bool exists(const std::string& path)
 {

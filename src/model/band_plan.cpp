@@ -5,7 +5,8 @@
 
 #include <optional>
 
-namespace {
+namespace
+{
 
 struct Range {
     double low;

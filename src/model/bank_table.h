@@ -8,7 +8,8 @@
 // Ten memory banks of 220 slots. A slot holds the number (1-220) of a member
 // channel or 0 when free; a channel stands at most once in a bank. Banks and
 // slots are numbered from 1 here, as the user sees them.
-class BankTable {
+class BankTable
+{
 public:
     static constexpr int kBankCount = 10;
     static constexpr int kSlotCount = 220;

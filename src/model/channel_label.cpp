@@ -6,11 +6,11 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 
-constexpr std::array<std::string_view, 8> kSpecialLabels {
-    "VFO-A-V", "VFO-A-U", "VFO-B-FM", "VFO-B-V", "VFO-B-U", "H-FM", "H-V", "H-U"
-};
+constexpr std::array<std::string_view, 8> kSpecialLabels { "VFO-A-V", "VFO-A-U", "VFO-B-FM",
+    "VFO-B-V", "VFO-B-U", "H-FM", "H-V", "H-U" };
 constexpr int kFirstSpecial = 221;
 
 int integerOr(std::string_view text, int fallback)

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr int16_t kHighPower = 2;
 constexpr int16_t kTone100Hz = 13;
@@ -15,8 +16,18 @@ struct DefaultChannel {
 };
 
 constexpr std::array<DefaultChannel, 13> kDefaultChannels { {
-    { 1, 440 }, { 222, 440 }, { 221, 144 }, { 223, 95 }, { 224, 144 }, { 225, 440 },
-    { 226, 95 }, { 227, 144 }, { 228, 440 }, { 229, 440 }, { 230, 144 }, { 231, 440 },
+    { 1, 440 },
+    { 222, 440 },
+    { 221, 144 },
+    { 223, 95 },
+    { 224, 144 },
+    { 225, 440 },
+    { 226, 95 },
+    { 227, 144 },
+    { 228, 440 },
+    { 229, 440 },
+    { 230, 144 },
+    { 231, 440 },
     { 232, 144 },
 } };
 
@@ -88,8 +99,8 @@ void ChannelTable::removeAt(int position)
 {
     if (position < 0 || position >= count_)
         return;
-    std::move(records_.begin() + position + 1, records_.begin() + count_,
-        records_.begin() + position);
+    std::move(
+        records_.begin() + position + 1, records_.begin() + count_, records_.begin() + position);
     --count_;
 }
 

@@ -10,16 +10,23 @@
 // The document's channel records: up to 232, unsorted, at most one per
 // channel number. Records 0..count()-1 are in use; a channel number without
 // a record is an empty channel.
-class ChannelTable {
+class ChannelTable
+{
 public:
     static constexpr int kCapacity = channel::kCount;
 
     int count() const { return count_; }
     bool full() const { return count_ >= kCapacity; }
 
-    const FreData& at(int position) const { return records_.at(static_cast<std::size_t>(position)); }
+    const FreData& at(int position) const
+    {
+        return records_.at(static_cast<std::size_t>(position));
+    }
     FreData& at(int position) { return records_.at(static_cast<std::size_t>(position)); }
-    std::span<const FreData> inUse() const { return { records_.data(), static_cast<std::size_t>(count_) }; }
+    std::span<const FreData> inUse() const
+    {
+        return { records_.data(), static_cast<std::size_t>(count_) };
+    }
     std::span<FreData> inUse() { return { records_.data(), static_cast<std::size_t>(count_) }; }
 
     void clear() { count_ = 0; }

@@ -11,10 +11,10 @@
 
 // Identity of the radio a document belongs to, and of the last radio heard.
 struct RadioIdentity {
-    std::string RadioId { kDefaultRadioId };     // identification of the document
+    std::string RadioId { kDefaultRadioId }; // identification of the document
     std::string RadioIdRead { kDefaultRadioId }; // identification last received from a radio
     std::string ModelName = "ZR-40";
-    int16_t RegionCode = 0;     // region of the document
+    int16_t RegionCode = 0; // region of the document
     int16_t RegionCodeRead = 0; // region last received from a radio
     std::string FirmwareVersion = "V100";
     int16_t RadioVariant = 0; // offset unit and scramble rules; set only by a radio
@@ -40,11 +40,12 @@ inline constexpr std::string_view kNewDocPath = "new.dat";
 
 // The program's one document and the program-wide state around it. Nothing
 // else in the program holds mutable state that outlives a command.
-class Document {
+class Document
+{
 public:
     DocHead head;
     ChannelTable channels; // its count is the FreCount of the file header
-    FreData freClip;       // the channel editor's clipboard
+    FreData freClip; // the channel editor's clipboard
     bool freClipFilled = false;
     // The rows of the last copy or cut, in order (Used 0 for an empty row);
     // freClip holds the first of them.

@@ -6,7 +6,8 @@
 #include <string>
 
 // Channel numbers and their kinds.
-namespace channel {
+namespace channel
+{
 inline constexpr int kFirst = 1;
 inline constexpr int kLastNormal = 200;
 inline constexpr int kFirstPms = 201;

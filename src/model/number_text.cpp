@@ -5,14 +5,15 @@
 #include <charconv>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 std::string fixedText(double value, int decimals, std::size_t minIntegerDigits)
 {
     // Room for the largest finite double written out in full.
     std::array<char, 400> buffer {};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-        std::chars_format::fixed, decimals);
+    const auto result = std::to_chars(
+        buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
     if (result.ec != std::errc())
         return {};
     std::string text(buffer.data(), result.ptr);
@@ -26,7 +27,10 @@ std::string fixedText(double value, int decimals, std::size_t minIntegerDigits)
     return text;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -39,9 +43,15 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-std::string frequencyText(double mhz) { return fixedText(mhz, 5, 2); }
+std::string frequencyText(double mhz)
+{
+    return fixedText(mhz, 5, 2);
+}
 
-std::string offsetText(double mhz) { return fixedText(mhz, 3, 1); }
+std::string offsetText(double mhz)
+{
+    return fixedText(mhz, 3, 1);
+}
 
 std::optional<double> parseDecimal(std::string_view text)
 {
@@ -92,6 +102,12 @@ std::optional<long long> parseInteger(std::string_view text)
     return value;
 }
 
-int64_t toUnits10Hz(double mhz) { return static_cast<int64_t>(std::nearbyint(mhz * 100000.0)); }
+int64_t toUnits10Hz(double mhz)
+{
+    return static_cast<int64_t>(std::nearbyint(mhz * 100000.0));
+}
 
-double fromUnits10Hz(int64_t units) { return static_cast<double>(units) / 100000.0; }
+double fromUnits10Hz(int64_t units)
+{
+    return static_cast<double>(units) / 100000.0;
+}

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-namespace option {
+namespace option
+{
 inline constexpr int kCwIdLength = 6;
 inline constexpr int kPasswordLength = 4;
 inline constexpr int kDtmfMemoryCount = 9;

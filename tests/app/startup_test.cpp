@@ -4,17 +4,19 @@
 #include "files/program_context.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -159,8 +161,7 @@ TEST_F(StartupTest, DefaultsFileWithForeignBankSlotsLoadsAndLeavesANotice)
     defaults.resetToBuiltInDefaults();
     defaults.head.Option.Apo = 7;
     defaults.head.banks.add(1, 2);
-    std::vector<uint8_t> bytes
-        = encodeDataFile(defaults.head, defaults.channels.inUse());
+    std::vector<uint8_t> bytes = encodeDataFile(defaults.head, defaults.channels.inUse());
     const std::size_t slot = datafile::bankSlotOffset(3, 4);
     bytes.at(slot) = 0xFF; // -1
     bytes.at(slot + 1) = 0xFF;

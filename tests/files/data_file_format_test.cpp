@@ -6,7 +6,8 @@
 
 #include <QByteArray>
 
-namespace {
+namespace
+{
 
 std::string hexAt(const std::vector<uint8_t>& bytes, std::size_t offset, std::size_t length)
 {

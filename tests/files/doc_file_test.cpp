@@ -11,7 +11,8 @@
 #include <functional>
 #include <ostream>
 
-namespace {
+namespace
+{
 
 Document savedRichDocument()
 {
@@ -26,7 +27,10 @@ struct ChangeCase {
     bool counts;
 };
 
-void PrintTo(const ChangeCase& change, std::ostream* out) { *out << change.name; }
+void PrintTo(const ChangeCase& change, std::ostream* out)
+{
+    *out << change.name;
+}
 
 class UnsavedChanges : public ::testing::TestWithParam<ChangeCase>
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "files/language_texts.h"
 #include "files/changes_text.h"
 #include "files/document_changes.h"
+#include "files/language_texts.h"
 #include "support/rich_document.h"
 
 #include <QCoreApplication>

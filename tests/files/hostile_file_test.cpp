@@ -6,7 +6,8 @@
 #include <functional>
 #include <limits>
 
-namespace {
+namespace
+{
 
 using datafile::kFreCountOffset;
 using datafile::kHeaderSize;
@@ -22,7 +23,10 @@ struct HostileCase {
     Damage damage;
 };
 
-void PrintTo(const HostileCase& hostile, std::ostream* out) { *out << hostile.name; }
+void PrintTo(const HostileCase& hostile, std::ostream* out)
+{
+    *out << hostile.name;
+}
 
 Damage truncateTo(std::size_t size)
 {
@@ -105,7 +109,10 @@ struct ForeignSlotCase {
     int value;
 };
 
-void PrintTo(const ForeignSlotCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ForeignSlotCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ForeignBankSlot : public DataFileTest, public ::testing::WithParamInterface<ForeignSlotCase>
 {

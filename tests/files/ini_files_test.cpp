@@ -10,12 +10,14 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(IniFile, BehavesLikeTheProfileFunctions)
 {
     IniFile ini;
-    ini.loadFromText("; comment\r\n[Other]\r\n  1001 =  &New, or \"fresh\"  \r\nEmpty=\r\n[msg]\r\n9001=Save?\r\n");
+    ini.loadFromText("; comment\r\n[Other]\r\n  1001 =  &New, or \"fresh\"  "
+                     "\r\nEmpty=\r\n[msg]\r\n9001=Save?\r\n");
     EXPECT_EQ(ini.text("OTHER", "1001"), "&New, or \"fresh\"");
     EXPECT_EQ(ini.text("other", "1001"), ini.text("OTHER", "1001"));
     EXPECT_EQ(ini.text("MSG", "9001"), "Save?");
@@ -27,14 +29,16 @@ TEST(IniFile, BehavesLikeTheProfileFunctions)
 
 TEST(IniFile, WritingAKeyKeepsEveryOtherLine)
 {
-    const std::string original = "[language]\nIsFirstRun=1\n; the port\nSkin = blue\ncomPort=3\n\n[other]\nx=1\n";
+    const std::string original
+        = "[language]\nIsFirstRun=1\n; the port\nSkin = blue\ncomPort=3\n\n[other]\nx=1\n";
     IniFile ini;
     ini.loadFromText(original);
     ini.setValue("LANGUAGE", "IsFirstRun", "0");
     ini.setValue("language", "comPortName", "ttyUSB0");
     ini.setValue("new", "k", "v");
     EXPECT_EQ(ini.toText(),
-        "[language]\nIsFirstRun=0\n; the port\nSkin = blue\ncomPort=3\ncomPortName=ttyUSB0\n\n[other]\nx=1\n[new]\nk=v\n");
+        "[language]\nIsFirstRun=0\n; the port\nSkin = "
+        "blue\ncomPort=3\ncomPortName=ttyUSB0\n\n[other]\nx=1\n[new]\nk=v\n");
 }
 
 TEST(IniFile, QuotesAroundAValueAreNotPartOfIt)
@@ -65,7 +69,10 @@ struct LanguageFileCase {
     const char* title; // UTF-8
 };
 
-void PrintTo(const LanguageFileCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LanguageFileCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class LanguageFile : public ::testing::TestWithParam<LanguageFileCase>
 {
@@ -102,13 +109,15 @@ TEST(LanguageTexts, MissingFileGivesEmptyTexts)
 TEST(LanguageTexts, ShippedFileHasEveryTextTheProgramAsksFor)
 {
     LanguageTexts texts;
-    ASSERT_TRUE(texts.load(LanguageTexts::pathIn(QCoreApplication::applicationDirPath().toStdString())));
-    for (int id : { 20, 21, 101, 102, 1000, 1001, 1002, 1003, 1004, 1006, 1010, 1011, 1020, 1021,
-             1026, 1027, 1030, 1031, 1033, 1040, 1041, 1042, 1050, 1052, 1088, 1090, 1091, 1092,
-             1093, 1094, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110, 1111, 1112,
-             1113, 1114, 1118, 1204, 1205, 1218, 1219, 1221, 1401, 1402, 1701, 1755, 1756, 2001,
-             2002, 2003, 2004, 2005, 2006, 2007, 2012, 2101, 2200, 3006, 3501, 8900, 10001, 10002,
-             10003, 10004, 10005, 10006, 10007, 10008, 10009, 10012, 10013, 10014, 10015, 10016, 10017 })
+    ASSERT_TRUE(
+        texts.load(LanguageTexts::pathIn(QCoreApplication::applicationDirPath().toStdString())));
+    for (int id :
+        { 20, 21, 101, 102, 1000, 1001, 1002, 1003, 1004, 1006, 1010, 1011, 1020, 1021, 1026, 1027,
+            1030, 1031, 1033, 1040, 1041, 1042, 1050, 1052, 1088, 1090, 1091, 1092, 1093, 1094,
+            1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110, 1111, 1112, 1113, 1114,
+            1118, 1204, 1205, 1218, 1219, 1221, 1401, 1402, 1701, 1755, 1756, 2001, 2002, 2003,
+            2004, 2005, 2006, 2007, 2012, 2101, 2200, 3006, 3501, 8900, 10001, 10002, 10003, 10004,
+            10005, 10006, 10007, 10008, 10009, 10012, 10013, 10014, 10015, 10016, 10017 })
         EXPECT_FALSE(texts.text(id).empty()) << id;
     EXPECT_FALSE(texts.msgText(LanguageTexts::kUnsavedChangesQuestion).empty());
 }

@@ -710,8 +710,7 @@ INSTANTIATE_TEST_SUITE_P(Points, CloneExchangeCancel,
         CancelCase { "ReadWhileAsked", TransferMode::Read, CancelPoint::Question },
         CancelCase { "WriteWhileAsked", TransferMode::Write, CancelPoint::Question },
         CancelCase { "WriteWhileTheFrameIsRefused", TransferMode::Write, CancelPoint::Refusal },
-        CancelCase {
-            "WriteWhileTheFrameIsUnanswered", TransferMode::Write, CancelPoint::Silence }),
+        CancelCase { "WriteWhileTheFrameIsUnanswered", TransferMode::Write, CancelPoint::Silence }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CloneExchangePortFailure, AfterTheEndCommandTheTransferIsComplete)

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct BandCase {
     double mhz;
@@ -15,7 +16,9 @@ struct BandCase {
     }
 };
 
-class BandOfFrequency : public ::testing::TestWithParam<BandCase> { };
+class BandOfFrequency : public ::testing::TestWithParam<BandCase>
+{
+};
 
 TEST_P(BandOfFrequency, FollowsTheDefaultPlan)
 {
@@ -42,7 +45,8 @@ TEST(BandPlan, ReadsTheEdgesOfAnotherPlan)
 
 TEST(BandPlan, KeepsThePreviousEdgesWhenTheTextCannotBeRead)
 {
-    for (const char* text : { "", "UHF(400 - 480 MHz) VHF(136 - 174 MHz)", "UHF(400-480 MHz) VHF(136 - 174 MHz) FM(65 - 108 MHz)",
+    for (const char* text : { "", "UHF(400 - 480 MHz) VHF(136 - 174 MHz)",
+             "UHF(400-480 MHz) VHF(136 - 174 MHz) FM(65 - 108 MHz)",
              "UHF(abc - 480 MHz) VHF(136 - 174 MHz) FM(65 - 108 MHz)", "UHF(400 - 480 MHz VHF" }) {
         BandPlan plan;
         EXPECT_FALSE(plan.parse(text)) << text;

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(BankTable, AddKeepsInsertionOrderAndFillsFreedSlotsFirst)
 {
@@ -45,7 +46,7 @@ TEST(BankTable, AFullBankRefusesMore)
     banks.removeEverywhere(10);
     banks.add(10, 3);
     EXPECT_EQ(banks.at(10, 3), 10);
-    EXPECT_EQ(banks.at(0, 3), 0);  // out of range reads as free
+    EXPECT_EQ(banks.at(0, 3), 0); // out of range reads as free
     EXPECT_EQ(banks.at(1, 11), 0);
 }
 

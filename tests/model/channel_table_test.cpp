@@ -4,13 +4,15 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(ChannelTable, DefaultChannelsInTheirOrder)
 {
     ChannelTable table;
     table.appendDefaultChannels();
-    const std::vector<int> expected { 1, 222, 221, 223, 224, 225, 226, 227, 228, 229, 230, 231, 232 };
+    const std::vector<int> expected { 1, 222, 221, 223, 224, 225, 226, 227, 228, 229, 230, 231,
+        232 };
     ASSERT_EQ(table.count(), 13);
     for (int i = 0; i < table.count(); ++i) {
         const FreData& record = table.at(i);

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // The test program runs under a locale whose decimal separator is ",".
 TEST(NumberText, FormatsWithAPointWhateverTheLocale)
@@ -32,7 +33,8 @@ TEST(NumberText, ParsesOnlyPlainDecimalNumbers)
     EXPECT_EQ(parseDecimal(" 88 "), 88.0);
     EXPECT_EQ(parseDecimal(".5"), 0.5);
     EXPECT_EQ(parseDecimal("-3.25"), -3.25);
-    for (const char* bad : { "", " ", "145,5", "1e3", "12abc", "abc", ".", "--1", "1.2.3", "nan", "inf" })
+    for (const char* bad :
+        { "", " ", "145,5", "1e3", "12abc", "abc", ".", "--1", "1.2.3", "nan", "inf" })
         EXPECT_FALSE(parseDecimal(bad).has_value()) << bad;
     EXPECT_EQ(parseInteger(" 12 "), 12);
     EXPECT_EQ(parseInteger("-7"), -7);
@@ -44,17 +46,22 @@ TEST(NumberText, UnitsOf10HzRoundTiesToEven)
 {
     EXPECT_EQ(toUnits10Hz(145.0125), 14501250);
     EXPECT_EQ(toUnits10Hz(440), 44000000);
-    EXPECT_EQ(toUnits10Hz(0.000005), 0);  // 0.5 unit: tie goes to the even 0
-    EXPECT_EQ(toUnits10Hz(0.000015), 2);  // 1.5 units: tie goes to the even 2
+    EXPECT_EQ(toUnits10Hz(0.000005), 0); // 0.5 unit: tie goes to the even 0
+    EXPECT_EQ(toUnits10Hz(0.000015), 2); // 1.5 units: tie goes to the even 2
 }
 
 struct LabelCase {
     int number;
     const char* label;
-    friend void PrintTo(const LabelCase& c, std::ostream* out) { *out << c.number << " " << c.label; }
+    friend void PrintTo(const LabelCase& c, std::ostream* out)
+    {
+        *out << c.number << " " << c.label;
+    }
 };
 
-class ChannelLabels : public ::testing::TestWithParam<LabelCase> { };
+class ChannelLabels : public ::testing::TestWithParam<LabelCase>
+{
+};
 
 TEST_P(ChannelLabels, LabelAndInverse)
 {

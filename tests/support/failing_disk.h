@@ -31,7 +31,10 @@ inline const char* diskFailureName(DiskFailure failure)
     return failure == DiskFailure::FullDisk ? "FullDisk" : "FileSizeLimit";
 }
 
-inline void PrintTo(DiskFailure failure, std::ostream* out) { *out << diskFailureName(failure); }
+inline void PrintTo(DiskFailure failure, std::ostream* out)
+{
+    *out << diskFailureName(failure);
+}
 
 class FailingFolder
 {

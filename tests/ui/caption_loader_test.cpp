@@ -12,7 +12,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 LanguageTexts textsOf(const char* ini)
 {
@@ -23,8 +24,9 @@ LanguageTexts textsOf(const char* ini)
 
 TEST(CaptionLoader, DressesEveryKindOfControlFromItsIds)
 {
-    const LanguageTexts texts = textsOf("[OTHER]\n8900=Title &One\n21=10\n1000=&File\n1041=&Read, then \"check\"\n"
-                                        "101=OK\n1402=Port:\n1031=&Serial Port...\n1701=Options\n");
+    const LanguageTexts texts
+        = textsOf("[OTHER]\n8900=Title &One\n21=10\n1000=&File\n1041=&Read, then \"check\"\n"
+                  "101=OK\n1402=Port:\n1031=&Serial Port...\n1701=Options\n");
     QMainWindow window;
     caption::setTextId(&window, 8900);
     QMenu* menu = window.menuBar()->addMenu(QStringLiteral("design"));

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include "files/channel_row_text.h"
 #include "files/language_texts.h"
 #include "model/document.h"
-#include "files/channel_row_text.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 class RowTextTest : public ::testing::Test
 {

@@ -94,7 +94,7 @@ inline auto allDialogs()
             } },
         DialogCase { "KeyboardShortcuts", [](ProgramContext& c) {
                         return std::make_unique<ShortcutsDialog>(c.texts,
-                            QList<ShortcutRow> { { QStringLiteral("Edit > Find..."),
-                                QStringLiteral("Ctrl+F") } });
+                            QList<ShortcutRow> {
+                                { QStringLiteral("Edit > Find..."), QStringLiteral("Ctrl+F") } });
                     } });
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "codec/radio_image.h"
-#include "link/demo_radio.h"
 #include "files/kept_read.h"
+#include "link/demo_radio.h"
 #include "main_window_fixture.h"
 #include "model/document_content.h"
 #include "model/messages.h"

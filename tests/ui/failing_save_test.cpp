@@ -27,7 +27,10 @@ const char* windowSaveName(WindowSave save)
     return "";
 }
 
-void PrintTo(WindowSave save, std::ostream* out) { *out << windowSaveName(save); }
+void PrintTo(WindowSave save, std::ostream* out)
+{
+    *out << windowSaveName(save);
+}
 
 QByteArray contentOf(const QString& path)
 {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "link/demo_radio.h"
 #include "main_window_fixture.h"
-#include "ui/common/caption_loader.h"
 #include "ui/commands/file_commands.h"
+#include "ui/common/caption_loader.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace {
+namespace
+{
 
 class FileCommandsTest : public MainWindowTest
 {

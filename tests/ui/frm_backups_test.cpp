@@ -3,8 +3,8 @@
 
 #include "codec/radio_image.h"
 #include "files/doc_file.h"
-#include "link/demo_radio.h"
 #include "files/kept_read.h"
+#include "link/demo_radio.h"
 #include "model/messages.h"
 #include "support/qstring_print.h"
 #include "ui/radio_commands_support.h"

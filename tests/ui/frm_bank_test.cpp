@@ -240,8 +240,8 @@ TEST_F(FrmBankTest, TabWalksFromLeftToRightThroughTheMoveButtons)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(visited,
-        QStringList({ "List1", "List2", "CommandL", "CommandR", "List3", "CommandOK",
-            "CommandCancel" }));
+        QStringList(
+            { "List1", "List2", "CommandL", "CommandR", "List3", "CommandOK", "CommandCancel" }));
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "List1");
 }
 

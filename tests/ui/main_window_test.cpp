@@ -48,7 +48,8 @@ TEST_F(MainWindowTest, MenusStandInTheirOrderWithTheirTexts)
         QStringList({ "mnuEditCH_Normal", "mnuEditCH_Limit", "mnuEditCH_VFO_A", "mnuEditCH_VFO_B",
             "mnuEditCH_Home", "mnuEditCH_P" }));
     EXPECT_EQ(itemNames(menu("MnuSet")), QStringList({ "MnuSetCom", "MnuSetInit" }));
-    EXPECT_EQ(itemNames(menu("mnuPro")), QStringList({ "mnuProRead", "MnuProWrite", "MnuProBackups" }));
+    EXPECT_EQ(
+        itemNames(menu("mnuPro")), QStringList({ "mnuProRead", "MnuProWrite", "MnuProBackups" }));
     EXPECT_EQ(itemNames(menu("MnuView")), QStringList({ "MnuViewToolBar", "MnuViewStatusBar" }));
     EXPECT_EQ(itemNames(menu("MnuHelp")),
         QStringList({ "MnuHelpGuide", "MnuHelpShortcuts", "-", "MnuHelpAbout" }));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
-#include "ui/common/caption_loader.h"
 #include "ui/commands/file_commands.h"
+#include "ui/common/caption_loader.h"
 #include "ui/window/recent_files.h"
 
 #include <QFile>

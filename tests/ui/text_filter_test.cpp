@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
 #include "ui/common/filtered_line_edit.h"
+#include "ui/common/text_filter.h"
 #include "ui/dialogs/frm_dtmf.h"
 #include "ui/dialogs/frm_option.h"
-#include "ui/common/text_filter.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>

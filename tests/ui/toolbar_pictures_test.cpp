@@ -41,7 +41,8 @@ int inkedPixels(const QImage& image)
 
 bool isGrey(QRgb pixel)
 {
-    return std::abs(qRed(pixel) - qGreen(pixel)) <= 2 && std::abs(qGreen(pixel) - qBlue(pixel)) <= 2;
+    return std::abs(qRed(pixel) - qGreen(pixel)) <= 2
+        && std::abs(qGreen(pixel) - qBlue(pixel)) <= 2;
 }
 
 } // namespace
@@ -55,7 +56,8 @@ TEST(ToolbarPictures, EachIsItsOwnPictureAndGreyWhenDisabled)
         ASSERT_EQ(normal.size(), QSize(24, 24)) << index;
         EXPECT_GT(inkedPixels(normal), 24 * 24 / 8) << "picture " << index << " is nearly empty";
         for (std::size_t other = 0; other < seen.size(); ++other)
-            EXPECT_NE(normal, seen[other]) << "pictures " << other << " and " << index << " are one";
+            EXPECT_NE(normal, seen[other])
+                << "pictures " << other << " and " << index << " are one";
         seen.push_back(normal);
 
         const QImage disabled = drawn(picture, QIcon::Disabled);

@@ -9,7 +9,8 @@
 #include <QApplication>
 #include <QDir>
 
-namespace {
+namespace
+{
 
 struct ShotChannel {
     int number;

@@ -7,11 +7,11 @@
 #include "model/printable_text.h"
 #include "print/channel_list_print.h"
 #include "ui/common/caption_loader.h"
-#include "ui/grid/channel_grid.h"
-#include "ui/dialogs/csv_placement_dialog.h"
 #include "ui/common/dialog_folder.h"
 #include "ui/common/prompt_box.h"
+#include "ui/dialogs/csv_placement_dialog.h"
 #include "ui/dialogs/report_dialog.h"
+#include "ui/grid/channel_grid.h"
 
 #include <QDate>
 #include <QFileDialog>

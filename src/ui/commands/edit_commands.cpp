@@ -3,14 +3,14 @@
 
 #include "files/program_context.h"
 #include "model/channel_rows.h"
-#include "ui/common/caption_loader.h"
-#include "ui/grid/cell_editors.h"
-#include "ui/grid/channel_grid.h"
 #include "ui/commands/document_history.h"
-#include "ui/grid/grid_table_text.h"
-#include "ui/common/prompt_box.h"
 #include "ui/commands/reorder_commands.h"
 #include "ui/commands/undo_texts.h"
+#include "ui/common/caption_loader.h"
+#include "ui/common/prompt_box.h"
+#include "ui/grid/cell_editors.h"
+#include "ui/grid/channel_grid.h"
+#include "ui/grid/grid_table_text.h"
 
 #include <QAction>
 #include <QClipboard>

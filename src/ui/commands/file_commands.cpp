@@ -12,7 +12,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
 constexpr int kConfirmNewTextId = 10012;
 constexpr int kSaveQuestionTextId = 10014;

@@ -10,7 +10,8 @@
 #include <QLabel>
 #include <QWidget>
 
-namespace {
+namespace
+{
 
 constexpr int kFontNameId = 20;
 constexpr int kFontSizeId = 21;
@@ -46,11 +47,20 @@ void dressAction(QAction* action, const LanguageTexts& texts)
 
 } // namespace
 
-void caption::setTextId(QObject* object, int id) { object->setProperty(kTextId, id); }
+void caption::setTextId(QObject* object, int id)
+{
+    object->setProperty(kTextId, id);
+}
 
-void caption::setToolTipId(QObject* object, int id) { object->setProperty(kToolTipId, id); }
+void caption::setToolTipId(QObject* object, int id)
+{
+    object->setProperty(kToolTipId, id);
+}
 
-QString langText(const LanguageTexts& texts, int id) { return QString::fromStdString(texts.text(id)); }
+QString langText(const LanguageTexts& texts, int id)
+{
+    return QString::fromStdString(texts.text(id));
+}
 
 QString plainLangText(const LanguageTexts& texts, int id)
 {

@@ -10,8 +10,9 @@ class QWidget;
 
 // Widgets and actions carry the ids of their texts as dynamic properties;
 // the caption loader dresses a window from them.
-namespace caption {
-inline constexpr char kTextId[] = "textId";       // caption, label text, action text or window title
+namespace caption
+{
+inline constexpr char kTextId[] = "textId"; // caption, label text, action text or window title
 inline constexpr char kToolTipId[] = "toolTipId"; // tool tip
 
 void setTextId(QObject* object, int id);

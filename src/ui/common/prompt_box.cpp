@@ -33,7 +33,8 @@ void showEditNotices(QWidget* parent, const LanguageTexts& texts, const EditNoti
                 parent, texts, langText(texts, kFrequencyFirstTextId), QMessageBox::Information);
             break;
         default:
-            tellUser(parent, texts, QString::fromLatin1(editNoticeText(notice)), QMessageBox::NoIcon);
+            tellUser(
+                parent, texts, QString::fromLatin1(editNoticeText(notice)), QMessageBox::NoIcon);
             break;
         }
     }

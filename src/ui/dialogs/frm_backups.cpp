@@ -2,15 +2,15 @@
 #include "ui/dialogs/frm_backups.h"
 
 #include "files/data_file_format.h"
+#include "files/document_changes.h"
+#include "files/kept_read.h"
 #include "files/program_context.h"
 #include "files/whole_file.h"
-#include "files/kept_read.h"
-#include "files/document_changes.h"
 #include "model/fixed_text.h"
-#include "ui/common/caption_loader.h"
-#include "ui/dialogs/frm_changes.h"
 #include "ui/commands/radio_commands.h"
 #include "ui/commands/transfer_run.h"
+#include "ui/common/caption_loader.h"
+#include "ui/dialogs/frm_changes.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>

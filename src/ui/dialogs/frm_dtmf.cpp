@@ -103,8 +103,8 @@ FrmDtmf2::FrmDtmf2(OptionData& optionEdit, const LanguageTexts& texts, QWidget* 
     editor_->setAlignment(Qt::AlignCenter);
     editor_->hide();
     connect(editor_, &FilteredLineEdit::focusLeft, this, &FrmDtmf2::closeEditor);
-    grid_->setColumnWidth(0,
-        std::max(twipsToPixels(this, kMemoryColumnTwips), memoryColumnWidth(grid_, editor_)));
+    grid_->setColumnWidth(
+        0, std::max(twipsToPixels(this, kMemoryColumnTwips), memoryColumnWidth(grid_, editor_)));
     QStringList rowLabels;
     for (int row = 0; row < option::kDtmfMemoryCount; ++row) {
         rowLabels << QString::number(row + 1);

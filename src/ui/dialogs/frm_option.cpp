@@ -8,8 +8,8 @@
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_helpers.h"
 #include "ui/common/filtered_line_edit.h"
-#include "ui/dialogs/frm_dtmf.h"
 #include "ui/common/scrolling_contents.h"
+#include "ui/dialogs/frm_dtmf.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "model/option_data.h"
 #include "model/option_controls.h"
+#include "model/option_data.h"
 
 #include <QDialog>
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "ui/grid/cell_editors.h"
 
+#include "files/channel_row_text.h"
 #include "model/channel_edit.h"
 #include "model/document.h"
 #include "model/number_text.h"
-#include "ui/common/caption_loader.h"
-#include "ui/grid/channel_grid.h"
 #include "ui/commands/document_history.h"
-#include "files/channel_row_text.h"
-#include "ui/common/text_filter.h"
 #include "ui/commands/undo_texts.h"
+#include "ui/common/caption_loader.h"
+#include "ui/common/text_filter.h"
+#include "ui/grid/channel_grid.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

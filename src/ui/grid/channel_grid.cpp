@@ -195,9 +195,9 @@ void ChannelGrid::widenColumnsToTexts()
     for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column) {
         const auto field = static_cast<ChannelField>(column);
         const std::size_t i = static_cast<std::size_t>(column - 1);
-        const int needed
-            = fit.widthFor(model_->headerData(column - 1, Qt::Horizontal, Qt::DisplayRole).toString(),
-                widestCellTexts(lists_, field));
+        const int needed = fit.widthFor(
+            model_->headerData(column - 1, Qt::Horizontal, Qt::DisplayRole).toString(),
+            widestCellTexts(lists_, field));
         if (widths_[i] >= needed)
             continue;
         widths_[i] = needed;

@@ -12,7 +12,6 @@ class ChannelGridModel;
 class Document;
 class LanguageTexts;
 
-
 // Row operations on the selected rows: the channel clipboard (Ctrl+C, Ctrl+X,
 // Ctrl+V), removal (Delete), the paste of tab- or comma-separated text and
 // the rearranging of memory channels (move, insert, delete with shift, sort).

@@ -54,8 +54,8 @@ void GridCellDelegate::paint(
         QSize(textRect.width(), static_cast<int>(text->text.size().height())), textRect);
     const qreal spare = line.width() - text->width;
     const qreal offset = (cell.displayAlignment & Qt::AlignHCenter) ? spare / 2
-        : (cell.displayAlignment & Qt::AlignRight)                 ? spare
-                                                                   : 0;
+        : (cell.displayAlignment & Qt::AlignRight)                  ? spare
+                                                                    : 0;
     painter->drawStaticText(QPointF(line.left() + offset, line.top()), text->text);
 }
 

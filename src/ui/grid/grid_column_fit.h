@@ -2,9 +2,9 @@
 #pragma once
 
 #include <QHash>
-#include <QStyleOptionViewItem>
 #include <QString>
 #include <QStringList>
+#include <QStyleOptionViewItem>
 
 class QTableView;
 

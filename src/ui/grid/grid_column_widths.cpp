@@ -4,8 +4,8 @@
 #include "files/setup_file.h"
 #include "model/channel_field.h"
 #include "model/number_text.h"
-#include "ui/grid/channel_grid.h"
 #include "ui/common/twips.h"
+#include "ui/grid/channel_grid.h"
 
 #include <QStringList>
 

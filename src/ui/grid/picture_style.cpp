@@ -59,8 +59,8 @@ QPixmap withoutUnusedAlpha(const QPixmap& picture)
 size_t qHash(const PictureStyle::ScrollBarLook& look, size_t seed)
 {
     return qHashMulti(seed, look.width, look.height, look.scale, look.orientation, look.minimum,
-        look.maximum, look.position, look.pageStep, look.upsideDown, look.state,
-        look.subControls, look.activeSubControls, look.direction, look.palette);
+        look.maximum, look.position, look.pageStep, look.upsideDown, look.state, look.subControls,
+        look.activeSubControls, look.direction, look.palette);
 }
 
 size_t qHash(const PictureStyle::HeaderLook& look, size_t seed)
@@ -136,8 +136,8 @@ void PictureStyle::drawComplexControl(ComplexControl control, const QStyleOption
         QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
-void PictureStyle::drawControl(
-    ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+void PictureStyle::drawControl(ControlElement element, const QStyleOption* option,
+    QPainter* painter, const QWidget* widget) const
 {
     const auto* section = qstyleoption_cast<const QStyleOptionHeader*>(option);
     const QPixmap* picture
@@ -145,7 +145,8 @@ void PictureStyle::drawControl(
         ? nullptr
         : pictureFor(sections_,
             lookOf(*section, painter->font(), painter->device()->devicePixelRatio()),
-            painter->font(), [&](QPainter& onPicture) { drawAtOrigin(*section, onPicture, widget); });
+            painter->font(),
+            [&](QPainter& onPicture) { drawAtOrigin(*section, onPicture, widget); });
     if (picture) {
         painter->drawPixmap(section->rect.topLeft(), *picture);
         return;

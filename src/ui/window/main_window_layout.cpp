@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-namespace layout {
+namespace layout
+{
 
 int visibleRowCapacity(double gridHeight)
 {

@@ -6,7 +6,8 @@
 
 // The arithmetic of the main window's layout, in twips, kept apart from the
 // widgets so it can be checked on its own.
-namespace layout {
+namespace layout
+{
 inline constexpr double kMinimumWindowWidth = 3000;
 inline constexpr double kHeaderRowHeight = 500;
 inline constexpr double kDataRowHeight = 285;

@@ -16,11 +16,11 @@ namespace
 constexpr qreal kGrid = 16.0;
 
 struct PictureColours {
-    QColor line;   // outlines, arrows and bars
-    QColor paper;  // the page, the disk's label, the connector's face
+    QColor line; // outlines, arrows and bars
+    QColor paper; // the page, the disk's label, the connector's face
     QColor folder;
     QColor accent; // the disk, the transfer arrows, the About circle
-    QColor mark;   // the letter on the About circle
+    QColor mark; // the letter on the About circle
 };
 
 PictureColours coloursFor(QIcon::Mode mode)
@@ -58,7 +58,8 @@ void drawPage(QPainter& painter, const PictureColours& colours)
 void drawFolder(QPainter& painter, const PictureColours& colours)
 {
     fillShape(painter,
-        polygon({ { 1.5, 3 }, { 6, 3 }, { 7.5, 4.5 }, { 14.5, 4.5 }, { 14.5, 13.5 }, { 1.5, 13.5 } }),
+        polygon(
+            { { 1.5, 3 }, { 6, 3 }, { 7.5, 4.5 }, { 14.5, 4.5 }, { 14.5, 13.5 }, { 1.5, 13.5 } }),
         colours.folder.darker(115), colours.line);
     fillShape(painter, polygon({ { 1.5, 13.5 }, { 3.5, 7 }, { 15, 7 }, { 13, 13.5 } }),
         colours.folder, colours.line);
@@ -113,7 +114,8 @@ void drawTray(QPainter& painter, const PictureColours& colours)
 {
     painter.setPen(QPen(colours.line, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(polygon({ { 1.75, 10.5 }, { 1.75, 14.25 }, { 14.25, 14.25 }, { 14.25, 10.5 } }));
+    painter.drawPolyline(
+        polygon({ { 1.75, 10.5 }, { 1.75, 14.25 }, { 14.25, 14.25 }, { 14.25, 10.5 } }));
 }
 
 void drawRead(QPainter& painter, const PictureColours& colours)
@@ -121,8 +123,8 @@ void drawRead(QPainter& painter, const PictureColours& colours)
     drawTray(painter, colours);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.accent);
-    painter.drawPolygon(polygon({ { 8, 12 }, { 12.5, 7 }, { 10, 7 }, { 10, 1.5 }, { 6, 1.5 }, { 6, 7 },
-        { 3.5, 7 } }));
+    painter.drawPolygon(polygon(
+        { { 8, 12 }, { 12.5, 7 }, { 10, 7 }, { 10, 1.5 }, { 6, 1.5 }, { 6, 7 }, { 3.5, 7 } }));
 }
 
 void drawWrite(QPainter& painter, const PictureColours& colours)
@@ -137,8 +139,8 @@ void drawWrite(QPainter& painter, const PictureColours& colours)
 // The face of a nine-pin serial connector.
 void drawPort(QPainter& painter, const PictureColours& colours)
 {
-    fillShape(painter, polygon({ { 1.5, 4 }, { 14.5, 4 }, { 12.5, 12 }, { 3.5, 12 } }), colours.paper,
-        colours.line);
+    fillShape(painter, polygon({ { 1.5, 4 }, { 14.5, 4 }, { 12.5, 12 }, { 3.5, 12 } }),
+        colours.paper, colours.line);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.line);
     for (const qreal x : { 4.5, 6.25, 8.0, 9.75, 11.5 })

@@ -19,7 +19,8 @@
 #include <limits>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr const char* kKeys[] = { "MainLeft", "MainTop", "MainWidth", "MainHeight" };
 // Far beyond any desktop, yet small enough that no pixel sum overflows.
