@@ -109,8 +109,8 @@ QLineEdit* CellEditors::createTextEditor(ChannelField field, int maxLength)
             : field == ChannelField::Shift             ? "TextFreTx"
                                                        : "TextName");
     attachTextFilter(editor,
-        { field == ChannelField::Name ? nameChar : frequencyChar, maxLength,
-            field == ChannelField::Name ? '\0' : '.' });
+        field == ChannelField::Name ? channelNameRule()
+                                    : TextRule { frequencyChar, maxLength, '.' });
     editor->setAlignment(Qt::AlignCenter);
     editor->setAcceptDrops(false);
     return editor;

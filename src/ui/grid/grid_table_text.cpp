@@ -139,7 +139,7 @@ RowOutcome takeRow(Document& document, const ChannelItemLists& lists, const Lang
         } else if (field == ChannelField::Name) {
             if (channelNumber > channel::kLastPms)
                 continue;
-            const QString typed = typedText({ nameChar, channel::kNameLength }, value);
+            const QString typed = typedText(channelNameRule(), value);
             setFreData(document, channelNumber, typed.toStdString(), field);
         } else if (field == ChannelField::Banks) {
             // Banks belong to channel numbers: no paste changes them.
