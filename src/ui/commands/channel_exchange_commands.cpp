@@ -3,6 +3,7 @@
 
 #include "files/program_context.h"
 #include "files/whole_file.h"
+#include "model/channel_label.h"
 #include "model/fixed_text.h"
 #include "model/printable_text.h"
 #include "print/channel_list_print.h"
@@ -26,8 +27,13 @@ constexpr int kFileFailureTextId = 10013;
 constexpr int kCsvFilterTextId = 10105;
 constexpr int kPdfFilterTextId = 10106;
 constexpr int kImportTitleTextId = 10107;
-constexpr int kReplaceQuestionTextId = 10109;
-constexpr int kReplaceOneQuestionTextId = 10443;
+constexpr int kEffectIntroTextId = 10905;
+constexpr int kReplacedTextId = 10906;
+constexpr int kAddedTextId = 10907;
+constexpr int kEmptiedTextId = 10908;
+constexpr int kLeftTextId = 10909;
+constexpr int kEffectQuestionTextId = 10910;
+constexpr int kEmptiedReportTextId = 10911;
 constexpr int kExportTitleTextId = 10114;
 constexpr int kNotChannelListTextId = 10115;
 constexpr int kImportDialogTextId = 10446;
@@ -58,6 +64,15 @@ QString saveWithDialog(
 QString filter(const LanguageTexts& texts, int textId, const char* extension)
 {
     return langText(texts, textId) + " (*." + extension + ")";
+}
+
+// "3, 12, 40".
+QString channelList(const std::vector<int>& numbers)
+{
+    QStringList labels;
+    for (const int number : numbers)
+        labels << QString::fromStdString(channelLabel(number));
+    return labels.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -97,15 +112,14 @@ void ChannelExchangeCommands::importCsv()
     const bool tooLarge = file.bytes.size() > kLargestCsvFile;
     const std::string_view text(
         file.bytes.constData(), static_cast<std::size_t>(tooLarge ? 0 : file.bytes.size()));
-    const int current = context_.document.editing.currentChannel;
+    const int current = currentChannel ? currentChannel() : channel::kFirst;
     const auto options = choosePlacement(window_,
-        current >= channel::kFirst && current <= channel::kLastNormal ? current : 1,
+        current >= channel::kFirst && current <= channel::kLastNormal ? current : channel::kFirst,
         channelCsvCountsFromZero(text));
     if (!options)
         return;
-    const CsvImport imported = tooLarge
-        ? CsvImport { false, "The file is larger than 16 MB.", {}, {} }
-        : readChannelCsv(text, context_.document, *options);
+    CsvImport imported = tooLarge ? CsvImport { false, "The file is larger than 16 MB.", {}, {} }
+                                  : readChannelCsv(text, context_.document, *options);
     if (!imported.ok) {
         tellUser(window_, context_.texts,
             langText(context_.texts, kNotChannelListTextId) + "\n"
@@ -113,23 +127,35 @@ void ChannelExchangeCommands::importCsv()
             QMessageBox::Warning);
         return;
     }
-    if (const int replaced = channelsHoldingData(context_.document, imported); replaced > 0) {
-        const QString question = QString::number(replaced) + " "
-            + langText(
-                context_.texts, replaced == 1 ? kReplaceOneQuestionTextId : kReplaceQuestionTextId);
-        if (askUser(window_, context_.texts, question, QMessageBox::Warning,
-                QMessageBox::Ok | QMessageBox::Cancel)
+    const CsvImportEffect effect = importEffect(context_.document, imported, options->others);
+    if (effect.losesData()
+        && askUser(window_, context_.texts, effectQuestion(effect), QMessageBox::Warning,
+               QMessageBox::Ok | QMessageBox::Cancel)
             != QMessageBox::Ok)
-            return;
-    }
-    applyImport(imported);
-    showReport(window_, langText(context_.texts, kImportTitleTextId),
-        QString::fromStdString(printableLines(imported.report.text())));
+        return;
+    applyImport(imported, options->others);
+    QString report = QString::fromStdString(printableLines(imported.report.text()));
+    if (!effect.emptied.empty())
+        report += langText(context_.texts, kEmptiedReportTextId).arg(channelList(effect.emptied))
+            + '\n';
+    showReport(window_, langText(context_.texts, kImportTitleTextId), report);
 }
 
-void ChannelExchangeCommands::applyImport(const CsvImport& imported)
+QString ChannelExchangeCommands::effectQuestion(const CsvImportEffect& effect) const
 {
-    asOneStep([&] { storeImportedChannels(context_.document, imported); });
+    QStringList lines { langText(context_.texts, kEffectIntroTextId) };
+    const std::pair<int, int> counts[] = { { kReplacedTextId, effect.replaced },
+        { kAddedTextId, effect.added }, { kEmptiedTextId, static_cast<int>(effect.emptied.size()) },
+        { kLeftTextId, effect.leftAsTheyWere } };
+    for (const auto& [textId, count] : counts)
+        lines << QStringLiteral("    ") + langText(context_.texts, textId).arg(count);
+    lines << langText(context_.texts, kEffectQuestionTextId);
+    return lines.join('\n');
+}
+
+void ChannelExchangeCommands::applyImport(CsvImport& imported, CsvOtherChannels others)
+{
+    asOneStep([&] { storeImport(context_.document, imported, others); });
     redraw_();
 }
 

@@ -23,6 +23,11 @@ constexpr int kFromFirstTextId = 10112;
 constexpr int kCountsFromZeroTextId = 10320;
 constexpr int kCountsFromOneTextId = 10321;
 constexpr int kAllChannelsTextId = 10322;
+constexpr int kOtherChannelsTextId = 10900;
+constexpr int kIntoNumbersTextId = 10901;
+constexpr int kWholeListTextId = 10902;
+constexpr int kIntoNumbersDetailTextId = 10903;
+constexpr int kWholeListDetailTextId = 10904;
 constexpr int kIndent = 20;
 } // namespace
 
@@ -33,6 +38,7 @@ CsvPlacementDialog::CsvPlacementDialog(
     , allChannels_(new QCheckBox(langText(texts, kAllChannelsTextId)))
     , fromFirst_(new QRadioButton(langText(texts, kFromFirstTextId)))
     , first_(new QSpinBox)
+    , wholeList_(new QRadioButton(langText(texts, kWholeListTextId)))
 {
     setObjectName("CsvPlacementDialog");
     setWindowTitle(langText(texts, kTitleTextId));
@@ -66,10 +72,28 @@ CsvPlacementDialog::CsvPlacementDialog(
     groupLayout->addLayout(locationDetails);
     groupLayout->addLayout(fromRow);
 
+    // Nothing outside the list's channel numbers changes unless asked for.
+    auto* intoNumbers = new QRadioButton(langText(texts, kIntoNumbersTextId));
+    intoNumbers->setObjectName("optIntoNumbers");
+    intoNumbers->setChecked(true);
+    wholeList_->setObjectName("optWholeList");
+    auto* others = new QGroupBox(langText(texts, kOtherChannelsTextId));
+    auto* othersLayout = new QVBoxLayout(others);
+    for (const auto& [choice, detailId] : { std::pair { intoNumbers, kIntoNumbersDetailTextId },
+             { wholeList_, kWholeListDetailTextId } }) {
+        auto* detail = new QLabel(langText(texts, detailId));
+        detail->setWordWrap(true);
+        detail->setContentsMargins(kIndent, 0, 0, 0);
+        choice->setAccessibleDescription(detail->text());
+        othersLayout->addWidget(choice);
+        othersLayout->addWidget(detail);
+    }
+
     QDialogButtonBox* buttons = makeOkCancelButtons(this, texts);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
+    layout->addWidget(others);
     layout->addWidget(buttons);
 }
 
@@ -82,5 +106,6 @@ CsvImportOptions CsvPlacementDialog::options() const
     } else {
         options.allChannels = allChannels_->isChecked();
     }
+    options.others = wholeList_->isChecked() ? CsvOtherChannels::Emptied : CsvOtherChannels::Kept;
     return options;
 }

@@ -74,6 +74,7 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
     exchangeCommands_->asOneStep = [this](const std::function<void()>& change) {
         history_->record(undoStepText(context_.texts, UndoStep::CsvImport), change);
     };
+    exchangeCommands_->currentChannel = [this] { return grid_->currentChannelRow(); };
     fileCommands_->setDocumentReplaced([this] { history_->startFresh(); });
     connect(history_, &DocumentHistory::documentRestored, this, [this] {
         editors_->setEditOver();
