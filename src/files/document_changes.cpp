@@ -19,6 +19,17 @@ constexpr std::array<const char*, kLastFieldColumn> kFieldKeys
 
 const ItemList kOffOn { "Off", "On" };
 
+// The grid's step items keep the unit as the radio's manual spells it; a
+// list of changes is the program's own text and writes "kHz".
+ItemList inKiloHertz(ItemList items)
+{
+    for (std::string& item : items) {
+        if (const std::size_t unit = item.find("KHz"); unit != std::string::npos)
+            item.replace(unit, 1, "k");
+    }
+    return items;
+}
+
 void compareChannel(const Document& before, const Document& after, int number,
     const ChangeTexts& texts, std::vector<ChannelChange>& out)
 {
@@ -175,6 +186,7 @@ ChangeTexts ChangeTexts::fromTexts(const LanguageTexts& texts)
 {
     ChangeTexts result;
     result.lists = ChannelItemLists::fromTexts(texts);
+    result.lists.step = inKiloHertz(std::move(result.lists.step));
     for (std::size_t i = 0; i < result.headers.size(); ++i) {
         result.headers[i] = texts.text(kHeaderTextIds[i]);
         if (result.headers[i].empty())
