@@ -16,7 +16,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for file in bin/zrprog bin/zrtool \
     share/zrprog/language/english.ini share/zrprog/language/mysetup.ini share/zrprog/Init/ZR-40_0.dat \
-    share/zrprog/guide/README.md share/zrprog/guide/docs/images/main-window.png \
+    share/zrprog/guide/index.md share/zrprog/guide/set-mode.md \
+    share/zrprog/guide/images/main-window@2x.png \
     share/applications/$app.desktop share/metainfo/$app.metainfo.xml share/mime/packages/zrprog.xml \
     share/icons/hicolor/scalable/apps/$app.svg share/icons/hicolor/48x48/apps/$app.png \
     share/icons/hicolor/256x256/apps/$app.png \

@@ -15,7 +15,8 @@ for file in ./usr/bin/zrprog ./usr/bin/zrtool ./usr/share/zrprog/language/englis
     ./usr/share/zrprog/Init/ZR-40_0.dat ./usr/share/applications/io.github.zrprog.ZrProg.desktop \
     ./usr/share/metainfo/io.github.zrprog.ZrProg.metainfo.xml ./usr/share/mime/packages/zrprog.xml \
     ./usr/share/icons/hicolor/scalable/apps/io.github.zrprog.ZrProg.svg \
-    ./usr/share/man/man1/zrprog.1 ./usr/share/doc/zrprog/LICENSE; do
+    ./usr/share/man/man1/zrprog.1 ./usr/share/doc/zrprog/LICENSE \
+    ./usr/share/zrprog/guide/index.md ./usr/share/zrprog/guide/images/set-mode@2x.png; do
   grep -qxF "$file" <<<"$contents" || fail "$file is not in the package"
 done
 if grep -E "_tests$|/tests?/|screenshots|\.keep$" <<<"$contents"; then fail "files that do not belong in the package"; fi

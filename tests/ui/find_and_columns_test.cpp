@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
 #include "model/fixed_text.h"
+#include "ui/dialogs/guide_browser.h"
 #include "ui/dialogs/shortcuts_dialog.h"
 #include "ui/dialogs/user_guide_dialog.h"
 #include "ui/grid/find_bar.h"
@@ -204,7 +205,7 @@ TEST_F(ColumnChoiceTest, HiddenColumnStaysHiddenAcrossViewsAndRestarts)
     EXPECT_EQ(context().setup.value("GridHiddenColumns"), "");
 }
 
-TEST_F(MainWindowTest, F1OpensTheUserGuideWithTheUsersSections)
+TEST_F(MainWindowTest, F1OpensTheUserGuidesContents)
 {
     openWindow();
     QTest::keyClick(&grid(), Qt::Key_F1);
@@ -212,12 +213,15 @@ TEST_F(MainWindowTest, F1OpensTheUserGuideWithTheUsersSections)
     ASSERT_NE(guide, nullptr);
     EXPECT_TRUE(guide->isVisible());
     EXPECT_FALSE(guide->isModal()); // it stays open while the user works
+    EXPECT_EQ(guide->browser().source().fileName(), "index.md");
     const QString text = guide->browser().toPlainText();
-    EXPECT_TRUE(text.contains("Serial port permissions"));
-    EXPECT_FALSE(text.contains("Fuzzing"));
-    EXPECT_TRUE(guide->findText("demo radio"));
+    EXPECT_TRUE(text.contains("Troubleshooting the port"));
+    EXPECT_FALSE(text.contains("Fuzzing")) << "developer material stays in the README";
+    // The contents do not hold the words; the first page that does is shown.
+    EXPECT_TRUE(guide->findText("udev rule"));
+    EXPECT_EQ(guide->browser().source().fileName(), "troubleshooting.md");
     EXPECT_TRUE(
-        guide->browser().textCursor().selectedText().compare("demo radio", Qt::CaseInsensitive)
+        guide->browser().textCursor().selectedText().compare("udev rule", Qt::CaseInsensitive)
         == 0);
     EXPECT_FALSE(guide->findText("no such words anywhere"));
     guide->close();

@@ -60,6 +60,7 @@ FrmAbout::FrmAbout(const LanguageTexts& texts, QWidget* parent)
     : QDialog(parent)
     , texts_(texts)
 {
+    setObjectName(QStringLiteral("frmAbout"));
     caption::setTextId(this, kTitleId);
 
     auto* icon = new QLabel;

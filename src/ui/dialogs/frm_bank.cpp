@@ -84,6 +84,7 @@ FrmBank::FrmBank(Document& document, const LanguageTexts& texts, QWidget* parent
     , document_(document)
     , bankEdit_(document.head.banks)
 {
+    setObjectName(QStringLiteral("FrmBank"));
     setWindowTitle(QStringLiteral("Bank Channel"));
 
     auto* grid = new QGridLayout;

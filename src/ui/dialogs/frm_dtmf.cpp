@@ -84,6 +84,7 @@ FrmDtmf2::FrmDtmf2(OptionData& optionEdit, const LanguageTexts& texts, QWidget* 
     , optionEdit_(optionEdit)
     , own_(optionEdit)
 {
+    setObjectName(QStringLiteral("FrmDtmf"));
     setWindowTitle(QStringLiteral("DTMF"));
 
     grid_ = new QTableWidget(option::kDtmfMemoryCount, 1);

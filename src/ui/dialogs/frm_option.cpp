@@ -57,6 +57,7 @@ FrmOption::FrmOption(Document& document, const LanguageTexts& texts, QWidget* pa
     , document_(document)
     , texts_(texts)
 {
+    setObjectName(QStringLiteral("FrmOption"));
     setWindowTitle(plainLangText(texts_, kTitleId));
 
     auto* checksColumn = new QVBoxLayout;

@@ -17,13 +17,13 @@ class EditCommands;
 class FileCommands;
 class FindBar;
 class FindCommands;
+class GuideHelp;
 class QAction;
 class QLabel;
 class QMenu;
 class QTimer;
 class RecentFiles;
 class QToolBar;
-class UserGuideDialog;
 struct ProgramContext;
 
 // The program's one main window: menus, toolbar, the channel grid with its
@@ -84,7 +84,7 @@ private:
     EditCommands* editCommands_ = nullptr;
     FindBar* findBar_ = nullptr;
     FindCommands* findCommands_ = nullptr;
-    UserGuideDialog* userGuide_ = nullptr;
+    GuideHelp* guideHelp_ = nullptr;
     GridColumnWidths columnWidths_;
     std::unique_ptr<FileCommands> fileCommands_;
     RecentFiles* recentFiles_ = nullptr;

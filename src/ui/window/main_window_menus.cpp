@@ -15,9 +15,9 @@
 #include "ui/common/caption_loader.h"
 #include "ui/dialogs/frm_backups.h"
 #include "ui/dialogs/shortcuts_dialog.h"
-#include "ui/dialogs/user_guide_dialog.h"
 #include "ui/grid/cell_editors.h"
 #include "ui/grid/channel_grid.h"
+#include "ui/window/guide_help.h"
 #include "ui/window/recent_files.h"
 #include "ui/window/toolbar_pictures.h"
 
@@ -217,17 +217,10 @@ void FrmMain::addFindMenuItems(QMenu* edit)
 void FrmMain::buildHelpMenu()
 {
     QMenu* help = addSubmenu(nullptr, "MnuHelp", 1050);
+    guideHelp_ = new GuideHelp(context_.texts,
+        QString::fromStdString(context_.programFolder) + '/' + kUserGuideFolder, this);
     connect(addMenuItem(help, "MnuHelpGuide", 10609, QKeySequence(Qt::Key_F1)), &QAction::triggered,
-        this, [this] {
-            if (!userGuide_) {
-                const QString readme = QString::fromStdString(context_.programFolder) + '/'
-                    + kUserGuideFolder + '/' + kUserGuideFile;
-                userGuide_ = new UserGuideDialog(context_.texts, readme, this);
-            }
-            userGuide_->show();
-            userGuide_->raise();
-            userGuide_->activateWindow();
-        });
+        this, [this] { guideHelp_->showFor(this); });
     connect(addMenuItem(help, "MnuHelpShortcuts", 10610), &QAction::triggered, this, [this] {
         ShortcutsDialog dialog(context_.texts, menuShortcuts(*menuBar()), this);
         dialog.exec();
