@@ -257,8 +257,10 @@ TEST_F(CellEditorTest, KeypadDecimalCommaIsTheDecimalPoint)
     QTest::keyClick(editor, Qt::Key_Comma, Qt::KeypadModifier);
     QTest::keyClicks(editor, "525");
     EXPECT_EQ(editor->text(), "145.525");
+    MessageBoxAnswerer boxes; // 145525 MHz would be moved to a band edge, with a warning
     QTest::keyClick(editor, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(cell(4, ChannelField::FreRx), "145.52500");
+    EXPECT_TRUE(boxes.seen().empty());
 }
 
 TEST_F(CellEditorTest, TextEditorsCopyAndCutTheirText)
