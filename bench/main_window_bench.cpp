@@ -111,7 +111,7 @@ void fillEveryChannel(Document& document)
 struct Fixture {
     QTemporaryDir settings;
     ProgramContext context;
-    FrmMain window;
+    MainWindow window;
 
     Fixture()
         : context(

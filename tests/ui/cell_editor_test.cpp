@@ -50,7 +50,7 @@ TEST_P(EditorOpening, EnterOpensTheEditorTheCellAllows)
     const OpenCase& c = GetParam();
     openWindow();
     if (c.row > 220)
-        window().showChannelView(2, true);
+        window().showChannelView(ChannelView::VfoA, true);
     enterOnCell(c.row, c.column);
     QWidget* editor = openEditor();
     if (std::string(c.editor).empty()) {
@@ -291,7 +291,7 @@ TEST_P(ReceiveCommit, EnterStoresTheCompletedFrequency)
     textEditor(ChannelField::FreRx)->clear();
     typeAndEnter(c.typed);
     EXPECT_EQ(openEditor(), nullptr);
-    EXPECT_DOUBLE_EQ(getRxFre(document(), c.channel), c.stored);
+    EXPECT_DOUBLE_EQ(receiveFrequencyOf(document(), c.channel), c.stored);
     EXPECT_EQ(cell(c.channel, ChannelField::FreRx), c.shown);
     EXPECT_EQ(grid().isRowShaded(c.channel), c.shaded);
     ASSERT_EQ(boxes.seen().size(), c.warned ? 1U : 0U);

@@ -184,7 +184,7 @@ TEST_F(ChannelExchangeTest, ExportWritesTheListAndReportsWhatItHolds)
 TEST_F(ChannelExchangeTest, PdfShowsTheCurrentView)
 {
     addChannel(203, 146.0);
-    window().showChannelView(1, true); // PMS
+    window().showChannelView(ChannelView::Pms, true); // PMS
     path_ = folder_.filePath("pms.pdf");
     trigger("mnuFileExportPdf");
     const QStringList pages = pdfPageTexts(path_);

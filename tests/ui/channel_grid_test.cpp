@@ -207,7 +207,7 @@ TEST_F(ChannelGridTest, RowKeysNeedExactlyCtrlAndAMemoryRow)
     pressCtrl(12, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_NE(record(12), nullptr);
 
-    window().showChannelView(2, true);
+    window().showChannelView(ChannelView::VfoA, true);
     pressCtrl(221, Qt::Key_C);
     EXPECT_FALSE(document().freClipFilled);
     pressCtrl(221, Qt::Key_X);
@@ -250,7 +250,7 @@ TEST_F(ChannelGridTest, CuttingTheLastMemoryChannelIsRefusedButCopied)
 TEST_F(ChannelGridTest, TheFillerIsBlankRoomNotAColumn)
 {
     openWindow({ 1500, 600 });
-    window().showChannelView(2, true); // VFO-A: three columns fewer leave room
+    window().showChannelView(ChannelView::VfoA, true); // VFO-A: three columns fewer leave room
     const int filler = ChannelGrid::kFillerColumn - 1;
     ASSERT_GT(grid().columnWidth(filler), 20);
     const int left = grid().columnViewportPosition(filler);

@@ -7,8 +7,8 @@
 #include "model/messages.h"
 #include "support/modal_answer.h"
 #include "ui/commands/document_history.h"
-#include "ui/dialogs/frm_backups.h"
-#include "ui/dialogs/frm_bank.h"
+#include "ui/dialogs/backups_dialog.h"
+#include "ui/dialogs/bank_dialog.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -125,7 +125,7 @@ protected:
         }
         case Edit::BankDialogOk: {
             ModalAnswer answer([](QWidget* modal) {
-                auto* dialog = qobject_cast<FrmBank*>(modal);
+                auto* dialog = qobject_cast<BankDialog*>(modal);
                 ASSERT_NE(dialog, nullptr);
                 dialog->bankList()->setCurrentRow(1);
                 dialog->othersList()->setCurrentRow(0);
@@ -349,7 +349,7 @@ TEST_F(MainWindowTest, OpeningABackupStartsAFreshHistory)
     boxes.answer(QMessageBox::No); // do not save the edit
     ModalAnswer backups(
         [](QWidget* modal) {
-            auto* dialog = qobject_cast<FrmBackups*>(modal);
+            auto* dialog = qobject_cast<BackupsDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
             dialog->openSelected();
             dialog->reject();

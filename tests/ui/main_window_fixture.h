@@ -102,10 +102,10 @@ protected:
     }
 
     // Opens the window, after the test has shaped the document.
-    FrmMain& openWindow(QSize size = { 1500, 700 })
+    MainWindow& openWindow(QSize size = { 1500, 700 })
     {
         takeSavedDoc(document());
-        window_ = std::make_unique<FrmMain>(*context_);
+        window_ = std::make_unique<MainWindow>(*context_);
         window_->move(0, 0);
         window_->resize(size);
         window_->show();
@@ -117,7 +117,7 @@ protected:
 
     Document& document() { return context_->document; }
     ProgramContext& context() { return *context_; }
-    FrmMain& window() { return *window_; }
+    MainWindow& window() { return *window_; }
     ChannelGrid& grid() { return window_->grid(); }
     CellEditors& editors() { return window_->editors(); }
     QWidget* openEditor() { return editors().openEditorWidget(); }
@@ -181,6 +181,6 @@ protected:
     }
 
     std::unique_ptr<ProgramContext> context_;
-    std::unique_ptr<FrmMain> window_;
+    std::unique_ptr<MainWindow> window_;
     QTemporaryDir settingsFolder_;
 };

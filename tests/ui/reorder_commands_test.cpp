@@ -255,7 +255,7 @@ TEST_F(ReorderTest, CommandsStandInTheEditMenuTheContextMenuAndTheToolbar)
 TEST_F(ReorderTest, RowsOutsideTheMemoryChannelsAreLeftAlone)
 {
     openNamedWindow();
-    window().showChannelView(1, true);
+    window().showChannelView(ChannelView::Pms, true);
     const DocumentContent before = documentContent(document());
     grid().setCurrentGridCell(203, 1);
     key(Qt::Key_Insert, Qt::ControlModifier);

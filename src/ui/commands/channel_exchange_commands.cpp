@@ -153,7 +153,7 @@ void ChannelExchangeCommands::exportCsv()
 
 std::vector<int> ChannelExchangeCommands::viewChannels() const
 {
-    const auto view = static_cast<ChannelView>(context_.document.editing.channelView);
+    const ChannelView view = context_.document.editing.channelView;
     std::vector<int> numbers;
     for (int number = channel::kFirst; number <= channel::kLast; ++number) {
         if (viewShowsChannel(view, number))

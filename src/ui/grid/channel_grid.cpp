@@ -209,7 +209,7 @@ void ChannelGrid::widenColumnsToTexts()
 
 void ChannelGrid::showEditChType()
 {
-    const ChannelView view = channelViewOf(document_.editing.channelView);
+    const ChannelView view = document_.editing.channelView;
     const bool memoryView = view == ChannelView::Normal || view == ChannelView::Pms;
     // Nothing is painted before control returns to the event loop, so the new
     // view shows in one picture. Suspending updates is not needed for that,
@@ -333,7 +333,7 @@ std::vector<int> ChannelGrid::selectedChannelRows() const
 
 void ChannelGrid::selectViewRows()
 {
-    const ChannelRange range = channelsOfView(channelViewOf(document_.editing.channelView));
+    const ChannelRange range = channelsOfView(document_.editing.channelView);
     const QItemSelection rows(
         model_->index(range.first - 1, 0), model_->index(range.last - 1, kLastFieldColumn - 1));
     selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
@@ -412,5 +412,6 @@ void ChannelGrid::updateGeometries()
 
 bool ChannelGrid::rowShowsBroadcast(int row) const
 {
-    return isFmBandFre(document_.radio.band, cellText(row, col(ChannelField::FreRx)).toStdString());
+    return isBroadcastFrequency(
+        document_.radio.band, cellText(row, col(ChannelField::FreRx)).toStdString());
 }

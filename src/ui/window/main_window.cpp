@@ -58,7 +58,7 @@ QString timeText(const QDateTime& now)
 
 } // namespace
 
-FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
+MainWindow::MainWindow(ProgramContext& context, QWidget* parent)
     : QMainWindow(parent)
     , context_(context)
 {
@@ -79,7 +79,7 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
         editors_->setEditOver();
         reShowListByData();
     });
-    connect(&history_->stack(), &QUndoStack::indexChanged, this, &FrmMain::showModifiedMark);
+    connect(&history_->stack(), &QUndoStack::indexChanged, this, &MainWindow::showModifiedMark);
 
     buildCentralArea();
     buildMenus();
@@ -112,14 +112,14 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
     editors_->setLoaded(true);
 }
 
-FrmMain::~FrmMain()
+MainWindow::~MainWindow()
 {
     // The history goes with the window's children, after this part of it.
     disconnect(&history_->stack(), nullptr, editCommands_, nullptr);
     disconnect(&history_->stack(), nullptr, this, nullptr);
 }
 
-void FrmMain::buildCentralArea()
+void MainWindow::buildCentralArea()
 {
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
@@ -134,7 +134,7 @@ void FrmMain::buildCentralArea()
     installColumnMenu(*grid_);
     editors_ = new CellEditors(*grid_, context_.document, *history_, context_.texts);
     findCommands_ = new FindCommands(*this, context_, *grid_, *editors_, *findBar_,
-        [this](int view) { showChannelView(view, true); });
+        [this](ChannelView view) { showChannelView(view, true); });
 
     auto* strip = new QFrame(central);
     strip->setObjectName("Frame1");
@@ -147,7 +147,8 @@ void FrmMain::buildCentralArea()
             twipsToPixels(layout::kViewButtonTop), twipsToPixels(layout::kViewButtonWidth),
             twipsToPixels(layout::kViewButtonHeight));
         button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QPushButton::clicked, this, [this, view] { showChannelView(view, true); });
+        connect(button, &QPushButton::clicked, this,
+            [this, view] { showChannelView(static_cast<ChannelView>(view), true); });
     }
     column->addWidget(strip);
     setCentralWidget(central);
@@ -161,16 +162,16 @@ void FrmMain::buildCentralArea()
     connect(grid_, &ChannelGrid::cellGeometryChanged, editors_, &CellEditors::followCell);
     connect(
         grid_, &QWidget::customContextMenuRequested, editCommands_, &EditCommands::showGridMenu);
-    connect(editors_, &CellEditors::noticesRaised, this, &FrmMain::showNotices);
+    connect(editors_, &CellEditors::noticesRaised, this, &MainWindow::showNotices);
 }
 
-void FrmMain::documentReplaced()
+void MainWindow::documentReplaced()
 {
     history_->startFresh();
     reShowListByData();
 }
 
-void FrmMain::buildStatusBar()
+void MainWindow::buildStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName("sbStatusBar");
@@ -198,7 +199,7 @@ void FrmMain::buildStatusBar()
     clock_->start(1000);
 }
 
-void FrmMain::restorePlacement()
+void MainWindow::restorePlacement()
 {
     placement::moveFromOldStore(
         context_.setup, plainLangText(context_.texts, LanguageTexts::kProgramTitle));
@@ -209,7 +210,7 @@ void FrmMain::restorePlacement()
         firstRunArea_ = stored;
 }
 
-void FrmMain::fitFirstRunFrame()
+void MainWindow::fitFirstRunFrame()
 {
     if (!firstRunArea_)
         return;
@@ -218,7 +219,7 @@ void FrmMain::fitFirstRunFrame()
         firstRunArea_.reset();
 }
 
-void FrmMain::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     fitFirstRunFrame();
@@ -228,7 +229,7 @@ void FrmMain::showEvent(QShowEvent* event)
         QTimer::singleShot(kFrameWaitMilliseconds, this, [this] { firstRunArea_.reset(); });
 }
 
-void FrmMain::moveEvent(QMoveEvent* event)
+void MainWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
     // A desktop tells the frame's size when it puts the frame around the window.
@@ -236,12 +237,12 @@ void FrmMain::moveEvent(QMoveEvent* event)
         fitFirstRunFrame();
 }
 
-void FrmMain::showModifiedMark()
+void MainWindow::showModifiedMark()
 {
     setWindowModified(isDocModified(context_.document));
 }
 
-void FrmMain::reShowListByData()
+void MainWindow::reShowListByData()
 {
     const Document& document = context_.document;
     const std::string caption = mainWindowCaption(
@@ -257,7 +258,7 @@ void FrmMain::reShowListByData()
     grid_->reShowListByData();
 }
 
-void FrmMain::showChannelView(int view, bool closeEditor)
+void MainWindow::showChannelView(ChannelView view, bool closeEditor)
 {
     if (closeEditor)
         editors_->setEditOver();
@@ -265,12 +266,12 @@ void FrmMain::showChannelView(int view, bool closeEditor)
     grid_->showEditChType();
 }
 
-void FrmMain::showNotices(const EditNotices& notices)
+void MainWindow::showNotices(const EditNotices& notices)
 {
     showEditNotices(this, context_.texts, notices);
 }
 
-void FrmMain::readRadio()
+void MainWindow::readRadio()
 {
     editors_->saveOldData();
     if (!fileCommands_->settleUnsavedChanges())
@@ -279,19 +280,19 @@ void FrmMain::readRadio()
         documentReplaced();
 }
 
-void FrmMain::writeRadio()
+void MainWindow::writeRadio()
 {
     editors_->saveOldData();
     writeToRadio(this, context_);
 }
 
-void FrmMain::resetToFactoryDefaults()
+void MainWindow::resetToFactoryDefaults()
 {
     editors_->saveOldData();
     fileCommands_->newFile(true);
 }
 
-void FrmMain::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // A value still being typed belongs to the document the user is asked about.
     editors_->saveOldData();

@@ -16,7 +16,7 @@ struct ProgramContext;
 // open it as a new document, save it elsewhere, write it to the radio,
 // compare it with the document open now, or delete it. Nothing here
 // changes a backup, nor the open document except through Open.
-class FrmBackups final : public QDialog
+class BackupsDialog final : public QDialog
 {
     Q_OBJECT
 public:
@@ -27,7 +27,7 @@ public:
         std::function<void()> documentReplaced;
     };
 
-    FrmBackups(ProgramContext& context, BackupStore store, Host host, QWidget* parent = nullptr);
+    BackupsDialog(ProgramContext& context, BackupStore store, Host host, QWidget* parent = nullptr);
 
     QTableWidget* table() const { return table_; }
     const std::vector<BackupEntry>& entries() const { return entries_; }
@@ -55,4 +55,4 @@ private:
 };
 
 // The Radio menu's Backups window.
-void showBackups(QWidget* parent, ProgramContext& context, FrmBackups::Host host);
+void showBackups(QWidget* parent, ProgramContext& context, BackupsDialog::Host host);
