@@ -44,8 +44,8 @@ public:
     // Every change to the document becomes an undo step through this.
     DocumentHistory& history() const { return *history_; }
 
-    // Renews the caption and redraws every row from the document.
-    void reShowListByData();
+    // Renews the caption: program, radio model, band plan and file.
+    void showTitle();
     // Switches the grid to a channel view. The view buttons close an open
     // editor first; the menu items leave it open.
     void showChannelView(ChannelView view, bool closeEditor);

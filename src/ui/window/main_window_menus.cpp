@@ -158,13 +158,11 @@ void MainWindow::buildMenus()
         editors_->saveOldData();
         history_->record(undoStepText(context_.texts, UndoStep::SetMode),
             [this] { showSetModeDialog(this, context_); });
-        grid_->reShowListByData();
     });
     connect(addMenuItem(edit, "MnuViewBankChannel", 3501), &QAction::triggered, this, [this] {
         editors_->saveOldData();
         history_->record(undoStepText(context_.texts, UndoStep::BankDialog),
             [this] { showBankDialog(this, context_); });
-        reShowListByData();
     });
 
     QMenu* settings = addSubmenu(nullptr, "MnuSet", 1030);
