@@ -83,10 +83,11 @@ protected:
         file.write(list.toUtf8());
         file.close();
         ChannelExchangeCommands& commands = window().exchangeCommands();
-        commands.chooseOpenPath = [path](QWidget*, const QString&, const QString&,
-                                      const QString&) { return path; };
-        commands.choosePlacement
-            = [](QWidget*, int, bool) { return std::optional<CsvImportOptions>(CsvImportOptions {}); };
+        commands.chooseOpenPath
+            = [path](QWidget*, const QString&, const QString&, const QString&) { return path; };
+        commands.choosePlacement = [](QWidget*, int, bool) {
+            return std::optional<CsvImportOptions>(CsvImportOptions {});
+        };
         commands.showReport = [](QWidget*, const QString&, const QString&) {};
         MessageBoxAnswerer boxes;
         boxes.answer(QMessageBox::Ok);
@@ -114,10 +115,11 @@ TEST_P(ChannelNameRule, FoldsAccentedLettersTheSameWayEverywhere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ChannelNameRule,
-    ::testing::Combine(::testing::Values(NameCase { "umlaut_and_refused_sign", "Hey-Jö!", "Hey-Jo" },
-                           NameCase { "sharp_s_takes_two_letters", "Grüße", "Grusse" },
-                           NameCase { "ligature", "Æsir 2m", "AEsir 2m" },
-                           NameCase { "folded_then_cut_to_eight", "Ørestad Nord", "Orestad" }),
+    ::testing::Combine(
+        ::testing::Values(NameCase { "umlaut_and_refused_sign", "Hey-Jö!", "Hey-Jo" },
+            NameCase { "sharp_s_takes_two_letters", "Grüße", "Grusse" },
+            NameCase { "ligature", "Æsir 2m", "AEsir 2m" },
+            NameCase { "folded_then_cut_to_eight", "Ørestad Nord", "Orestad" }),
         ::testing::Values(NameRoute::Typed, NameRoute::PastedIntoEditor, NameRoute::TablePaste,
             NameRoute::ListImport)),
     nameCaseTitle);

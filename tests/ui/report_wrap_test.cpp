@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "files/language_texts.h"
-#include "ui/dialogs/frm_changes.h"
+#include "ui/dialogs/changes_dialog.h"
 #include "ui/dialogs/report_dialog.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -51,7 +51,8 @@ TEST(ReportWrap, ChangesListWrapsItsValuesInsteadOfScrollingSideways)
         { { "Name", "Name", "OLD", "NEW" }, { "Step", "Step", "5 kHz", "Auto" } } });
     changes.options.push_back({ "DtmfMem1", "DTMF 1",
         "0123456789ABCD*# 0123456789ABCD*# 0123456789ABCD*#", kLongLine.toStdString() });
-    FrmChanges dialog(texts, "Compared with the newest read.", changes, FrmChanges::Purpose::Show);
+    ChangesDialog dialog(
+        texts, "Compared with the newest read.", changes, ChangesDialog::Purpose::Show);
     dialog.resize(dialog.minimumSize());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));

@@ -2,10 +2,10 @@
 #include "files/backup_store.h"
 #include "main_window_fixture.h"
 #include "support/modal_answer.h"
+#include "ui/dialogs/bank_dialog.h"
 #include "ui/dialogs/csv_placement_dialog.h"
-#include "ui/dialogs/frm_bank.h"
-#include "ui/dialogs/frm_com_set.h"
 #include "ui/dialogs/guide_browser.h"
+#include "ui/dialogs/port_dialog.h"
 #include "ui/dialogs/report_dialog.h"
 #include "ui/dialogs/sort_dialog.h"
 #include "ui/dialogs/user_guide_dialog.h"
@@ -130,15 +130,14 @@ TEST_P(F1Page, OpensThePartAboutTheWindowInFront)
 }
 
 INSTANTIATE_TEST_SUITE_P(UserGuide, F1Page,
-    ::testing::Values(
-        WindowCase { "banks",
-            [](ProgramContext& c, QWidget* parent) {
-                return std::make_unique<FrmBank>(c.document, c.texts, parent);
-            },
-            "banks.md", "" },
+    ::testing::Values(WindowCase { "banks",
+                          [](ProgramContext& c, QWidget* parent) {
+                              return std::make_unique<BankDialog>(c.document, c.texts, parent);
+                          },
+                          "banks.md", "" },
         WindowCase { "serial_port",
             [](ProgramContext& c, QWidget* parent) {
-                return std::make_unique<FrmComSet>(
+                return std::make_unique<PortDialog>(
                     c, [] { return std::vector<PortEntry> {}; }, parent);
             },
             "first-start.md", "choose-the-port" },
@@ -235,14 +234,15 @@ TEST_F(UserGuideTest, PicturesFitTheWindowAndStaySharpAtScaleTwo)
     guide()->showPage("first-start.md");
     GuideBrowser& browser = guide()->browser();
     const auto pictureWidth = [&browser] {
-        for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock block = browser.document()->begin(); block.isValid();
+             block = block.next()) {
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextCharFormat format = it.fragment().charFormat();
                 if (format.isImageFormat())
                     return std::pair { format.toImageFormat().width(),
                         browser.document()
-                            ->resource(QTextDocument::ImageResource,
-                                QUrl(format.toImageFormat().name()))
+                            ->resource(
+                                QTextDocument::ImageResource, QUrl(format.toImageFormat().name()))
                             .value<QImage>() };
             }
         }

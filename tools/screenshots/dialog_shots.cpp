@@ -5,13 +5,13 @@
 #include "files/program_context.h"
 #include "support/rich_document.h"
 #include "ui/common/caption_loader.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/bank_dialog.h"
 #include "ui/dialogs/csv_placement_dialog.h"
-#include "ui/dialogs/frm_about.h"
-#include "ui/dialogs/frm_bank.h"
-#include "ui/dialogs/frm_com_set.h"
-#include "ui/dialogs/frm_dtmf.h"
-#include "ui/dialogs/frm_option.h"
+#include "ui/dialogs/dtmf_dialog.h"
+#include "ui/dialogs/port_dialog.h"
 #include "ui/dialogs/report_dialog.h"
+#include "ui/dialogs/set_mode_dialog.h"
 #include "ui/dialogs/system_info_dialog.h"
 
 #include <QListWidget>
@@ -25,19 +25,19 @@ void renderDialogShots(ProgramContext& context, const QString& folder)
 {
     Document document = makeRichDocument();
 
-    FrmOption setMode(document, context.texts);
+    SetModeDialog setMode(document, context.texts);
     saveShot(setMode, folder, "set-mode");
 
     OptionData optionEdit = document.head.Option;
-    FrmDtmf2 dtmf(optionEdit, context.texts);
+    DtmfDialog dtmf(optionEdit, context.texts);
     saveShot(dtmf, folder, "dtmf");
 
-    FrmBank banks(document, context.texts);
+    BankDialog banks(document, context.texts);
     banks.bankList()->setCurrentRow(0);
     banks.othersList()->setCurrentRow(0);
     saveShot(banks, folder, "banks");
 
-    FrmAbout about(context.texts);
+    AboutDialog about(context.texts);
     saveShot(about, folder, "about");
 
     SystemInfoDialog systemInfo(context.texts);
@@ -46,7 +46,7 @@ void renderDialogShots(ProgramContext& context, const QString& folder)
     // A USB cable as the system names it, and the demo radio.
     const std::vector<PortEntry> ports { { "ttyUSB0", "USB-Serial Controller", "A1B2C3" } };
     context.document.comPortName = "ttyUSB0";
-    FrmComSet port(context, [&ports] { return choosablePorts(ports); });
+    PortDialog port(context, [&ports] { return choosablePorts(ports); });
     saveShot(port, folder, "serial-port");
 
     CsvPlacementDialog placement(context.texts, 12, true);

@@ -16,7 +16,8 @@ void saveShot(QWidget& window, const QString& folder, const char* name)
     if (window.layout())
         window.layout()->activate();
     QApplication::processEvents();
-    const QString path = QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral("@2x.png"));
+    const QString path
+        = QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral("@2x.png"));
     if (!window.grab().save(path))
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
     window.hide();

@@ -77,13 +77,11 @@ QString channelList(const std::vector<int>& numbers)
 
 } // namespace
 
-ChannelExchangeCommands::ChannelExchangeCommands(
-    QWidget* window, ProgramContext& context, std::function<void()> redraw)
+ChannelExchangeCommands::ChannelExchangeCommands(QWidget* window, ProgramContext& context)
     : chooseOpenPath(openWithDialog)
     , chooseSavePath(saveWithDialog)
     , window_(window)
     , context_(context)
-    , redraw_(std::move(redraw))
 {
     choosePlacement = [this](QWidget* parent, int suggestedFirst,
                           bool countsFromZero) -> std::optional<CsvImportOptions> {
@@ -156,7 +154,6 @@ QString ChannelExchangeCommands::effectQuestion(const CsvImportEffect& effect) c
 void ChannelExchangeCommands::applyImport(CsvImport& imported, CsvOtherChannels others)
 {
     asOneStep([&] { storeImport(context_.document, imported, others); });
-    redraw_();
 }
 
 void ChannelExchangeCommands::exportCsv()
@@ -179,7 +176,7 @@ void ChannelExchangeCommands::exportCsv()
 
 std::vector<int> ChannelExchangeCommands::viewChannels() const
 {
-    const auto view = static_cast<ChannelView>(context_.document.editing.channelView);
+    const ChannelView view = context_.document.editing.channelView;
     std::vector<int> numbers;
     for (int number = channel::kFirst; number <= channel::kLast; ++number) {
         if (viewShowsChannel(view, number))

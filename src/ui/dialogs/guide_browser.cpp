@@ -111,8 +111,9 @@ void GuideBrowser::fitPictures()
             - paragraph.indent() * page->indentWidth() - listIndent;
         if (room <= 0)
             continue;
-        const QImage image = page->resource(QTextDocument::ImageResource, QUrl(picture.format.name()))
-                                 .value<QImage>();
+        const QImage image
+            = page->resource(QTextDocument::ImageResource, QUrl(picture.format.name()))
+                  .value<QImage>();
         if (image.isNull())
             continue;
         const QSizeF natural = image.deviceIndependentSize();

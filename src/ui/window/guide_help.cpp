@@ -77,8 +77,7 @@ void GuideHelp::showFor(QWidget* inFront)
 
 bool GuideHelp::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1
         && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
         // The main window's own F1 is its menu item; this is F1 in a dialog.
         QWidget* active = QApplication::activeWindow();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/dialogs/frm_changes.h"
+#include "ui/dialogs/changes_dialog.h"
 
 #include "files/backup_store.h"
 #include "files/program_context.h"
@@ -94,7 +94,7 @@ private:
 
 } // namespace
 
-FrmChanges::FrmChanges(const LanguageTexts& texts, const QString& intro,
+ChangesDialog::ChangesDialog(const LanguageTexts& texts, const QString& intro,
     const DocumentChanges& changes, Purpose purpose, QWidget* parent)
     : QDialog(parent)
     , intro_(new QLabel(intro, this))
@@ -142,7 +142,7 @@ FrmChanges::FrmChanges(const LanguageTexts& texts, const QString& intro,
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 }
 
-void FrmChanges::wrapLines()
+void ChangesDialog::wrapLines()
 {
     // The columns share the window's width and long values wrap, so the
     // list never scrolls sideways; the rows grow to their wrapped text.
@@ -162,7 +162,7 @@ void FrmChanges::wrapLines()
     connect(header, &QHeaderView::sectionResized, relayout, qOverload<>(&QTimer::start));
 }
 
-void FrmChanges::fill(const LanguageTexts& texts, const DocumentChanges& changes)
+void ChangesDialog::fill(const LanguageTexts& texts, const DocumentChanges& changes)
 {
     const QString channelWord = langText(texts, kChannelHeader);
     for (const ChannelChange& channel : changes.channels) {
@@ -185,7 +185,7 @@ void FrmChanges::fill(const LanguageTexts& texts, const DocumentChanges& changes
                 qs(option.after) });
 }
 
-FrmChanges::WriteChoice FrmChanges::askBeforeWrite(
+ChangesDialog::WriteChoice ChangesDialog::askBeforeWrite(
     QWidget* parent, ProgramContext& context, const Document& document, bool verify)
 {
     const LanguageTexts& texts = context.texts;
@@ -198,7 +198,7 @@ FrmChanges::WriteChoice FrmChanges::askBeforeWrite(
         if (changes.empty())
             intro += QLatin1Char('\n') + langText(texts, kNothingChanges);
     }
-    FrmChanges dialog(texts, intro, changes, Purpose::BeforeWrite, parent);
+    ChangesDialog dialog(texts, intro, changes, Purpose::BeforeWrite, parent);
     dialog.verifyBox()->setChecked(verify);
     WriteChoice choice;
     choice.write = dialog.exec() == QDialog::Accepted;
@@ -207,7 +207,7 @@ FrmChanges::WriteChoice FrmChanges::askBeforeWrite(
     return choice;
 }
 
-void FrmChanges::showReport(QWidget* parent, const LanguageTexts& texts, const QString& intro,
+void ChangesDialog::showReport(QWidget* parent, const LanguageTexts& texts, const QString& intro,
     const DocumentChanges& changes, const std::vector<int>& blocks)
 {
     QString text = intro;
@@ -217,6 +217,6 @@ void FrmChanges::showReport(QWidget* parent, const LanguageTexts& texts, const Q
             addresses << QStringLiteral("0x%1").arg(block, 4, 16, QLatin1Char('0'));
         text += QLatin1Char('\n') + addresses.join(QStringLiteral(", "));
     }
-    FrmChanges dialog(texts, text, changes, Purpose::Show, parent);
+    ChangesDialog dialog(texts, text, changes, Purpose::Show, parent);
     dialog.exec();
 }
