@@ -177,7 +177,7 @@ protected:
             addChannel(number, 430.0 + number * 0.025).Name = padded("OLD", channel::kNameLength);
             document().head.banks.add(number, 2);
         }
-        window().reShowListByData();
+        showChangedDocument();
         QByteArray list = "Location,Name,Frequency\n";
         for (int location = 0; location < 9; ++location) {
             const char* frequency = location == 2 ? "118.100000"
@@ -271,8 +271,8 @@ TEST_F(ChannelExchangeTest, FromChannelOffersTheCurrentRowNotTheLastEditedChanne
     writeList(kTwoChannels);
     placement_ = std::nullopt;
     addChannel(198, 145.5);
-    window().reShowListByData();
-    enterOnCell(198, static_cast<int>(ChannelField::Name));
+    showChangedDocument();
+    enterOnCell(198, gridColumnOf(ChannelField::Name));
     typeAndEnter("EDITED");
     ASSERT_EQ(document().editing.currentChannel, 198);
     clickCell(199, 3);

@@ -34,7 +34,7 @@ protected:
         switch (route) {
         case NameRoute::Typed:
         case NameRoute::PastedIntoEditor: {
-            enterOnCell(kChannel, static_cast<int>(ChannelField::Name));
+            enterOnCell(kChannel, gridColumnOf(ChannelField::Name));
             QLineEdit* editor = textEditor(ChannelField::Name);
             ASSERT_EQ(openEditor(), editor);
             editor->clear();
