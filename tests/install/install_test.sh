@@ -25,6 +25,14 @@ for file in bin/zrprog bin/zrtool \
   [[ -f $prefix/$file ]] || fail "$file was not installed"
 done
 [[ ! -e $prefix/bin/language && ! -e $prefix/bin/Init ]] || fail "data files installed beside the programs"
+# Every page the guide's contents link and every picture its pages show.
+guide=$prefix/share/zrprog/guide
+for page in $(grep -o '](\([a-z0-9-]*\.md\)' "$guide/index.md" | tr -d ']('); do
+  [[ -f $guide/$page ]] || fail "the guide's page $page was not installed"
+done
+for picture in $(grep -oh '](images/[^)]*)' "$guide"/*.md | sed 's/^](//; s/)$//' | sort -u); do
+  [[ -f $guide/$picture ]] || fail "the guide's picture $picture was not installed"
+done
 
 desktop-file-validate "$prefix/share/applications/$app.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml"
