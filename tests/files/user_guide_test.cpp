@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "files/user_guide.h"
 #include "link/serial_transport.h"
+#include "support/case_name.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(UserGuide, GuideAnchor,
         AnchorCase { "The command-line tool", "the-command-line-tool" },
         AnchorCase { "Channel values in `dump`", "channel-values-in-dump" },
         AnchorCase { "What's new: 2.0_beta", "whats-new-20_beta" }, AnchorCase { "Größe", "größe" },
-        AnchorCase { "", "" }));
+        AnchorCase { "", "" }),
+    [](const auto& info) { return caseName(info.param.heading); });
 
 // A page of the guide as its links, headings and quotes need it: the text
 // outside fenced code blocks.
