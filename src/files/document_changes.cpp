@@ -4,6 +4,7 @@
 #include "files/language_texts.h"
 #include "model/channel_label.h"
 #include "model/document.h"
+#include "model/field_names.h"
 #include "model/key_codes.h"
 #include "model/option_controls.h"
 
@@ -13,9 +14,11 @@ namespace
 // Header text ids of the grid's field columns 1-15.
 constexpr std::array<int, kLastFieldColumn> kHeaderTextIds
     = { 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1118, 1109, 1110, 1111, 1112, 1113, 1114 };
-constexpr std::array<const char*, kLastFieldColumn> kFieldKeys
-    = { "FreRx", "Shift", "OffsetSwitch", "DUP", "DeCTCSS", "EnCTCSS", "DeCDCSS", "EnCDCSS", "Name",
-          "Power", "Scan", "WN", "Step", "SQLType", "Banks" };
+std::string fieldKey(std::size_t columnIndex)
+{
+    return std::string(channelFieldName(
+        static_cast<ChannelField>(static_cast<int>(columnIndex) + kFirstFieldColumn)));
+}
 
 const ItemList kOffOn { "Off", "On" };
 
@@ -37,7 +40,7 @@ void compareChannel(const Document& before, const Document& after, int number,
     for (std::size_t i = 0; i < old.size(); ++i) {
         if (i == banks || old[i] == now[i])
             continue;
-        change.fields.push_back({ kFieldKeys[i], texts.headers[i], old[i], now[i] });
+        change.fields.push_back({ fieldKey(i), texts.headers[i], old[i], now[i] });
     }
     if (change.kind != ChannelChangeKind::Changed || !change.fields.empty())
         out.push_back(std::move(change));
@@ -92,37 +95,7 @@ private:
 // The key of an option is its field name in the data file and the JSON dump.
 std::string keyOf(OptionField field)
 {
-    struct Named {
-        OptionField field;
-        const char* name;
-    };
-    static const Named names[]
-        = { { &OptionData::Apo, "Apo" }, { &OptionData::LtrkMode, "LtrkMode" },
-              { &OptionData::LtrkInterval, "LtrkInterval" }, { &OptionData::BattSave, "BattSave" },
-              { &OptionData::BusyLockOut, "BusyLockOut" }, { &OptionData::Beep, "Beep" },
-              { &OptionData::Bell, "Bell" }, { &OptionData::Compander, "Compander" },
-              { &OptionData::CwIdOn, "CwIdOn" }, { &OptionData::EdgeBeep, "EdgeBeep" },
-              { &OptionData::KeyLock, "KeyLock" }, { &OptionData::Lamp, "Lamp" },
-              { &OptionData::TxLed, "TxLed" }, { &OptionData::BusyLed, "BusyLed" },
-              { &OptionData::MonTcall, "MonTcall" }, { &OptionData::PriRvt, "PriRvt" },
-              { &OptionData::Resume, "Resume" }, { &OptionData::RfSql, "RfSql" },
-              { &OptionData::ScnLamp, "ScnLamp" }, { &OptionData::Scramble, "Scramble" },
-              { &OptionData::TxSave, "TxSave" }, { &OptionData::VfoSpl, "VfoSpl" },
-              { &OptionData::Vox, "Vox" }, { &OptionData::WfmRcv, "WfmRcv" },
-              { &OptionData::WxAlert, "WxAlert" }, { &OptionData::Tot, "Tot" },
-              { &OptionData::PagerTx1, "PagerTx1" }, { &OptionData::PagerTx2, "PagerTx2" },
-              { &OptionData::PagerRx1, "PagerRx1" }, { &OptionData::PagerRx2, "PagerRx2" },
-              { &OptionData::PagerAck, "PagerAck" }, { &OptionData::SqlLevel, "SqlLevel" },
-              { &OptionData::P1Mode, "P1Mode" }, { &OptionData::P1Menu, "P1Menu" },
-              { &OptionData::P2Mode, "P2Mode" }, { &OptionData::P2Menu, "P2Menu" },
-              { &OptionData::P3Mode, "P3Mode" }, { &OptionData::P3Menu, "P3Menu" },
-              { &OptionData::P4Mode, "P4Mode" }, { &OptionData::P4Menu, "P4Menu" },
-              { &OptionData::P1Channel, "P1Channel" }, { &OptionData::P2Channel, "P2Channel" },
-              { &OptionData::P3Channel, "P3Channel" }, { &OptionData::P4Channel, "P4Channel" } };
-    for (const Named& named : names)
-        if (named.field == field)
-            return named.name;
-    return {};
+    return std::string(optionFieldName(field));
 }
 
 std::string menuItemOfCode(int code)
@@ -178,7 +151,7 @@ ChangeTexts ChangeTexts::fromTexts(const LanguageTexts& texts)
     for (std::size_t i = 0; i < result.headers.size(); ++i) {
         result.headers[i] = texts.text(kHeaderTextIds[i]);
         if (result.headers[i].empty())
-            result.headers[i] = kFieldKeys[i];
+            result.headers[i] = fieldKey(i);
     }
     return result;
 }
