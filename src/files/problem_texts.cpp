@@ -2,6 +2,7 @@
 #include "files/problem_texts.h"
 
 #include "files/language_texts.h"
+#include "model/channel_columns.h"
 #include "model/channel_label.h"
 #include "model/option_controls.h"
 #include "model/printable_text.h"
@@ -15,10 +16,6 @@ constexpr int kSetModeTextId = 1701;
 constexpr int kChannelTextId = 3006;
 constexpr int kBankTextId = 11100; // "Bank %1"
 constexpr int kPKeyTextId = 11101; // "P%1 key"
-
-// Header text ids of the grid's field columns 1-15.
-constexpr int kHeaderTextIds[]
-    = { 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1118, 1109, 1110, 1111, 1112, 1113, 1114 };
 
 // The language text with its %1, %2, ... filled in; a text missing from the
 // language file still says which it is.
@@ -35,9 +32,9 @@ std::string filledText(
 
 std::string headerOf(ChannelField column, const LanguageTexts& texts)
 {
-    const std::string header
-        = texts.text(kHeaderTextIds[static_cast<int>(column) - kFirstFieldColumn]);
-    return header.empty() ? std::string(problemFieldName({ .column = column })) : header;
+    const ChannelColumn& shown = channelColumn(column);
+    const std::string header = texts.text(shown.headerTextId);
+    return header.empty() ? std::string(shown.key) : header;
 }
 
 std::string placeLabel(const ProblemPlace& place, const LanguageTexts& texts)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/channel_edit.h"
 
+#include "model/channel_columns.h"
 #include "model/document.h"
 #include "model/fixed_text.h"
 
@@ -54,11 +55,11 @@ template <typename Change> EditNotices changeRecord(Document& doc, int channel, 
 // down to the 25 kHz grid is not.
 void setOffset(const BandPlan& band, FreData& record, std::string_view text, EditNotices& notices)
 {
-    const double typed = valTxFre(text);
-    record.Shift = fitTxFre(band, typed, record.DUP, record.FreRx);
+    const double typed = parseOffset(text);
+    record.Shift = fitOffset(band, typed, record.DUP, record.FreRx);
     const bool capped = offsetAboveLimit(text);
     const bool keptInBand
-        = record.Shift < fitTxFre(band, typed, static_cast<int>(Dup::Simplex), record.FreRx);
+        = record.Shift < fitOffset(band, typed, static_cast<int>(Dup::Simplex), record.FreRx);
     if (capped || keptInBand)
         notices.push_back(EditNotice::OffsetLimited);
 }
@@ -67,8 +68,8 @@ void setReceiveFrequency(
     const BandPlan& band, FreData& record, std::string_view text, EditNotices& notices)
 {
     bool warned = false;
-    record.FreRx = fitRxFre(band, text, record.ChNo, warned);
-    record.Shift = fitTxFre(band, record.Shift, record.DUP, record.FreRx);
+    record.FreRx = snapReceiveFrequency(band, text, record.ChNo, warned);
+    record.Shift = fitOffset(band, record.Shift, record.DUP, record.FreRx);
     addOutOfBand(notices, warned);
 }
 
@@ -80,16 +81,16 @@ EditNotices commitReceiveText(Document& doc, int channel, std::string_view text)
         return {};
     const bool hasRecord = doc.channels.find(channel).has_value();
     if (isNumericEntry(text))
-        return hasRecord ? setFreData(doc, channel, text, ChannelField::FreRx)
-                         : newFreData(doc, channel, text);
+        return hasRecord ? setChannelField(doc, channel, text, ChannelField::FreRx)
+                         : createChannel(doc, channel, text);
     if (!hasRecord || channel > channel::kLastPms)
         return {};
     if (channel == channel::kFirst)
         return { EditNotice::MustRetainChannelOne };
-    return deleteFreData(doc, channel);
+    return deleteChannel(doc, channel);
 }
 
-EditNotices setFreData(Document& doc, int channel, std::string_view text, ChannelField field)
+EditNotices setChannelField(Document& doc, int channel, std::string_view text, ChannelField field)
 {
     const BandPlan& band = doc.radio.band;
     return changeRecord(doc, channel, [&](FreData& record, EditNotices& notices) {
@@ -109,73 +110,43 @@ EditNotices setFreData(Document& doc, int channel, std::string_view text, Channe
     });
 }
 
-EditNotices setFreData(Document& doc, int channel, int listIndex, ChannelField field)
+EditNotices setChannelField(Document& doc, int channel, int listIndex, ChannelField field)
 {
     const BandPlan& band = doc.radio.band;
     const int16_t value = storedIndex(listIndex);
+    int16_t FreData::*const choice = channelColumn(field).choice;
     return changeRecord(doc, channel, [&](FreData& record, EditNotices&) {
-        switch (field) {
-        case ChannelField::OffsetSwitch:
-            record.OffsetSwitch = value;
-            if (value == kSwitchForcesSimplex)
-                record.DUP = static_cast<int16_t>(Dup::Simplex);
-            break;
-        case ChannelField::DUP:
-            record.DUP = value;
-            record.Shift = fitTxFre(band, record.Shift, record.DUP, record.FreRx);
+        if (!choice)
+            return;
+        record.*choice = value;
+        // The offset switch and the direction complete each other.
+        if (field == ChannelField::OffsetSwitch && value == kSwitchForcesSimplex)
+            record.DUP = static_cast<int16_t>(Dup::Simplex);
+        if (field == ChannelField::DUP) {
+            record.Shift = fitOffset(band, record.Shift, record.DUP, record.FreRx);
             if (value < static_cast<int16_t>(Dup::Simplex))
                 record.OffsetSwitch = kSwitchOff;
-            break;
-        case ChannelField::DeCTCSS:
-            record.DeCTCSS = value;
-            break;
-        case ChannelField::EnCTCSS:
-            record.EnCTCSS = value;
-            break;
-        case ChannelField::DeCDCSS:
-            record.DeCDCSS = value;
-            break;
-        case ChannelField::EnCDCSS:
-            record.EnCDCSS = value;
-            break;
-        case ChannelField::Power:
-            record.Power = value;
-            break;
-        case ChannelField::Scan:
-            record.Scan = value;
-            break;
-        case ChannelField::WN:
-            record.WN = value;
-            break;
-        case ChannelField::Step:
-            record.Step = value;
-            break;
-        case ChannelField::SQLType:
-            record.SQLType = value;
-            break;
-        default:
-            break;
         }
     });
 }
 
-EditNotices newFreData(Document& doc, int channel, std::string_view text)
+EditNotices createChannel(Document& doc, int channel, std::string_view text)
 {
     if (!isChannelNumber(channel))
         return {};
     // A second record for one channel number would shadow the first; the
     // typed frequency goes to the record the channel already has.
     if (doc.channels.find(channel))
-        return setFreData(doc, channel, text, ChannelField::FreRx);
+        return setChannelField(doc, channel, text, ChannelField::FreRx);
     if (!doc.channels.appendNew(channel, doc.radio.band.uhfMiddle()))
         return {};
 
     const BandPlan& band = doc.radio.band;
     FreData& record = doc.channels.at(doc.channels.count() - 1);
     bool warned = false;
-    record.FreRx = fitRxFre(band, text, channel, warned);
-    record.Shift = defaultOffsetOfBand(getFreBand(band, record.FreRx));
-    record.Shift = fitTxFre(band, record.Shift, record.DUP, record.FreRx);
+    record.FreRx = snapReceiveFrequency(band, text, channel, warned);
+    record.Shift = defaultOffsetOfBand(bandIndexOf(band, record.FreRx));
+    record.Shift = fitOffset(band, record.Shift, record.DUP, record.FreRx);
     EditNotices notices;
     addOutOfBand(notices, warned);
     return notices;
@@ -193,13 +164,13 @@ double defaultOffsetOfBand(int bandIndex)
     }
 }
 
-double getRxFre(const Document& doc, int channel)
+double receiveFrequencyOf(const Document& doc, int channel)
 {
     const auto position = doc.channels.find(channel);
     return position ? doc.channels.at(*position).FreRx : 0.0;
 }
 
-EditNotices deleteFreData(Document& doc, int channel)
+EditNotices deleteChannel(Document& doc, int channel)
 {
     if (channel <= channel::kLastNormal && doc.channels.countNormal() <= 1)
         return { EditNotice::MustRetainOneChannel };

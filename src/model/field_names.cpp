@@ -49,17 +49,7 @@ constexpr std::array kOptionNames { NamedOption { &OptionData::Apo, "Apo" },
     NamedOption { &OptionData::P3Channel, "P3Channel" },
     NamedOption { &OptionData::P4Channel, "P4Channel" } };
 
-// Columns 1-15 in order.
-constexpr std::array<std::string_view, kLastFieldColumn> kChannelNames { "FreRx", "Shift",
-    "OffsetSwitch", "DUP", "DeCTCSS", "EnCTCSS", "DeCDCSS", "EnCDCSS", "Name", "Power", "Scan",
-    "WN", "Step", "SQLType", "Banks" };
-
 } // namespace
-
-std::string_view channelFieldName(ChannelField field)
-{
-    return kChannelNames.at(static_cast<std::size_t>(static_cast<int>(field) - kFirstFieldColumn));
-}
 
 std::string_view optionFieldName(OptionField field)
 {

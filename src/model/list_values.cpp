@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/list_values.h"
 
+#include "model/channel_columns.h"
 #include "model/document.h"
 #include "model/item_lists.h"
 #include "model/key_codes.h"
@@ -17,18 +18,6 @@ constexpr int kOnOffChoices = 2; // offset switch "On", "Off"; scan "Skip", "Sca
 constexpr int kCheckChoices = 2;
 // An option that holds a set-mode item code (the P-key menus), not a position.
 constexpr int kItemCode = -1;
-
-struct ListColumn {
-    ChannelField column;
-    int16_t FreData::*field;
-};
-
-constexpr ListColumn kListColumns[] = { { ChannelField::OffsetSwitch, &FreData::OffsetSwitch },
-    { ChannelField::DUP, &FreData::DUP }, { ChannelField::DeCTCSS, &FreData::DeCTCSS },
-    { ChannelField::EnCTCSS, &FreData::EnCTCSS }, { ChannelField::DeCDCSS, &FreData::DeCDCSS },
-    { ChannelField::EnCDCSS, &FreData::EnCDCSS }, { ChannelField::Power, &FreData::Power },
-    { ChannelField::Scan, &FreData::Scan }, { ChannelField::WN, &FreData::WN },
-    { ChannelField::Step, &FreData::Step }, { ChannelField::SQLType, &FreData::SQLType } };
 
 struct OptionRange {
     OptionField field;
@@ -83,48 +72,46 @@ bool validOption(int value, int choices)
 
 int channelFieldChoiceCount(ChannelField field)
 {
-    switch (field) {
-    case ChannelField::OffsetSwitch:
-    case ChannelField::Scan:
+    const std::optional<ItemListKind> list = channelColumn(field).list;
+    if (!list)
+        return 0;
+    switch (*list) {
+    case ItemListKind::OffsetSwitch:
+    case ItemListKind::Scan:
         return kOnOffChoices;
-    case ChannelField::DUP:
+    case ItemListKind::Direction:
         return sizeOf(dupItems());
-    case ChannelField::DeCTCSS:
-    case ChannelField::EnCTCSS:
+    case ItemListKind::Ctcss:
         return sizeOf(ctcssToneItems());
-    case ChannelField::DeCDCSS:
-    case ChannelField::EnCDCSS:
+    case ItemListKind::Dcs:
         return sizeOf(dcsCodeItems());
-    case ChannelField::Power:
+    case ItemListKind::Power:
         return kPowerChoices;
-    case ChannelField::WN:
+    case ItemListKind::Bandwidth:
         return sizeOf(bandwidthItems());
-    case ChannelField::Step:
+    case ItemListKind::Step:
         return sizeOf(stepItems());
-    case ChannelField::SQLType:
-        return sizeOf(squelchTypeItems());
-    case ChannelField::FreRx:
-    case ChannelField::Shift:
-    case ChannelField::Name:
-    case ChannelField::Banks:
+    case ItemListKind::SquelchType:
         break;
     }
-    return 0;
+    return sizeOf(squelchTypeItems());
 }
 
-std::vector<OutOfRangeValue> outOfRangeValues(const Document& document)
+std::vector<UnlistedValue> unlistedValues(const Document& document)
 {
-    std::vector<OutOfRangeValue> found;
+    std::vector<UnlistedValue> found;
     for (const FreData& record : document.channels.inUse()) {
-        for (const ListColumn& list : kListColumns) {
-            const int value = record.*list.field;
-            if (value < 0 || value >= channelFieldChoiceCount(list.column))
-                found.push_back({ record.ChNo, list.column, nullptr, value });
+        for (const ChannelColumn& column : channelColumns()) {
+            if (column.choice == nullptr)
+                continue;
+            const int value = record.*column.choice;
+            if (value < 0 || value >= channelFieldChoiceCount(column.field))
+                found.push_back({ record.ChNo, column.field, nullptr, value });
         }
     }
     // The table is in the order channels were made; a report goes by number.
     std::stable_sort(found.begin(), found.end(),
-        [](const OutOfRangeValue& a, const OutOfRangeValue& b) { return a.channel < b.channel; });
+        [](const UnlistedValue& a, const UnlistedValue& b) { return a.channel < b.channel; });
     const OptionData& options = document.head.Option;
     for (const OptionRange& range : optionRanges()) {
         const int value = options.*range.field;

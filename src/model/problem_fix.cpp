@@ -11,11 +11,11 @@ struct FixEdit {
 
     EditNotices operator()(const SetChannelChoice& edit) const
     {
-        return setFreData(document, edit.channel, edit.index, edit.column);
+        return setChannelField(document, edit.channel, edit.index, edit.column);
     }
     EditNotices operator()(const SetChannelText& edit) const
     {
-        return setFreData(document, edit.channel, edit.text, edit.column);
+        return setChannelField(document, edit.channel, edit.text, edit.column);
     }
     EditNotices operator()(const SetOptionValue& edit) const
     {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "model/channel_columns.h"
 #include "model/field_names.h"
 #include "model/frequency_rules.h"
 #include "model/number_text.h"
@@ -45,7 +46,8 @@ CheckedDocument::CheckedDocument(const Document& document)
         if (number < channel::kFirst || number > channel::kLast || byNumber_[number] != nullptr)
             continue;
         byNumber_[number] = &record;
-        receiveOnly_[number] = isFmBandFre(document.radio.band, frequencyText(record.FreRx));
+        receiveOnly_[number]
+            = isBroadcastFrequency(document.radio.band, frequencyText(record.FreRx));
     }
     for (const FreData* record : byNumber_) {
         if (record != nullptr)
@@ -137,7 +139,7 @@ std::string_view problemFieldName(const ProblemPlace& place)
     switch (place.subject) {
     case ProblemSubject::Channel:
     case ProblemSubject::Bank:
-        return channelFieldName(place.column);
+        return channelColumn(place.column).key;
     case ProblemSubject::Option:
     case ProblemSubject::PKey:
         break;

@@ -144,7 +144,7 @@ void checkPassword(const CheckedDocument& document, ProblemList& problems)
 
 void checkListValues(const CheckedDocument& document, ProblemList& problems)
 {
-    for (const OutOfRangeValue& value : outOfRangeValues(document.document())) {
+    for (const UnlistedValue& value : unlistedValues(document.document())) {
         const std::vector<std::string> arguments { std::to_string(value.value) };
         if (value.option != nullptr)
             problems.add(optionPlace(value.option), arguments,

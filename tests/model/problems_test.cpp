@@ -123,7 +123,7 @@ TEST(Problems, AreListedInChannelOrderWhateverTheTableOrder)
 {
     Document doc = cleanProblemDocument();
     const FreData thirty = editRecord(doc, 30);
-    deleteFreData(doc, 30);
+    deleteChannel(doc, 30);
     doc.channels.append(thirty); // now after every other record
     for (const int channel : { 30, 5, 222 })
         editRecord(doc, channel).SQLType = squelch(SquelchType::TTone);
@@ -153,9 +153,9 @@ TEST(Problems, EachMissingToneOfAPairIsItsOwnProblem)
 TEST(Problems, ARepeaterMadeInTheGridIsReportedOnceForItsTone)
 {
     Document doc = cleanProblemDocument();
-    ASSERT_TRUE(newFreData(doc, 40, "145.725").empty());
+    ASSERT_TRUE(createChannel(doc, 40, "145.725").empty());
     EXPECT_TRUE(checkDocument(doc).empty()) << describe(checkDocument(doc));
-    setFreData(doc, 40, kMinus, ChannelField::DUP);
+    setChannelField(doc, 40, kMinus, ChannelField::DUP);
     const std::vector<Problem> problems = checkDocument(doc);
     ASSERT_EQ(problems.size(), 1u) << describe(problems);
     EXPECT_EQ(problems.front().rule, "tone-not-sent");
@@ -196,12 +196,12 @@ TEST_P(ListValueBoundary, TheLastChoiceIsTakenTheNextIsNot)
     for (const int value : { 0, c.lastChoice }) {
         Document doc = cleanProblemDocument();
         c.set(doc, value);
-        EXPECT_TRUE(outOfRangeValues(doc).empty()) << value;
+        EXPECT_TRUE(unlistedValues(doc).empty()) << value;
     }
     for (const int value : { c.firstInvalid, -1 }) {
         Document doc = cleanProblemDocument();
         c.set(doc, value);
-        const auto found = outOfRangeValues(doc);
+        const auto found = unlistedValues(doc);
         ASSERT_EQ(found.size(), 1u) << value;
         EXPECT_EQ(found.front().value, value);
     }

@@ -171,10 +171,10 @@ inline const std::vector<ProblemCase>& problemCases()
                 d.head.Option.P3Channel = 99;
             },
             keyPlace(2, 100, &OptionData::P2Channel), { "2", "100" }, false },
-        { "PmsLowerLimitAlone", "pms-limit-alone", [](Document& d) { deleteFreData(d, 204); },
+        { "PmsLowerLimitAlone", "pms-limit-alone", [](Document& d) { deleteChannel(d, 204); },
             [](Document& d) {
-                deleteFreData(d, 203);
-                deleteFreData(d, 204);
+                deleteChannel(d, 203);
+                deleteChannel(d, 204);
             },
             channelPlace(203, C::FreRx), { "L2", "U2" }, false },
         { "PmsLimitsInTwoBands", "pms-limits-in-two-bands",

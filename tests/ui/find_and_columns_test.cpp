@@ -75,11 +75,11 @@ TEST_F(FindTest, KeysWalkTheMatchesAcrossViews)
     EXPECT_EQ(grid().currentChannelRow(), 12);
     key(Qt::Key_F3);
     EXPECT_EQ(grid().currentChannelRow(), 205);
-    EXPECT_EQ(document().editing.channelView, 1); // the PMS view
+    EXPECT_EQ(document().editing.channelView, ChannelView::Pms);
     EXPECT_FALSE(grid().isGridRowHidden(205));
     key(Qt::Key_F3); // round the end
     EXPECT_EQ(grid().currentChannelRow(), 3);
-    EXPECT_EQ(document().editing.channelView, 0);
+    EXPECT_EQ(document().editing.channelView, ChannelView::Normal);
     key(Qt::Key_F3, Qt::ShiftModifier);
     EXPECT_EQ(grid().currentChannelRow(), 205);
     key(Qt::Key_Return, Qt::ShiftModifier);
@@ -100,7 +100,7 @@ TEST_F(FindTest, NameMatchLandsOnTheNameAndMissSaysSo)
     QTest::keyClicks(findField(), "rpt");
     key(Qt::Key_Return);
     EXPECT_EQ(grid().currentChannelRow(), 7);
-    EXPECT_EQ(grid().currentGridColumn(), static_cast<int>(ChannelField::Name));
+    EXPECT_EQ(grid().currentGridColumn(), gridColumnOf(ChannelField::Name));
 
     findField()->clear();
     QTest::keyClicks(findField(), "146");
@@ -125,13 +125,13 @@ TEST_F(FindTest, GoToChannelSwitchesToItsView)
     answerGoTo("l3");
     key(Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(grid().currentChannelRow(), 205);
-    EXPECT_EQ(document().editing.channelView, 1);
+    EXPECT_EQ(document().editing.channelView, ChannelView::Pms);
     EXPECT_EQ(window().focusWidget(), &grid());
 
     answerGoTo("H-FM");
     key(Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(grid().currentChannelRow(), 226);
-    EXPECT_EQ(document().editing.channelView, 4);
+    EXPECT_EQ(document().editing.channelView, ChannelView::Home);
 }
 
 TEST_F(FindTest, GoToAnUnknownLabelSaysSoAndAsksAgain)
@@ -181,7 +181,7 @@ protected:
 TEST_F(ColumnChoiceTest, HiddenColumnStaysHiddenAcrossViewsAndRestarts)
 {
     openWindow();
-    const int name = static_cast<int>(ChannelField::Name);
+    const int name = gridColumnOf(ChannelField::Name);
     grid().setCurrentGridCell(1, name);
     toggleColumn(name);
     EXPECT_FALSE(offered_.contains("mnuGridColumn1")); // the receive frequency always shows
@@ -189,12 +189,12 @@ TEST_F(ColumnChoiceTest, HiddenColumnStaysHiddenAcrossViewsAndRestarts)
     EXPECT_TRUE(grid().isColumnHidden(name - 1));
     EXPECT_EQ(grid().currentGridColumn(), 1); // the current cell left the hidden column
 
-    window().showChannelView(1, true);
-    window().showChannelView(0, true);
+    window().showChannelView(ChannelView::Pms, true);
+    window().showChannelView(ChannelView::Normal, true);
     EXPECT_TRUE(grid().isColumnHidden(name - 1));
 
     window().close();
-    EXPECT_EQ(context().setup.value("GridHiddenColumns"), "9");
+    EXPECT_EQ(context().setup.value("GridHiddenColumns"), "Name");
     window_.reset();
     openWindow();
     EXPECT_TRUE(grid().isColumnHidden(name - 1));
@@ -202,6 +202,17 @@ TEST_F(ColumnChoiceTest, HiddenColumnStaysHiddenAcrossViewsAndRestarts)
     EXPECT_FALSE(grid().isColumnHidden(name - 1));
     window().close();
     EXPECT_EQ(context().setup.value("GridHiddenColumns"), "");
+}
+
+TEST_F(ColumnChoiceTest, HiddenColumnsOfEarlierVersionsAreReadByTheirNumbers)
+{
+    // "9,11" named the name and scan columns; a key names a column itself.
+    context().setup.write("GridHiddenColumns", "9,11,Step,Bogus,1");
+    openWindow();
+    for (const ChannelField hidden : { ChannelField::Name, ChannelField::Scan, ChannelField::Step })
+        EXPECT_TRUE(grid().isColumnHidden(gridColumnOf(hidden) - 1)) << channelColumn(hidden).key;
+    EXPECT_FALSE(grid().isColumnHidden(gridColumnOf(ChannelField::FreRx) - 1));
+    EXPECT_FALSE(grid().isColumnHidden(gridColumnOf(ChannelField::Power) - 1));
 }
 
 TEST_F(MainWindowTest, F1OpensTheUserGuideWithTheUsersSections)

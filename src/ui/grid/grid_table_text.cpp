@@ -85,12 +85,6 @@ std::optional<int> positionIn(const ItemList& items, const std::string& text)
     return static_cast<int>(found - items.begin());
 }
 
-bool isShadedForBroadcast(ChannelField field)
-{
-    return field != ChannelField::FreRx && field != ChannelField::Name
-        && field != ChannelField::Scan && field != ChannelField::Banks;
-}
-
 struct RowOutcome {
     QString skipReason; // empty when the row was taken
     QString receive; // the receive frequency as pasted
@@ -106,10 +100,11 @@ RowOutcome takeRow(Document& document, const ChannelItemLists& lists, const Lang
     for (std::size_t i = 0; i < columns.size() && i < static_cast<std::size_t>(cells.size()); ++i) {
         const int column = columns[i];
         const QString value = cells.at(static_cast<qsizetype>(i)).trimmed();
-        if (column == static_cast<int>(ChannelField::FreRx))
+        const std::optional<ChannelField> field = fieldOfGridColumn(column);
+        if (field == ChannelField::FreRx)
             receive = value;
-        else if (column >= kFirstFieldColumn && column <= kLastFieldColumn && !value.isEmpty())
-            values.emplace_back(static_cast<ChannelField>(column), value);
+        else if (field && !value.isEmpty())
+            values.emplace_back(*field, value);
     }
     RowOutcome outcome;
     outcome.receive = receive;
@@ -123,11 +118,11 @@ RowOutcome takeRow(Document& document, const ChannelItemLists& lists, const Lang
     // Out of the bands, the nearest band edge is stored, as when it is typed.
     if (!commitReceiveText(document, channelNumber, rx).empty())
         outcome.replacedReceive
-            = QString::fromStdString(frequencyText(getRxFre(document, channelNumber)));
-    const bool broadcast
-        = isFmBandFre(document.radio.band, frequencyText(getRxFre(document, channelNumber)));
+            = QString::fromStdString(frequencyText(receiveFrequencyOf(document, channelNumber)));
+    const bool broadcast = isBroadcastFrequency(
+        document.radio.band, frequencyText(receiveFrequencyOf(document, channelNumber)));
     for (const auto& [field, value] : values) {
-        if (broadcast && isShadedForBroadcast(field))
+        if (broadcast && channelColumn(field).greyForBroadcast)
             continue;
         const std::string text = value.toLatin1().toStdString();
         if (field == ChannelField::Shift) {
@@ -135,12 +130,12 @@ RowOutcome takeRow(Document& document, const ChannelItemLists& lists, const Lang
                 outcome.skipReason = langText(texts, kOffsetNotNumberTextId).arg(value);
                 return outcome;
             }
-            setFreData(document, channelNumber, text, field);
+            setChannelField(document, channelNumber, text, field);
         } else if (field == ChannelField::Name) {
             if (channelNumber > channel::kLastPms)
                 continue;
             const QString typed = typedText({ nameChar, channel::kNameLength }, value);
-            setFreData(document, channelNumber, typed.toStdString(), field);
+            setChannelField(document, channelNumber, typed.toStdString(), field);
         } else if (field == ChannelField::Banks) {
             // Banks belong to channel numbers: no paste changes them.
             continue;
@@ -149,11 +144,11 @@ RowOutcome takeRow(Document& document, const ChannelItemLists& lists, const Lang
             if (!position) {
                 outcome.skipReason
                     = langText(texts, kNotAChoiceTextId)
-                          .arg(value,
-                              plainLangText(texts, columnHeaderTextId(static_cast<int>(field))));
+                          .arg(
+                              value, plainLangText(texts, columnHeaderTextId(gridColumnOf(field))));
                 return outcome;
             }
-            setFreData(document, channelNumber, *position, field);
+            setChannelField(document, channelNumber, *position, field);
         }
     }
     return outcome;
@@ -207,8 +202,7 @@ TablePasteResult pasteTableRows(Document& document, const ChannelItemLists& list
     std::vector<int> columns;
     int firstData = 0;
     const std::vector<int> named = columnsFromHeader(splitLine(lines.first(), separator), texts);
-    if (std::find(named.begin(), named.end(), static_cast<int>(ChannelField::FreRx))
-        != named.end()) {
+    if (std::find(named.begin(), named.end(), gridColumnOf(ChannelField::FreRx)) != named.end()) {
         columns = named;
         firstData = 1;
     } else {
