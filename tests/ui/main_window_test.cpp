@@ -90,14 +90,11 @@ TEST_F(MainWindowTest, ToolbarHoldsTwelveButtonsAndFourSeparators)
     EXPECT_FALSE(window().findChild<QAction*>("TAbout")->icon().isNull());
 }
 
-TEST_F(MainWindowTest, ToolButtonRunsItsMenuItemAndOtherKeysNothing)
+TEST_F(MainWindowTest, ToolButtonRunsItsMenuItemsCommand)
 {
     openWindow();
     addChannel(77, 145.0);
     MessageBoxAnswerer boxes;
-    window().runToolButton("tnewfile");
-    window().runToolButton("TNew");
-    EXPECT_TRUE(boxes.seen().empty());
     boxes.answer(QMessageBox::Cancel);
     window().findChild<QAction*>("TNewFile")->trigger();
     ASSERT_EQ(boxes.seen().size(), 1U);

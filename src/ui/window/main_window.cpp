@@ -4,6 +4,7 @@
 #include "files/doc_file.h"
 #include "files/program_context.h"
 #include "model/channel_edit.h"
+#include "ui/commands/action_set.h"
 #include "ui/commands/channel_exchange_commands.h"
 #include "ui/commands/document_history.h"
 #include "ui/commands/edit_commands.h"
@@ -68,6 +69,7 @@ MainWindow::MainWindow(ProgramContext& context, QWidget* parent)
     guardDropDownWheel();
     caption::setTextId(this, LanguageTexts::kProgramTitle);
     history_ = new DocumentHistory(context_.document, this);
+    actions_ = new ActionSet(this);
     fileCommands_ = std::make_unique<FileCommands>(this, context_, [this] { reShowListByData(); });
     exchangeCommands_
         = std::make_unique<ChannelExchangeCommands>(this, context_, [this] { reShowListByData(); });
@@ -84,7 +86,6 @@ MainWindow::MainWindow(ProgramContext& context, QWidget* parent)
     buildCentralArea();
     buildMenus();
     buildToolBar();
-    editCommands_->updateUndoTexts();
     buildStatusBar();
     loadFormCaptions(this, context_.texts);
     // Tool tips name the command; the dots of a menu item that opens a dialog do not belong there.
@@ -156,12 +157,10 @@ void MainWindow::buildCentralArea()
     connect(grid_, &ChannelGrid::editRequested, editors_, &CellEditors::openEditor);
     connect(grid_, &ChannelGrid::cellLeft, editors_, &CellEditors::leaveCell);
     connect(grid_, &ChannelGrid::userScrolled, editors_, &CellEditors::setEditOver);
-    editCommands_ = new EditCommands(*this, context_, *grid_, *editors_, *history_);
+    editCommands_ = new EditCommands(*this, context_, *grid_, *editors_, *history_, *actions_);
     connect(grid_, &ChannelGrid::rowCommandRequested, editCommands_, &EditCommands::runRowCommand);
     connect(grid_, &ChannelGrid::textTyped, editors_, &CellEditors::openWithTypedText);
     connect(grid_, &ChannelGrid::cellGeometryChanged, editors_, &CellEditors::followCell);
-    connect(
-        grid_, &QWidget::customContextMenuRequested, editCommands_, &EditCommands::showGridMenu);
     connect(editors_, &CellEditors::noticesRaised, this, &MainWindow::showNotices);
 }
 
