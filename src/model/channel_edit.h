@@ -11,8 +11,7 @@
 class Document;
 
 // Commits of the channel grid's editors into the channel table. `channel` is
-// a channel number 1-232. Every commit marks the record as used; the caller
-// redraws the row (and reshades it after a receive-frequency commit).
+// a channel number 1-232. Every commit marks the record as used.
 
 // The receive-frequency editor's text: a number changes or creates the
 // channel; an empty or non-numeric text removes it, except channel 1 (kept,

@@ -126,13 +126,13 @@ TEST_F(CellEditorTest, ListOpensOnTheCellItemOrOnItemZero)
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(openEditor(), nullptr);
 
-    RowTexts sideways = channelRowTexts(document(), 1, grid().itemLists());
-    sideways[rowTextIndex(ChannelField::DUP)] = "Sideways";
-    grid().gridModel().setRowTexts(1, sideways);
+    // A value no item stands for (from a file made elsewhere) opens on item 0.
+    document().channels.at(*document().channels.find(1)).DUP = 99;
+    showChangedDocument();
     enterOnCell(1, 4);
     EXPECT_EQ(qobject_cast<QComboBox*>(openEditor())->currentIndex(), 0);
     // Opening is not a choice: nothing was committed.
-    EXPECT_EQ(document().channels.at(*document().channels.find(1)).DUP, 1);
+    EXPECT_EQ(document().channels.at(*document().channels.find(1)).DUP, 99);
 }
 
 TEST_F(CellEditorTest, BankListNearTheBottomEndsAtTheVisibleAreasBottom)

@@ -210,7 +210,7 @@ TEST(ReportDialogTest, CopiesTheWholeReport)
 TEST_F(ChannelExchangeTest, FileDialogsAreTitledByWhatTheyDo)
 {
     // The program's own file dialogs, not the test's stand-ins.
-    ChannelExchangeCommands real(&window(), context(), [] {});
+    ChannelExchangeCommands real(&window(), context());
     using Command = void (ChannelExchangeCommands::*)();
     const std::pair<Command, const char*> cases[] = {
         { &ChannelExchangeCommands::importCsv, "Import Channel List" },

@@ -4,8 +4,10 @@
 #include "files/doc_file.h"
 #include "files/program_context.h"
 #include "model/channel_edit.h"
+#include "model/document_change.h"
 #include "ui/grid/cell_editors.h"
 #include "ui/grid/channel_grid.h"
+#include "ui/grid/channel_grid_model.h"
 #include "ui/window/main_window.h"
 
 #include <QAbstractButton>
@@ -114,6 +116,10 @@ protected:
         grid().setFocus();
         return *window_;
     }
+
+    // The test changed the document behind the window's back, as opening
+    // another file would: the grid reads all of it again.
+    void showChangedDocument() { grid().gridModel().showChange(DocumentChange::wholeDocument()); }
 
     Document& document() { return context_->document; }
     ProgramContext& context() { return *context_; }

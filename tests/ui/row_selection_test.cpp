@@ -162,7 +162,7 @@ TEST_F(RowSelectionTest, RemovingEveryChannelAsksFirstAndNamesTheOneThatStays)
     openRichWindow();
     document().head.Option.ScanRange = 5;
     addChannel(201, 146.0);
-    window().reShowListByData();
+    showChangedDocument();
     clickLabel(1);
     clickLabel(6, Qt::ShiftModifier);
     const QString question

@@ -62,13 +62,11 @@ QString filter(const LanguageTexts& texts, int textId, const char* extension)
 
 } // namespace
 
-ChannelExchangeCommands::ChannelExchangeCommands(
-    QWidget* window, ProgramContext& context, std::function<void()> redraw)
+ChannelExchangeCommands::ChannelExchangeCommands(QWidget* window, ProgramContext& context)
     : chooseOpenPath(openWithDialog)
     , chooseSavePath(saveWithDialog)
     , window_(window)
     , context_(context)
-    , redraw_(std::move(redraw))
 {
     choosePlacement = [this](QWidget* parent, int suggestedFirst,
                           bool countsFromZero) -> std::optional<CsvImportOptions> {
@@ -130,7 +128,6 @@ void ChannelExchangeCommands::importCsv()
 void ChannelExchangeCommands::applyImport(const CsvImport& imported)
 {
     asOneStep([&] { storeImportedChannels(context_.document, imported); });
-    redraw_();
 }
 
 void ChannelExchangeCommands::exportCsv()

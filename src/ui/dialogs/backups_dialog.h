@@ -21,7 +21,7 @@ class BackupsDialog final : public QDialog
     Q_OBJECT
 public:
     // What the main window does around an Open: settle unsaved changes
-    // first (false stops it), and redraw after the document was replaced.
+    // first (false stops it), and start afresh after the document was replaced.
     struct Host {
         std::function<bool()> settleUnsavedChanges;
         std::function<void()> documentReplaced;

@@ -297,15 +297,10 @@ void CellEditors::commitText(ChannelField field, const QString& text)
     if (field != ChannelField::FreRx) {
         report(history_.record(stepText(field),
             [&] { return setChannelField(document_, channelNumber, value, field); }));
-        grid_.reShowGrid(channelNumber);
         return;
     }
     report(history_.record(
         stepText(field), [&] { return commitReceiveText(document_, channelNumber, value); }));
-    grid_.setRowColor(channelNumber,
-        isBroadcastFrequency(
-            document_.radio.band, frequencyText(receiveFrequencyOf(document_, channelNumber))));
-    grid_.reShowGrid(channelNumber);
 }
 
 void CellEditors::setEditOver()
@@ -337,7 +332,6 @@ void CellEditors::commitListChoice(ChannelField field, int position)
     const int channelNumber = document_.editing.currentChannel;
     report(history_.record(stepText(field),
         [&] { return setChannelField(document_, channelNumber, position, field); }));
-    grid_.reShowGrid(channelNumber);
 }
 
 void CellEditors::commitBankTick(QListWidgetItem* item)
@@ -349,7 +343,6 @@ void CellEditors::commitBankTick(QListWidgetItem* item)
     const bool member = item->checkState() == Qt::Checked;
     history_.record(stepText(ChannelField::Banks),
         [&] { document_.head.banks.setMembership(channelNumber, bank, member); });
-    grid_.reShowGrid(channelNumber);
 }
 
 void CellEditors::hideEditor(QWidget* widget)

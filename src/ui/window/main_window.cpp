@@ -18,6 +18,7 @@
 #include "ui/common/twips.h"
 #include "ui/grid/cell_editors.h"
 #include "ui/grid/channel_grid.h"
+#include "ui/grid/channel_grid_model.h"
 #include "ui/grid/column_menu.h"
 #include "ui/grid/find_bar.h"
 #include "ui/grid/grid_colours.h"
@@ -70,20 +71,22 @@ MainWindow::MainWindow(ProgramContext& context, QWidget* parent)
     caption::setTextId(this, LanguageTexts::kProgramTitle);
     history_ = new DocumentHistory(context_.document, this);
     actions_ = new ActionSet(this);
-    fileCommands_ = std::make_unique<FileCommands>(this, context_, [this] { reShowListByData(); });
-    exchangeCommands_
-        = std::make_unique<ChannelExchangeCommands>(this, context_, [this] { reShowListByData(); });
+    fileCommands_ = std::make_unique<FileCommands>(this, context_, [this] { showTitle(); });
+    exchangeCommands_ = std::make_unique<ChannelExchangeCommands>(this, context_);
     exchangeCommands_->asOneStep = [this](const std::function<void()>& change) {
         history_->record(undoStepText(context_.texts, UndoStep::CsvImport), change);
     };
     fileCommands_->setDocumentReplaced([this] { history_->startFresh(); });
-    connect(history_, &DocumentHistory::documentRestored, this, [this] {
-        editors_->setEditOver();
-        reShowListByData();
-    });
+    connect(
+        history_, &DocumentHistory::documentRestored, this, [this] { editors_->setEditOver(); });
     connect(&history_->stack(), &QUndoStack::indexChanged, this, &MainWindow::showModifiedMark);
 
     buildCentralArea();
+    // The grid shows what every change, undo and replacement left in the
+    // document; no command tells it.
+    connect(
+        history_, &DocumentHistory::changed, &grid_->gridModel(), &ChannelGridModel::showChange);
+    connect(history_, &DocumentHistory::changed, this, &MainWindow::showTitle);
     buildMenus();
     buildToolBar();
     buildStatusBar();
@@ -98,17 +101,14 @@ MainWindow::MainWindow(ProgramContext& context, QWidget* parent)
     }
     grid_->setAccessibleName(plainLangText(context_.texts, kChannelsTextId));
     // The grid's fixed colours follow the desktop between light and dark.
-    followPaletteChanges(grid_, [this] {
-        grid_->initShowListContent();
-        grid_->reShowListByData();
-    });
+    followPaletteChanges(grid_, [this] { grid_->applyLook(); });
     setMinimumWidth(twipsToPixels(layout::kMinimumWindowWidth));
     restorePlacement();
 
-    grid_->initShowListContent();
+    grid_->applyLook();
     columnWidths_.restore(context_.setup, *grid_);
-    grid_->showEditChType();
-    reShowListByData();
+    grid_->showCurrentView();
+    showTitle();
     grid_->setCurrentGridCell(1, 1);
     editors_->setLoaded(true);
 }
@@ -167,7 +167,7 @@ void MainWindow::buildCentralArea()
 void MainWindow::documentReplaced()
 {
     history_->startFresh();
-    reShowListByData();
+    showTitle();
 }
 
 void MainWindow::buildStatusBar()
@@ -241,7 +241,7 @@ void MainWindow::showModifiedMark()
     setWindowModified(isDocModified(context_.document));
 }
 
-void MainWindow::reShowListByData()
+void MainWindow::showTitle()
 {
     const Document& document = context_.document;
     const std::string caption = mainWindowCaption(
@@ -254,7 +254,6 @@ void MainWindow::reShowListByData()
     title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
     setWindowTitle(title + QLatin1String("[*]"));
     showModifiedMark();
-    grid_->reShowListByData();
 }
 
 void MainWindow::showChannelView(ChannelView view, bool closeEditor)
@@ -262,7 +261,7 @@ void MainWindow::showChannelView(ChannelView view, bool closeEditor)
     if (closeEditor)
         editors_->setEditOver();
     context_.document.editing.channelView = view;
-    grid_->showEditChType();
+    grid_->showCurrentView();
 }
 
 void MainWindow::showNotices(const EditNotices& notices)

@@ -48,8 +48,8 @@ public:
     // The actions of the menus, the toolbar and the grid's context menu.
     const ActionSet& actions() const { return *actions_; }
 
-    // Renews the caption and redraws every row from the document.
-    void reShowListByData();
+    // Renews the caption: program, radio model, band plan and file.
+    void showTitle();
     // Switches the grid to a channel view. The view buttons close an open
     // editor first; the menu items leave it open.
     void showChannelView(ChannelView view, bool closeEditor);

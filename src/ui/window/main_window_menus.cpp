@@ -110,12 +110,10 @@ void MainWindow::connectEditActions()
     commitThenRunOnTrigger(ActionId::SetMode, [this] {
         history_->record(undoStepText(context_.texts, UndoStep::SetMode),
             [this] { showSetModeDialog(this, context_); });
-        grid_->reShowListByData();
     });
     commitThenRunOnTrigger(ActionId::Banks, [this] {
         history_->record(undoStepText(context_.texts, UndoStep::BankDialog),
             [this] { showBankDialog(this, context_); });
-        reShowListByData();
     });
 }
 
