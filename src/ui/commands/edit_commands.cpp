@@ -58,16 +58,16 @@ EditCommands::EditCommands(QWidget& window, ProgramContext& context, ChannelGrid
 {
     // A value still being typed is a change of its own, before the command.
     connect(actions_.get(ActionId::Undo), &QAction::triggered, this, [this] {
-        editors_.saveOldData();
+        editors_.commitOpenEditor();
         history_.stack().undo();
     });
     connect(actions_.get(ActionId::Redo), &QAction::triggered, this, [this] {
-        editors_.saveOldData();
+        editors_.commitOpenEditor();
         history_.stack().redo();
     });
     for (const auto& [id, command] : kRowCommandActions) {
         connect(actions_.get(id), &QAction::triggered, this, [this, command = command] {
-            editors_.saveOldData();
+            editors_.commitOpenEditor();
             runRowCommand(command);
         });
     }

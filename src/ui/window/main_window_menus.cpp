@@ -59,7 +59,7 @@ void MainWindow::runOnTrigger(ActionId id, std::function<void()> command)
 void MainWindow::commitThenRunOnTrigger(ActionId id, std::function<void()> command)
 {
     runOnTrigger(id, [this, command = std::move(command)] {
-        editors_->saveOldData();
+        editors_->commitOpenEditor();
         command();
     });
 }
@@ -69,7 +69,7 @@ void MainWindow::buildMenus()
     const MenuBarMenus menus = fillMenuBar(*menuBar(), *actions_);
     recentFiles_ = new RecentFiles(context_.setup, context_.texts, menus.get(MenuId::RecentFiles),
         this, [this](const QString& path) {
-            editors_->saveOldData();
+            editors_->commitOpenEditor();
             return fileCommands_->openPath(path);
         });
     fileCommands_->fileUsed = [this](const QString& path) { recentFiles_->add(path); };
