@@ -2,6 +2,7 @@
 #include "ui/commands/edit_commands.h"
 
 #include "files/program_context.h"
+#include "model/channel_label.h"
 #include "model/channel_rows.h"
 #include "ui/commands/action_set.h"
 #include "ui/commands/document_history.h"
@@ -41,6 +42,7 @@ constexpr int kRedoTextId = 3511;
 constexpr int kUndoNamedTextId = 3512;
 constexpr int kRedoNamedTextId = 3513;
 constexpr int kNotFittedTextId = 10400;
+constexpr int kOneNotFittedTextId = 12805;
 constexpr int kKeepOneChannelTextId = 10401;
 
 } // namespace
@@ -183,12 +185,14 @@ void EditCommands::pasteRows(int first)
         = history_.record(undoRowsStepText(context_.texts, UndoStep::Paste, rows, first),
             [&] { return pasteChannels(document, first); });
     showEditNotices(&window_, context_.texts, result.notices);
-    if (result.notFitted > 0)
-        askUser(&window_, context_.texts,
-            langText(context_.texts, kNotFittedTextId)
-                .arg(result.notFitted)
-                .arg(lastPasteTarget(first)),
-            QMessageBox::Information, QMessageBox::Ok);
+    if (result.notFitted == 0)
+        return;
+    const QString lastTarget = QString::fromStdString(channelLabel(lastPasteTarget(first)));
+    askUser(&window_, context_.texts,
+        result.notFitted == 1
+            ? langText(context_.texts, kOneNotFittedTextId).arg(lastTarget)
+            : langText(context_.texts, kNotFittedTextId).arg(result.notFitted).arg(lastTarget),
+        QMessageBox::Information, QMessageBox::Ok);
 }
 
 void EditCommands::pasteTableText(int first)
