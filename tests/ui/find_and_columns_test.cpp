@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTextBrowser>
 
@@ -137,6 +138,23 @@ TEST_F(FindTest, GoToChannelSwitchesToItsView)
     EXPECT_EQ(document().editing.channelView, ChannelView::Home);
 }
 
+TEST_F(FindTest, GoToPutsTheRowInTheMiddleOfTheGrid)
+{
+    const int middle = grid().viewport()->height() / 2;
+    const int rowHeight = grid().rowHeight(0);
+    answerGoTo("100");
+    key(Qt::Key_G, Qt::ControlModifier);
+    const QModelIndex hundred = grid().model()->index(99, 0);
+    EXPECT_NEAR(grid().visualRect(hundred).center().y(), middle, rowHeight);
+    // Near the end the grid cannot scroll further, but the row no longer
+    // stands at the bottom edge.
+    grid().scrollToTop();
+    answerGoTo("195");
+    key(Qt::Key_G, Qt::ControlModifier);
+    const QRect near = grid().visualRect(grid().model()->index(194, 0));
+    EXPECT_LE(near.bottom(), grid().viewport()->height() - 4 * rowHeight);
+}
+
 TEST_F(FindTest, GoToAnUnknownLabelSaysSoAndAsksAgain)
 {
     MessageBoxAnswerer boxes;
@@ -243,6 +261,11 @@ TEST_F(MainWindowTest, F1OpensTheUserGuidesContents)
 TEST_F(MainWindowTest, ShortcutListShowsWhatTheMenusDo)
 {
     openWindow();
+    // Undo's menu item now names the step.
+    grid().setCurrentGridCell(5, gridColumnOf(ChannelField::FreRx));
+    QTest::keyClicks(&grid(), "145.5");
+    QTest::keyClick(openEditor(), Qt::Key_Return);
+    ASSERT_NE(window().actions().get(ActionId::Undo)->text(), "&Undo");
     QStringList rows;
     onNextPopup([&rows](QWidget* open) {
         auto* table = open->findChild<QTableWidget*>("tblShortcuts");
@@ -255,6 +278,15 @@ TEST_F(MainWindowTest, ShortcutListShowsWhatTheMenusDo)
     EXPECT_TRUE(rows.contains("Edit > Find... = Ctrl+F")) << rows.join('\n').toStdString();
     EXPECT_TRUE(rows.contains("Edit > Go to Channel... = Ctrl+G"));
     EXPECT_TRUE(rows.contains("Help > User Guide = F1"));
+    // The commands' own names, also for Undo after a step named it, and
+    // only keys a common keyboard has.
+    EXPECT_TRUE(rows.contains("Edit > Undo = Ctrl+Z"));
+    EXPECT_TRUE(rows.contains("File > Save As... = Ctrl+Shift+S"));
+    EXPECT_TRUE(rows.contains("Radio > Read from Radio... = Ctrl+Shift+R"));
+    EXPECT_TRUE(rows.contains("Radio > Write to Radio... = Ctrl+Shift+W"));
+    for (const QString& row : rows)
+        EXPECT_FALSE(QRegularExpression("F1[3-9]|F2[0-9]|F3[0-5]").match(row).hasMatch())
+            << row.toStdString();
     // A shortcut given to a menu item later shows up without touching the list.
     window().findChild<QAction*>("MnuViewToolBar")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     const QList<ShortcutRow> now = menuShortcuts(window().actions(), context().texts);
@@ -264,3 +296,23 @@ TEST_F(MainWindowTest, ShortcutListShowsWhatTheMenusDo)
 }
 
 } // namespace
+
+TEST(ShortcutKeys, OnlyKeysOfACommonKeyboardAreShown)
+{
+    const struct {
+        QKeySequence key;
+        bool shown;
+    } cases[] = {
+        { QKeySequence(Qt::CTRL | Qt::Key_Z), true },
+        { QKeySequence(Qt::Key_F1), true },
+        { QKeySequence(Qt::SHIFT | Qt::Key_F3), true },
+        { QKeySequence(Qt::ALT | Qt::Key_Up), true },
+        { QKeySequence(Qt::SHIFT | Qt::Key_Insert), true },
+        { QKeySequence(Qt::Key_F14), false },
+        { QKeySequence(Qt::Key_F20), false },
+        { QKeySequence(Qt::Key_Copy), false },
+        { QKeySequence(Qt::Key_Paste), false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(keysToShow({ c.key }).size(), c.shown ? 1 : 0) << c.key.toString().toStdString();
+}

@@ -44,6 +44,7 @@ namespace
 
 constexpr int kFileWordTextId = 2012;
 constexpr int kChannelsTextId = 1011;
+constexpr int kMemoryChannelsOnlyTextId = 12810;
 // How long after the first showing the desktop may take to tell the frame's size.
 constexpr int kFrameWaitMilliseconds = 2000;
 constexpr std::array<const char*, kChannelViewCount> kViewButtonCaptions
@@ -92,14 +93,7 @@ MainWindow::MainWindow(ProgramContext& context, QWidget* parent)
     buildToolBar();
     buildStatusBar();
     loadFormCaptions(this, context_.texts);
-    // Tool tips name the command; the dots of a menu item that opens a dialog do not belong there.
-    for (QAction* action : toolBar_->actions()) {
-        QString tip = action->toolTip();
-        if (tip.endsWith(QLatin1String("...")))
-            action->setToolTip(tip.chopped(3));
-        // The buttons show only their icons; assistive tools read this text.
-        action->setIconText(action->toolTip());
-    }
+    actions_->finishToolTips();
     grid_->setAccessibleName(plainLangText(context_.texts, kChannelsTextId));
     // The grid's fixed colours follow the desktop between light and dark.
     followPaletteChanges(grid_, [this] { grid_->applyLook(); });
@@ -109,6 +103,7 @@ MainWindow::MainWindow(ProgramContext& context, QWidget* parent)
     grid_->applyLook();
     columnWidths_.restore(context_.setup, *grid_);
     grid_->showCurrentView();
+    followChannelView();
     showTitle();
     grid_->setCurrentGridCell(1, 1);
     editors_->setLoaded(true);
@@ -263,6 +258,13 @@ void MainWindow::showChannelView(ChannelView view, bool closeEditor)
         editors_->dropOpenEditor();
     context_.document.editing.channelView = view;
     grid_->showCurrentView();
+    followChannelView();
+}
+
+void MainWindow::followChannelView()
+{
+    actions_->followChannelView(context_.document.editing.channelView == ChannelView::Normal,
+        plainLangText(context_.texts, kMemoryChannelsOnlyTextId));
 }
 
 void MainWindow::showNotices(const EditNotices& notices)

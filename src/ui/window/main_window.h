@@ -71,6 +71,8 @@ private:
     void connectRadioActions();
     void connectViewAndHelpActions();
     void documentReplaced();
+    // Disables the commands that cannot act in the view the grid shows.
+    void followChannelView();
     void buildToolBar();
     void buildCentralArea();
     void buildStatusBar();
