@@ -8,9 +8,8 @@
 namespace
 {
 
-const char* const kMemoryOnlyActions[]
-    = { "mnuEditMoveUp", "mnuEditMoveDown", "mnuEditInsertChannel", "mnuEditDeleteShift",
-          "mnuEditSort" };
+const char* const kMemoryOnlyActions[] = { "mnuEditMoveUp", "mnuEditMoveDown",
+    "mnuEditInsertChannel", "mnuEditDeleteShift", "mnuEditSort" };
 const char* const kMemoryOnlyButtons[] = { "TEditMoveUp", "TEditMoveDown", "TEditSort" };
 const QString kWhyDisabled
     = "Only the memory channels (1-200) can be moved, inserted, removed with shift up or sorted: "

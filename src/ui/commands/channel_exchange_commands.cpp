@@ -6,6 +6,7 @@
 #include "model/channel_label.h"
 #include "model/fixed_text.h"
 #include "model/printable_text.h"
+#include "model/text_ids.h"
 #include "print/channel_list_print.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_folder.h"
@@ -23,22 +24,6 @@
 namespace
 {
 
-constexpr int kFileFailureTextId = 10013;
-constexpr int kCsvFilterTextId = 10105;
-constexpr int kPdfFilterTextId = 10106;
-constexpr int kImportTitleTextId = 10107;
-constexpr int kEffectIntroTextId = 10905;
-constexpr int kReplacedTextId = 10906;
-constexpr int kAddedTextId = 10907;
-constexpr int kEmptiedTextId = 10908;
-constexpr int kLeftTextId = 10909;
-constexpr int kEffectQuestionTextId = 10910;
-constexpr int kEmptiedReportTextId = 10911;
-constexpr int kExportTitleTextId = 10114;
-constexpr int kNotChannelListTextId = 10115;
-constexpr int kImportDialogTextId = 10446;
-constexpr int kExportDialogTextId = 10447;
-constexpr int kPdfDialogTextId = 10448;
 // Far beyond any channel list; a bigger file is refused before it is read.
 constexpr qint64 kLargestCsvFile = 16 * 1024 * 1024;
 
@@ -97,8 +82,9 @@ ChannelExchangeCommands::ChannelExchangeCommands(QWidget* window, ProgramContext
 
 void ChannelExchangeCommands::importCsv()
 {
-    const QString path = chooseOpenPath(window_, langText(context_.texts, kImportDialogTextId),
-        startFolder(context_.setup), filter(context_.texts, kCsvFilterTextId, "csv"));
+    const QString path
+        = chooseOpenPath(window_, langText(context_.texts, TextId::ImportChannelListDialog),
+            startFolder(context_.setup), filter(context_.texts, TextId::CsvFileFilter, "csv"));
     if (path.isEmpty())
         return;
     rememberFolderOf(context_.setup, path);
@@ -120,7 +106,7 @@ void ChannelExchangeCommands::importCsv()
                                   : readChannelCsv(text, context_.document, *options);
     if (!imported.ok) {
         tellUser(window_, context_.texts,
-            langText(context_.texts, kNotChannelListTextId) + "\n"
+            langText(context_.texts, TextId::NotAChannelList) + "\n"
                 + QString::fromStdString(quotedPath(path) + ": " + imported.error),
             QMessageBox::Warning);
         return;
@@ -134,20 +120,22 @@ void ChannelExchangeCommands::importCsv()
     applyImport(imported, options->others);
     QString report = QString::fromStdString(printableLines(imported.report.text()));
     if (!effect.emptied.empty())
-        report += langText(context_.texts, kEmptiedReportTextId).arg(channelList(effect.emptied))
+        report += langText(context_.texts, TextId::ImportEmptiedReport)
+                      .arg(channelList(effect.emptied))
             + '\n';
-    showReport(window_, langText(context_.texts, kImportTitleTextId), report);
+    showReport(window_, langText(context_.texts, TextId::ChannelListImport), report);
 }
 
 QString ChannelExchangeCommands::effectQuestion(const CsvImportEffect& effect) const
 {
-    QStringList lines { langText(context_.texts, kEffectIntroTextId) };
-    const std::pair<int, int> counts[] = { { kReplacedTextId, effect.replaced },
-        { kAddedTextId, effect.added }, { kEmptiedTextId, static_cast<int>(effect.emptied.size()) },
-        { kLeftTextId, effect.leftAsTheyWere } };
+    QStringList lines { langText(context_.texts, TextId::ImportEffectIntro) };
+    const std::pair<int, int> counts[] = { { TextId::ImportReplacedCount, effect.replaced },
+        { TextId::ImportFilledCount, effect.added },
+        { TextId::ImportEmptiedCount, static_cast<int>(effect.emptied.size()) },
+        { TextId::ImportLeftCount, effect.leftAsTheyWere } };
     for (const auto& [textId, count] : counts)
         lines << QStringLiteral("    ") + langText(context_.texts, textId).arg(count);
-    lines << langText(context_.texts, kEffectQuestionTextId);
+    lines << langText(context_.texts, TextId::ImportQuestion);
     return lines.join('\n');
 }
 
@@ -158,8 +146,9 @@ void ChannelExchangeCommands::applyImport(CsvImport& imported, CsvOtherChannels 
 
 void ChannelExchangeCommands::exportCsv()
 {
-    const QString path = chooseSavePath(window_, langText(context_.texts, kExportDialogTextId),
-        startFolder(context_.setup), filter(context_.texts, kCsvFilterTextId, "csv"));
+    const QString path
+        = chooseSavePath(window_, langText(context_.texts, TextId::ExportChannelListDialog),
+            startFolder(context_.setup), filter(context_.texts, TextId::CsvFileFilter, "csv"));
     if (path.isEmpty())
         return;
     rememberFolderOf(context_.setup, path);
@@ -170,7 +159,7 @@ void ChannelExchangeCommands::exportCsv()
         reportFailure(QString::fromStdString(written.detail));
         return;
     }
-    showReport(window_, langText(context_.texts, kExportTitleTextId),
+    showReport(window_, langText(context_.texts, TextId::ChannelListExport),
         QString::fromStdString(printableLines(exported.reportText())));
 }
 
@@ -187,8 +176,8 @@ std::vector<int> ChannelExchangeCommands::viewChannels() const
 
 void ChannelExchangeCommands::exportPdf()
 {
-    const QString path = chooseSavePath(window_, langText(context_.texts, kPdfDialogTextId),
-        startFolder(context_.setup), filter(context_.texts, kPdfFilterTextId, "pdf"));
+    const QString path = chooseSavePath(window_, langText(context_.texts, TextId::ExportPdfDialog),
+        startFolder(context_.setup), filter(context_.texts, TextId::PdfFileFilter, "pdf"));
     if (path.isEmpty())
         return;
     rememberFolderOf(context_.setup, path);
@@ -220,7 +209,7 @@ void ChannelExchangeCommands::print()
 
 void ChannelExchangeCommands::reportFailure(const QString& detail)
 {
-    QString text = langText(context_.texts, kFileFailureTextId);
+    QString text = langText(context_.texts, TextId::FileFailure);
     if (!detail.isEmpty())
         text += "\n" + QString::fromStdString(printableText(detail.toStdString()));
     tellUser(window_, context_.texts, text, QMessageBox::Warning);

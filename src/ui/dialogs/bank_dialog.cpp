@@ -5,6 +5,7 @@
 #include "model/document.h"
 #include "model/fixed_text.h"
 #include "model/number_text.h"
+#include "model/text_ids.h"
 #include "ui/common/accessible_names.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_helpers.h"
@@ -20,9 +21,6 @@
 
 namespace
 {
-
-constexpr int kOkId = 101;
-constexpr int kCancelId = 102;
 
 // "Channel 12  145.50000  HOME": the label, receive frequency and name the
 // grid shows for the channel, so a member can be told without the grid.
@@ -119,9 +117,9 @@ BankDialog::BankDialog(Document& document, const LanguageTexts& texts, QWidget* 
     moves->addStretch();
     grid->addLayout(moves, 1, 2);
 
-    auto* okButton = new QPushButton(langText(texts, kOkId));
+    auto* okButton = new QPushButton(langText(texts, TextId::Ok));
     okButton->setObjectName(QStringLiteral("CommandOK"));
-    auto* cancelButton = new QPushButton(langText(texts, kCancelId));
+    auto* cancelButton = new QPushButton(langText(texts, TextId::Cancel));
     cancelButton->setObjectName(QStringLiteral("CommandCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogs/csv_placement_dialog.h"
 
+#include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_helpers.h"
 
@@ -16,36 +17,24 @@
 
 namespace
 {
-constexpr int kTitleTextId = 10107;
-constexpr int kPlaceTextId = 10110;
-constexpr int kByLocationTextId = 10111;
-constexpr int kFromFirstTextId = 10112;
-constexpr int kCountsFromZeroTextId = 10320;
-constexpr int kCountsFromOneTextId = 10321;
-constexpr int kAllChannelsTextId = 10322;
-constexpr int kOtherChannelsTextId = 10900;
-constexpr int kIntoNumbersTextId = 10901;
-constexpr int kWholeListTextId = 10902;
-constexpr int kIntoNumbersDetailTextId = 10903;
-constexpr int kWholeListDetailTextId = 10904;
 constexpr int kIndent = 20;
 } // namespace
 
 CsvPlacementDialog::CsvPlacementDialog(
     const LanguageTexts& texts, int suggestedFirst, bool countsFromZero, QWidget* parent)
     : QDialog(parent)
-    , byLocation_(new QRadioButton(langText(texts, kByLocationTextId)))
-    , allChannels_(new QCheckBox(langText(texts, kAllChannelsTextId)))
-    , fromFirst_(new QRadioButton(langText(texts, kFromFirstTextId)))
+    , byLocation_(new QRadioButton(langText(texts, TextId::PlaceByLocation)))
+    , allChannels_(new QCheckBox(langText(texts, TextId::PlaceAllChannels)))
+    , fromFirst_(new QRadioButton(langText(texts, TextId::PlaceFromChannel)))
     , first_(new QSpinBox)
-    , wholeList_(new QRadioButton(langText(texts, kWholeListTextId)))
+    , wholeList_(new QRadioButton(langText(texts, TextId::ImportWholeList)))
 {
     setObjectName("CsvPlacementDialog");
-    setWindowTitle(langText(texts, kTitleTextId));
+    setWindowTitle(langText(texts, TextId::ChannelListImport));
     byLocation_->setObjectName("optByLocation");
     allChannels_->setObjectName("chkAllChannels");
     auto* numbering = new QLabel(
-        langText(texts, countsFromZero ? kCountsFromZeroTextId : kCountsFromOneTextId));
+        langText(texts, countsFromZero ? TextId::LocationsFromZero : TextId::LocationsFromOne));
     numbering->setObjectName("lblNumbering");
     numbering->setWordWrap(true);
     fromFirst_->setObjectName("optFromFirst");
@@ -58,7 +47,7 @@ CsvPlacementDialog::CsvPlacementDialog(
     connect(byLocation_, &QRadioButton::toggled, allChannels_, &QCheckBox::setEnabled);
     connect(byLocation_, &QRadioButton::toggled, numbering, &QLabel::setEnabled);
 
-    auto* group = new QGroupBox(langText(texts, kPlaceTextId));
+    auto* group = new QGroupBox(langText(texts, TextId::PlaceRows));
     auto* fromRow = new QHBoxLayout;
     fromRow->addWidget(fromFirst_);
     fromRow->addWidget(first_);
@@ -73,14 +62,15 @@ CsvPlacementDialog::CsvPlacementDialog(
     groupLayout->addLayout(fromRow);
 
     // Nothing outside the list's channel numbers changes unless asked for.
-    auto* intoNumbers = new QRadioButton(langText(texts, kIntoNumbersTextId));
+    auto* intoNumbers = new QRadioButton(langText(texts, TextId::ImportIntoNumbers));
     intoNumbers->setObjectName("optIntoNumbers");
     intoNumbers->setChecked(true);
     wholeList_->setObjectName("optWholeList");
-    auto* others = new QGroupBox(langText(texts, kOtherChannelsTextId));
+    auto* others = new QGroupBox(langText(texts, TextId::ImportOtherChannels));
     auto* othersLayout = new QVBoxLayout(others);
-    for (const auto& [choice, detailId] : { std::pair { intoNumbers, kIntoNumbersDetailTextId },
-             { wholeList_, kWholeListDetailTextId } }) {
+    for (const auto& [choice, detailId] :
+        { std::pair { intoNumbers, TextId::ImportIntoNumbersDetail },
+            { wholeList_, TextId::ImportWholeListDetail } }) {
         auto* detail = new QLabel(langText(texts, detailId));
         detail->setWordWrap(true);
         detail->setContentsMargins(kIndent, 0, 0, 0);

@@ -3,6 +3,7 @@
 
 #include "files/user_guide.h"
 #include "files/whole_file.h"
+#include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/dialogs/guide_browser.h"
 
@@ -21,13 +22,6 @@
 namespace
 {
 
-constexpr int kCloseTextId = 10213;
-constexpr int kTitleTextId = 10611;
-constexpr int kNotFoundTextId = 10615;
-constexpr int kFindTextId = 10616;
-constexpr int kContentsTextId = 10912;
-constexpr int kBackTextId = 10913;
-constexpr int kNoMatchTextId = 10914;
 // A page is a few dozen kilobytes; anything far larger is not one.
 constexpr qint64 kLargestPage = 4 * 1024 * 1024;
 constexpr QSize kGuideSize { 760, 600 };
@@ -46,20 +40,20 @@ UserGuideDialog::UserGuideDialog(const LanguageTexts& texts, const QString& fold
     , folder_(folder)
 {
     setObjectName("frmUserGuide");
-    setWindowTitle(plainLangText(texts, kTitleTextId));
+    setWindowTitle(plainLangText(texts, TextId::UserGuideTitle));
     setModal(false);
     auto* column = new QVBoxLayout(this);
 
     auto* topRow = new QHBoxLayout;
-    auto* contents = new QPushButton(langText(texts, kContentsTextId), this);
+    auto* contents = new QPushButton(langText(texts, TextId::GuideContents), this);
     contents->setObjectName("cmdGuideContents");
-    auto* back = new QPushButton(langText(texts, kBackTextId), this);
+    auto* back = new QPushButton(langText(texts, TextId::GuideBack), this);
     back->setObjectName("cmdGuideBack");
     back->setEnabled(false);
-    auto* findLabel = new QLabel(langText(texts, kFindTextId), this);
+    auto* findLabel = new QLabel(langText(texts, TextId::UserGuideFind), this);
     find_ = new QLineEdit(this);
     find_->setObjectName("txtGuideFind");
-    find_->setAccessibleName(plainLangText(texts, kFindTextId));
+    find_->setAccessibleName(plainLangText(texts, TextId::UserGuideFind));
     find_->setClearButtonEnabled(true);
     find_->installEventFilter(this);
     findLabel->setBuddy(find_);
@@ -76,12 +70,12 @@ UserGuideDialog::UserGuideDialog(const LanguageTexts& texts, const QString& fold
 
     browser_ = new GuideBrowser(this);
     browser_->setObjectName("txtGuide");
-    browser_->setAccessibleName(plainLangText(texts, kTitleTextId));
+    browser_->setAccessibleName(plainLangText(texts, TextId::UserGuideTitle));
     column->addWidget(browser_, 1);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* close
-        = buttons->addButton(langText(texts, kCloseTextId), QDialogButtonBox::RejectRole);
+        = buttons->addButton(langText(texts, TextId::Close), QDialogButtonBox::RejectRole);
     close->setObjectName("cmdClose");
     // Return belongs to the find box and the links, never to a button.
     for (QPushButton* button : { contents, back, close })
@@ -100,7 +94,7 @@ UserGuideDialog::UserGuideDialog(const LanguageTexts& texts, const QString& fold
     pages_ = readPages();
     const QString contentsPath = folder_ + '/' + kUserGuideContents;
     if (pages_.isEmpty())
-        browser_->setPlainText(langText(texts, kNotFoundTextId) + QLatin1Char('\n')
+        browser_->setPlainText(langText(texts, TextId::UserGuideNotFound) + QLatin1Char('\n')
             + QString::fromStdString(quotedPath(contentsPath)));
     else
         showPage(QString());
@@ -168,7 +162,7 @@ void UserGuideDialog::findFromBox(bool backward)
         return;
     }
     findResult_->setText(
-        findText(text, backward) ? QString() : langText(texts_, kNoMatchTextId).arg(text));
+        findText(text, backward) ? QString() : langText(texts_, TextId::GuideNoMatch).arg(text));
 }
 
 QStringList UserGuideDialog::readPages() const

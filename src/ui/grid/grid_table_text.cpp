@@ -7,6 +7,7 @@
 #include "model/document.h"
 #include "model/document_content.h"
 #include "model/number_text.h"
+#include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/text_filter.h"
 #include "ui/grid/channel_grid.h"
@@ -20,19 +21,6 @@
 namespace
 {
 
-constexpr int kNothingTakenTextId = 3543;
-constexpr int kSkippedLinesTextId = 10402;
-constexpr int kRefusedLineTextId = 12800;
-constexpr int kReceiveNotNumberTextId = 10404;
-constexpr int kOffsetNotNumberTextId = 10405;
-constexpr int kNotAChoiceTextId = 10406;
-constexpr int kNotFittedLinesTextId = 10407;
-constexpr int kOneLineNotFittedTextId = 12801;
-constexpr int kChangedValuesTextId = 12802;
-constexpr int kChangedValueTextId = 12803;
-constexpr int kMoreLinesTextId = 10410;
-constexpr int kOneMoreLineTextId = 12804;
-constexpr int kNoReceiveTextId = 10411;
 constexpr int kLabelColumn = 0;
 // A message box lists at most this many lines of each kind.
 constexpr qsizetype kListedLines = 20;
@@ -124,7 +112,7 @@ QStringList changedValues(const Document& document, const ChannelItemLists& list
         const std::string& now = shown[rowTextIndex(value.field)];
         if (value.field == ChannelField::Banks || showsPasted(value.field, value.text, now))
             continue;
-        lines << langText(texts, kChangedValueTextId)
+        lines << langText(texts, TextId::PasteChangedValue)
                      .arg(lineNumber)
                      .arg(QString::fromStdString(channelLabel(channelNumber)),
                          plainLangText(texts, columnHeaderTextId(gridColumnOf(value.field))),
@@ -154,8 +142,8 @@ RowOutcome takeRow(Document& document, const ChannelItemLists& lists, const Lang
     const std::string rx = receive.toStdString();
     if (receive.isEmpty() || !parseDecimal(rx)) {
         outcome.skipReason = receive.isEmpty()
-            ? langText(texts, kNoReceiveTextId)
-            : langText(texts, kReceiveNotNumberTextId).arg(receive);
+            ? langText(texts, TextId::NoReceiveFrequency)
+            : langText(texts, TextId::ReceiveNotNumber).arg(receive);
         return outcome;
     }
     // Out of the bands, the nearest band edge is stored, as when it is typed.
@@ -168,7 +156,7 @@ RowOutcome takeRow(Document& document, const ChannelItemLists& lists, const Lang
         const std::string text = value.toLatin1().toStdString();
         if (field == ChannelField::Shift) {
             if (!parseDecimal(text)) {
-                outcome.skipReason = langText(texts, kOffsetNotNumberTextId).arg(value);
+                outcome.skipReason = langText(texts, TextId::OffsetNotNumber).arg(value);
                 return outcome;
             }
             setChannelField(document, channelNumber, text, field);
@@ -184,7 +172,7 @@ RowOutcome takeRow(Document& document, const ChannelItemLists& lists, const Lang
             const auto position = positionIn(*items, text);
             if (!position) {
                 outcome.skipReason
-                    = langText(texts, kNotAChoiceTextId)
+                    = langText(texts, TextId::NotAChoice)
                           .arg(
                               value, plainLangText(texts, columnHeaderTextId(gridColumnOf(field))));
                 return outcome;
@@ -203,9 +191,9 @@ QString listedLines(const LanguageTexts& texts, int headingId, const QStringList
         lines << entries.at(i);
     const qsizetype more = entries.size() - kListedLines;
     if (more == 1)
-        lines << langText(texts, kOneMoreLineTextId);
+        lines << langText(texts, TextId::PasteOneMoreLine);
     else if (more > 1)
-        lines << langText(texts, kMoreLinesTextId).arg(more);
+        lines << langText(texts, TextId::MoreLines).arg(more);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -274,7 +262,7 @@ TablePasteResult pasteTableRows(Document& document, const ChannelItemLists& list
             changed << changedValues(document, lists, texts, outcome.pasted, lineNumber, target);
         } else {
             restoreDocumentContent(document, before);
-            skipped << langText(texts, kRefusedLineTextId)
+            skipped << langText(texts, TextId::PasteRefusedLine)
                            .arg(lineNumber)
                            .arg(QString::fromStdString(channelLabel(target)), outcome.skipReason);
         }
@@ -282,16 +270,16 @@ TablePasteResult pasteTableRows(Document& document, const ChannelItemLists& list
     }
     QStringList parts;
     if (result.taken == 0)
-        parts << langText(texts, kNothingTakenTextId);
+        parts << langText(texts, TextId::NothingTakenFromPaste);
     if (!skipped.isEmpty())
-        parts << listedLines(texts, kSkippedLinesTextId, skipped);
+        parts << listedLines(texts, TextId::PasteSkippedLines, skipped);
     const QString lastTarget = QString::fromStdString(channelLabel(lastPasteTarget(first)));
     if (notFitted == 1)
-        parts << langText(texts, kOneLineNotFittedTextId).arg(lastTarget);
+        parts << langText(texts, TextId::PasteOneLineNotFitted).arg(lastTarget);
     else if (notFitted > 1)
-        parts << langText(texts, kNotFittedLinesTextId).arg(notFitted).arg(lastTarget);
+        parts << langText(texts, TextId::PastedNotFitted).arg(notFitted).arg(lastTarget);
     if (!changed.isEmpty())
-        parts << listedLines(texts, kChangedValuesTextId, changed);
+        parts << listedLines(texts, TextId::PasteChangedValues, changed);
     result.message = parts.join(QLatin1String("\n\n"));
     return result;
 }
