@@ -4,6 +4,7 @@
 #include "files/doc_file.h"
 #include "files/program_context.h"
 #include "model/channel_edit.h"
+#include "model/printable_text.h"
 #include "ui/commands/channel_exchange_commands.h"
 #include "ui/commands/document_history.h"
 #include "ui/commands/edit_commands.h"
@@ -41,6 +42,7 @@ namespace
 {
 
 constexpr int kFileWordTextId = 2012;
+constexpr int kSettingsNotReadTextId = 10700;
 constexpr int kChannelsTextId = 1011;
 // How long after the first showing the desktop may take to tell the frame's size.
 constexpr int kFrameWaitMilliseconds = 2000;
@@ -177,10 +179,21 @@ void FrmMain::buildStatusBar()
     bar->setSizeGripEnabled(true);
     auto* status = new QLabel(QStringLiteral("Status"), bar);
     status->setObjectName("StatusText");
-    // A factory defaults file that loaded with a flaw says so here, once.
+    // A factory defaults file that loaded with a flaw, and a settings file
+    // that could not be read, say so here, once.
+    QStringList notices;
+    QStringList details;
     if (context_.startupNoticeId != 0) {
-        status->setText(langText(context_.texts, context_.startupNoticeId));
-        status->setToolTip(QString::fromStdString(context_.startupNoticeDetail));
+        notices << langText(context_.texts, context_.startupNoticeId);
+        details << QString::fromStdString(context_.startupNoticeDetail);
+    }
+    if (const std::string& problem = context_.setup.loadProblem(); !problem.empty()) {
+        notices << langText(context_.texts, kSettingsNotReadTextId);
+        details << QString::fromStdString(printableText(problem));
+    }
+    if (!notices.isEmpty()) {
+        status->setText(notices.join(QLatin1Char(' ')));
+        status->setToolTip(details.join(QLatin1Char('\n')));
     }
     bar->addWidget(status, 1);
     dateLabel_ = new QLabel(bar);
@@ -247,7 +260,7 @@ void FrmMain::reShowListByData()
     const std::string caption = mainWindowCaption(
         plainLangText(context_.texts, LanguageTexts::kProgramTitle).toStdString(),
         document.radio.ModelName, document.radio.BandText, context_.texts.text(kFileWordTextId),
-        document.docPath);
+        printableText(document.docPath));
     // "[*]" is where the desktop shows its mark of unsaved changes; one in
     // the file path is doubled so that it shows as it is.
     QString title = QString::fromStdString(caption);
