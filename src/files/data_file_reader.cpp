@@ -132,9 +132,10 @@ void readCheckedRecords(std::span<const uint8_t> bytes, int count, ParsedDataFil
 {
     const std::size_t needed = kRecordSize * static_cast<std::size_t>(count);
     if (bytes.size() < needed) {
-        parsed.result
-            = damaged("it holds " + number(static_cast<long long>(bytes.size() / kRecordSize))
-                + " whole channel records where its header announces " + number(count) + ".");
+        parsed.result = FileResult::failure(kFileFailureText,
+            "The file is cut short: it holds "
+                + number(static_cast<long long>(bytes.size() / kRecordSize)) + " of the "
+                + number(count) + " channel records its header announces.");
         return;
     }
     ChannelTable& channels = parsed.doc.channels;
