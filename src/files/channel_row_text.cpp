@@ -9,6 +9,10 @@
 namespace
 {
 
+// Caption text ids of the grid's field columns 1-15.
+constexpr std::array<int, kLastFieldColumn> kCaptionTextIds
+    = { 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1118, 1109, 1110, 1111, 1112, 1113, 1114 };
+
 ItemList textsOf(const LanguageTexts& texts, std::initializer_list<int> ids)
 {
     ItemList items;
@@ -18,6 +22,11 @@ ItemList textsOf(const LanguageTexts& texts, std::initializer_list<int> ids)
 }
 
 } // namespace
+
+int fieldCaptionTextId(ChannelField field)
+{
+    return kCaptionTextIds.at(rowTextIndex(field));
+}
 
 ChannelItemLists ChannelItemLists::fromTexts(const LanguageTexts& texts)
 {

@@ -27,6 +27,9 @@ struct ChannelItemLists {
     const ItemList* forField(ChannelField field) const;
 };
 
+// The text id of the caption of a field's grid column ("Power").
+int fieldCaptionTextId(ChannelField field);
+
 // The texts of the field columns 1-15 of one grid row, index 0 for column 1.
 using RowTexts = std::array<std::string, kLastFieldColumn>;
 

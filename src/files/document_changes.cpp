@@ -10,9 +10,6 @@
 namespace
 {
 
-// Header text ids of the grid's field columns 1-15.
-constexpr std::array<int, kLastFieldColumn> kHeaderTextIds
-    = { 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1118, 1109, 1110, 1111, 1112, 1113, 1114 };
 constexpr std::array<const char*, kLastFieldColumn> kFieldKeys
     = { "FreRx", "Shift", "OffsetSwitch", "DUP", "DeCTCSS", "EnCTCSS", "DeCDCSS", "EnCDCSS", "Name",
           "Power", "Scan", "WN", "Step", "SQLType", "Banks" };
@@ -176,7 +173,8 @@ ChangeTexts ChangeTexts::fromTexts(const LanguageTexts& texts)
     ChangeTexts result;
     result.lists = ChannelItemLists::fromTexts(texts);
     for (std::size_t i = 0; i < result.headers.size(); ++i) {
-        result.headers[i] = texts.text(kHeaderTextIds[i]);
+        const auto field = static_cast<ChannelField>(static_cast<int>(i) + kFirstFieldColumn);
+        result.headers[i] = texts.text(fieldCaptionTextId(field));
         if (result.headers[i].empty())
             result.headers[i] = kFieldKeys[i];
     }

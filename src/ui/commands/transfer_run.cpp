@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/commands/transfer_run.h"
 
+#include "files/channel_value_text.h"
 #include "files/program_context.h"
 #include "link/transfer_driver.h"
 #include "link/transfer_outcome.h"
@@ -39,7 +40,8 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
 
 QString messageText(const LanguageTexts& texts, const TransferMessage& message)
 {
-    QStringList lines { langText(texts, message.textId) };
+    QStringList lines { QString::fromStdString(
+        filledText(texts.text(message.textId), message.arguments)) };
     for (const std::string& line : message.extraLines)
         lines << QString::fromStdString(printableText(line));
     return lines.join(QStringLiteral("\r\n"));
@@ -53,10 +55,13 @@ public:
         , texts_(texts)
     {
     }
-    bool askRetry() override
+    bool askRetry(const std::optional<TransferMessage>& cause) override
     {
-        const TransferMessage question { linktext::kNoAnswer, {}, MessageIcon::Warning };
-        return showBox(&window_, texts_, messageText(texts_, question), QMessageBox::Warning,
+        QString question
+            = messageText(texts_, { linktext::kNoAnswer, {}, MessageIcon::Warning, {} });
+        if (cause)
+            question += QStringLiteral("\r\n") + messageText(texts_, *cause);
+        return showBox(&window_, texts_, question, QMessageBox::Warning,
                    QMessageBox::Retry | QMessageBox::Cancel)
             == QMessageBox::Retry;
     }
@@ -150,7 +155,12 @@ TransferResult runTransfer(QWidget* parent, ProgramContext& context, TransferMod
     for (const std::string& text : encoderMessages.messages)
         showBox(parent, context.texts, QString::fromStdString(text), QMessageBox::Critical,
             QMessageBox::Ok);
+    for (const ChannelValueFault& fault : encoderMessages.channelFaults)
+        showBox(parent, context.texts,
+            QString::fromStdString(printableText(channelFaultText(fault, context.texts))),
+            QMessageBox::Critical, QMessageBox::Ok);
     result.cancelled = exchange.cancelled();
+    result.radioMemoryTouched = exchange.radioMemoryTouched();
     result.radio = exchange.radioIdentification();
     result.portFailure = driver.portFailure();
     return result;
