@@ -9,11 +9,13 @@ enum class TransferMode { None = 0, Read = 1, Write = 2 };
 
 enum class MessageIcon { None, Information, Question, Warning, Critical };
 
-// A message for the user: a language text by id, then fixed lines under it.
+// A message for the user: a language text by id (its %1, %2, ... filled
+// with `arguments`), then fixed lines under it.
 struct TransferMessage {
     int textId = 0;
     std::vector<std::string> extraLines;
     MessageIcon icon = MessageIcon::None;
+    std::vector<std::string> arguments;
 };
 
 // Text ids the radio link shows.
@@ -34,6 +36,8 @@ inline constexpr int kPromptHint = 10006;
 inline constexpr int kWrongModel = 10007;
 inline constexpr int kWrongVersion = 10008;
 inline constexpr int kWrongRegion = 10009;
+inline constexpr int kPartlyWritten = 10704;
+inline constexpr int kBadChecksum = 10705;
 inline constexpr int kPortDialogTitle = 1401;
 inline constexpr int kPortDialogLabel = 1402;
 inline constexpr int kOk = 101;
