@@ -204,7 +204,7 @@ TEST_F(ZrToolOutputs, AChannelListOverAMegabyteIsRefusedBeforeItIsRead)
     // Valid rows all the way: only its size makes it no channel list.
     const auto header = std::find(list.begin(), list.end(), '\n') + 1;
     const std::vector<uint8_t> row(header, list.end());
-    while (list.size() <= kLargestChannelList)
+    while (list.size() <= 1024 * 1024)
         list.insert(list.end(), row.begin(), row.end());
     writeBytes(path("huge.csv"), list);
     const ToolRun imported = run({ "import-csv", path("huge.csv"), path("huge.dat") });
