@@ -50,12 +50,13 @@ QString withDataExtension(const QString& path)
 
 } // namespace
 
-FileCommands::FileCommands(QWidget* window, ProgramContext& context, std::function<void()> redraw)
+FileCommands::FileCommands(
+    QWidget* window, ProgramContext& context, std::function<void()> showTitle)
     : chooseOpenPath(openWithDialog)
     , chooseSavePath(saveWithDialog)
     , window_(window)
     , context_(context)
-    , redraw_(std::move(redraw))
+    , showTitle_(std::move(showTitle))
 {
 }
 
@@ -97,7 +98,7 @@ void FileCommands::newFile(bool fromReset)
     const FileResult loaded = newDocument(context_.document, context_.programFolder);
     if (replaced_)
         replaced_();
-    redraw_();
+    showTitle_();
     reportNotice(loaded);
 }
 
@@ -129,7 +130,7 @@ bool FileCommands::openChosen(const QString& path)
     }
     if (replaced_)
         replaced_();
-    redraw_();
+    showTitle_();
     reportNotice(result);
     reportOutOfRangeValues();
     if (fileUsed)
@@ -173,7 +174,7 @@ bool FileCommands::saved(const FileResult& result)
         reportFailure(result);
         return false;
     }
-    redraw_();
+    showTitle_();
     if (fileUsed)
         fileUsed(fileNameText(context_.document.docPath));
     return true;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/dialogs/frm_changes.h"
+#include "ui/dialogs/changes_dialog.h"
 
 #include "files/backup_store.h"
 #include "files/program_context.h"
@@ -59,7 +59,7 @@ QString qs(const std::string& text)
 
 } // namespace
 
-FrmChanges::FrmChanges(const LanguageTexts& texts, const QString& intro,
+ChangesDialog::ChangesDialog(const LanguageTexts& texts, const QString& intro,
     const DocumentChanges& changes, Purpose purpose, QWidget* parent)
     : QDialog(parent)
     , intro_(new QLabel(intro, this))
@@ -109,7 +109,7 @@ FrmChanges::FrmChanges(const LanguageTexts& texts, const QString& intro,
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 }
 
-void FrmChanges::fill(const LanguageTexts& texts, const DocumentChanges& changes)
+void ChangesDialog::fill(const LanguageTexts& texts, const DocumentChanges& changes)
 {
     const QString channelWord = langText(texts, kChannelHeader);
     for (const ChannelChange& channel : changes.channels) {
@@ -132,7 +132,7 @@ void FrmChanges::fill(const LanguageTexts& texts, const DocumentChanges& changes
                 qs(option.after) });
 }
 
-FrmChanges::WriteChoice FrmChanges::askBeforeWrite(
+ChangesDialog::WriteChoice ChangesDialog::askBeforeWrite(
     QWidget* parent, ProgramContext& context, const Document& document, bool verify)
 {
     const LanguageTexts& texts = context.texts;
@@ -145,7 +145,7 @@ FrmChanges::WriteChoice FrmChanges::askBeforeWrite(
         if (changes.empty())
             intro += QLatin1Char('\n') + langText(texts, kNothingChanges);
     }
-    FrmChanges dialog(texts, intro, changes, Purpose::BeforeWrite, parent);
+    ChangesDialog dialog(texts, intro, changes, Purpose::BeforeWrite, parent);
     dialog.verifyBox()->setChecked(verify);
     WriteChoice choice;
     choice.write = dialog.exec() == QDialog::Accepted;
@@ -154,7 +154,7 @@ FrmChanges::WriteChoice FrmChanges::askBeforeWrite(
     return choice;
 }
 
-void FrmChanges::showReport(QWidget* parent, const LanguageTexts& texts, const QString& intro,
+void ChangesDialog::showReport(QWidget* parent, const LanguageTexts& texts, const QString& intro,
     const DocumentChanges& changes, const std::vector<int>& blocks)
 {
     QString text = intro;
@@ -164,6 +164,6 @@ void FrmChanges::showReport(QWidget* parent, const LanguageTexts& texts, const Q
             addresses << QStringLiteral("0x%1").arg(block, 4, 16, QLatin1Char('0'));
         text += QLatin1Char('\n') + addresses.join(QStringLiteral(", "));
     }
-    FrmChanges dialog(texts, text, changes, Purpose::Show, parent);
+    ChangesDialog dialog(texts, text, changes, Purpose::Show, parent);
     dialog.exec();
 }
