@@ -38,7 +38,7 @@ void ConsoleDelegate::ended(bool success)
         std::cerr << label_ << (success ? ": done\n" : ": ended without success\n");
 }
 
-bool ConsoleDelegate::askRetry(const std::optional<TransferMessage>& cause)
+bool ConsoleDelegate::askRetry(const std::optional<StallCause>& cause)
 {
     endProgressLine();
     std::cerr << "The radio does not answer. Check the cable and that the radio is in clone "
@@ -56,7 +56,7 @@ bool ConsoleDelegate::askRetry(const std::optional<TransferMessage>& cause)
 void ConsoleDelegate::showMessage(const TransferMessage& message)
 {
     endProgressLine();
-    std::cerr << filledText(texts_.text(message.textId), message.arguments) << '\n';
+    std::cerr << texts_.text(message.textId) << '\n';
     for (const std::string& line : message.extraLines)
         std::cerr << printableText(line) << '\n';
 }

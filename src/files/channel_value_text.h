@@ -21,6 +21,7 @@ inline constexpr int kChannelFaultText = 10703;
 // "Channel 12, Power: 32767 (the list has 3 items)".
 std::string outOfRangeLine(const OutOfRangeValue& value, const LanguageTexts& texts);
 // Text 10701, then a line per value; empty when there is none.
-std::string outOfRangeNotice(const std::vector<OutOfRangeValue>& values, const LanguageTexts& texts);
+std::string outOfRangeNotice(
+    const std::vector<OutOfRangeValue>& values, const LanguageTexts& texts);
 // "Channel 12 cannot be written to the radio: its Power holds 32767, ...".
 std::string channelFaultText(const ChannelValueFault& fault, const LanguageTexts& texts);

@@ -102,11 +102,11 @@ OutputTarget OutputTarget::of(const QString& path)
         if (!mayFollow(status, parts.folder))
             return refused("it is a symbolic link that another user made in a folder everyone "
                            "may write to (\""
-                + printableText(parts.folder.toStdString())
-                + "\"); such a link is not followed");
+                + printableText(parts.folder.toStdString()) + "\"); such a link is not followed");
         const QByteArray next = linkContents(current);
         if (next.isEmpty())
-            return refused(std::string("its symbolic link cannot be read: ") + std::strerror(errno));
+            return refused(
+                std::string("its symbolic link cannot be read: ") + std::strerror(errno));
         current = next.startsWith('/') ? next : parts.folder + '/' + next;
     }
     return refused("it leads through too many symbolic links");

@@ -89,10 +89,10 @@ void TransferDriver::askUser()
 {
     if (exchange_.finished())
         return;
-    std::optional<TransferMessage> cause;
+    std::optional<StallCause> cause;
     if (const std::optional<int> address = exchange_.badChecksumAddress()) {
         const int block = (*address - CloneExchange::kStartAddress) / frame::kBlockLength + 1;
-        cause = TransferMessage { linktext::kBadChecksum, {}, MessageIcon::Warning,
+        cause = StallCause { linktext::kBadChecksum,
             { std::to_string(block), std::to_string(*address) } };
     }
     const bool retry = delegate_.askRetry(cause);

@@ -103,8 +103,8 @@ TEST_F(SharedFolder, ALinkIsWrittenThroughAndItsTargetKeepsItsOwnerAndMode)
     const QString own = file("data/private.csv", "old\n", 0600);
     ASSERT_TRUE(QFile::link(other, shared + "/to-others.csv"));
     ASSERT_TRUE(QDir().mkpath(dir.filePath("plain")));
-    ASSERT_EQ(
-        ::symlink("../data/private.csv", QFile::encodeName(dir.filePath("plain/x.csv")).constData()),
+    ASSERT_EQ(::symlink("../data/private.csv",
+                  QFile::encodeName(dir.filePath("plain/x.csv")).constData()),
         0);
 
     struct Case {
@@ -117,7 +117,8 @@ TEST_F(SharedFolder, ALinkIsWrittenThroughAndItsTargetKeepsItsOwnerAndMode)
              Case { dir.filePath("plain/x.csv"), own, 0, 0600 } }) {
         SCOPED_TRACE(c.link.toStdString());
         ASSERT_TRUE(writeWholeFile(c.link, textSpan("new\n")).ok);
-        EXPECT_EQ(readBytes(c.target.toStdString()), (std::vector<uint8_t> { 'n', 'e', 'w', '\n' }));
+        EXPECT_EQ(
+            readBytes(c.target.toStdString()), (std::vector<uint8_t> { 'n', 'e', 'w', '\n' }));
         EXPECT_TRUE(QFileInfo(c.link).isSymLink()) << "the link stays a link";
         const struct stat status = statusOf(c.target);
         EXPECT_EQ(status.st_uid, c.owner);

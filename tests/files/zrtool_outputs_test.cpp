@@ -143,8 +143,9 @@ TEST_F(ZrToolOutputs, LostStandardOutputIsAFailureWithTheSystemsReason)
             "\"$ZRTOOL\" import-csv '" + QString::fromStdString(list) + "' '"
                 + dir.filePath("in.dat") + "' >/dev/full",
             1, "No space left on device" },
-        { "DiffSaysTrouble", "\"$ZRTOOL\" diff '" + d + "' '" + dir.filePath("in.dat") + "' >/dev/full",
-            2, "No space left on device" },
+        { "DiffSaysTrouble",
+            "\"$ZRTOOL\" diff '" + d + "' '" + dir.filePath("in.dat") + "' >/dev/full", 2,
+            "No space left on device" },
         { "Help", "\"$ZRTOOL\" --help >/dev/full", 1, "No space left on device" },
         { "Version", "\"$ZRTOOL\" --version >/dev/full", 1, "No space left on device" },
         { "ProgramVersion", "\"$ZRPROG\" --version >/dev/full", 1, "No space left on device" },
@@ -161,7 +162,8 @@ TEST_F(ZrToolOutputs, LostStandardOutputIsAFailureWithTheSystemsReason)
 TEST_F(ZrToolOutputs, WhatTheUserTypedIsEchoedEscaped)
 {
     // An escape that clears the screen, and U+202E, which turns the text after it around.
-    const std::string hostile = "x\x1b[2J\xe2\x80\xae" "txt.exe";
+    const std::string hostile = "x\x1b[2J\xe2\x80\xae"
+                                "txt.exe";
     const ToolRun unknown = run({ hostile });
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_NE(unknown.err.find("unknown command \"x\\x1b[2J\\u202etxt.exe\""), std::string::npos)
@@ -191,8 +193,7 @@ TEST_F(ZrToolOutputs, AFileNamedInAnotherCodePageKeepsItsName)
 
     const ToolRun missing = run({ "dump", path("gone") + "\xe9.dat" });
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_NE(missing.err.find("gone\\xe9.dat\" does not exist"), std::string::npos)
-        << missing.err;
+    EXPECT_NE(missing.err.find("gone\\xe9.dat\" does not exist"), std::string::npos) << missing.err;
 }
 
 TEST_F(ZrToolOutputs, AChannelListOverAMegabyteIsRefusedBeforeItIsRead)

@@ -20,7 +20,7 @@ namespace
 class ScriptedDelegate final : public TransferDelegate
 {
 public:
-    bool askRetry(const std::optional<TransferMessage>& cause) override
+    bool askRetry(const std::optional<StallCause>& cause) override
     {
         ++questions;
         causes.push_back(cause ? cause->textId : 0);

@@ -60,23 +60,20 @@ TEST_P(DocumentChangeTest, NamesWhatAViewMustShowAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(DocumentChange, DocumentChangeTest,
-    ::testing::Values(
-        ChangeCase { "nothing", [](Document&) {}, {}, false, false, false },
-        ChangeCase { "one_field", [](Document& d) { record(d, 8).Power = 1; }, { 8 }, false,
-            false, false },
+    ::testing::Values(ChangeCase { "nothing", [](Document&) {}, {}, false, false, false },
+        ChangeCase {
+            "one_field", [](Document& d) { record(d, 8).Power = 1; }, { 8 }, false, false, false },
         ChangeCase { "removed_channel",
             [](Document& d) { d.channels.removeAt(*d.channels.find(7)); }, { 7 }, false, false,
             false },
         // The table's order is no part of what a row shows.
         ChangeCase { "reordered_table",
-            [](Document& d) {
-                std::swap(d.channels.at(0), d.channels.at(d.channels.count() - 1));
-            },
+            [](Document& d) { std::swap(d.channels.at(0), d.channels.at(d.channels.count() - 1)); },
             {}, false, false, false },
-        ChangeCase { "bank_membership", [](Document& d) { d.head.banks.add(8, 3); }, { 8 },
-            false, true, false },
-        ChangeCase { "option", [](Document& d) { d.head.Option.ScanRange = 4; }, {}, true,
-            false, false },
+        ChangeCase { "bank_membership", [](Document& d) { d.head.banks.add(8, 3); }, { 8 }, false,
+            true, false },
+        ChangeCase {
+            "option", [](Document& d) { d.head.Option.ScanRange = 4; }, {}, true, false, false },
         ChangeCase { "region", [](Document& d) { d.applyRegion(1); }, {}, false, false, true }),
     [](const auto& info) { return std::string(info.param.name); });
 

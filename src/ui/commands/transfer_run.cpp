@@ -40,8 +40,7 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
 
 QString messageText(const LanguageTexts& texts, const TransferMessage& message)
 {
-    QStringList lines { QString::fromStdString(
-        filledText(texts.text(message.textId), message.arguments)) };
+    QStringList lines { langText(texts, message.textId) };
     for (const std::string& line : message.extraLines)
         lines << QString::fromStdString(printableText(line));
     return lines.join(QStringLiteral("\r\n"));
@@ -55,12 +54,12 @@ public:
         , texts_(texts)
     {
     }
-    bool askRetry(const std::optional<TransferMessage>& cause) override
+    bool askRetry(const std::optional<StallCause>& cause) override
     {
-        QString question
-            = messageText(texts_, { linktext::kNoAnswer, {}, MessageIcon::Warning, {} });
+        QString question = langText(texts_, linktext::kNoAnswer);
         if (cause)
-            question += QStringLiteral("\r\n") + messageText(texts_, *cause);
+            question += QStringLiteral("\r\n")
+                + QString::fromStdString(filledText(texts_.text(cause->textId), cause->arguments));
         return showBox(&window_, texts_, question, QMessageBox::Warning,
                    QMessageBox::Retry | QMessageBox::Cancel)
             == QMessageBox::Retry;
