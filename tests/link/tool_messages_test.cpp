@@ -9,7 +9,6 @@
 
 #include <QSerialPort>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +30,15 @@ protected:
         return document.docPath;
     }
 
+    // A write of the demo document that fails; what the tool said.
+    std::string failedWrite(PtyRadio& radio)
+    {
+        const std::string file = savedDemoFile();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(runWriteCommand({ "--port", radio.slavePath().toStdString(), file }), 1);
+        return testing::internal::GetCapturedStderr();
+    }
+
     QTemporaryDir dir_;
 };
 
@@ -41,10 +49,7 @@ TEST_F(ToolMessages, ARadioThatRefusesABlockEveryTimeIsNamedAsTheCause)
     radio.radio().setAnswerFilter([](const Bytes& request, Bytes answer) {
         return request[0] == frame::kDataBlockMark ? Bytes { frame::kNak } : answer;
     });
-    const std::string file = savedDemoFile();
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(runWriteCommand({ "--port", radio.slavePath().toStdString(), file }), 1);
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = failedWrite(radio);
     const std::size_t failed = err.find("zrtool: writing to the radio failed.\n");
     ASSERT_NE(failed, std::string::npos) << err;
     EXPECT_NE(err.find("zrtool: the radio refused block 1 every time (address 16).\n", failed),
@@ -94,17 +99,8 @@ TEST_F(ToolMessages, AWriteCutOffAfterItsFirstBlocksSaysTheRadioHoldsAMixedMemor
 {
     PtyRadio radio;
     ASSERT_TRUE(radio.ready());
-    // The radio takes 200 blocks, then the cable is pulled.
-    int blocks = 0;
-    radio.radio().setAnswerFilter([&](const Bytes& request, Bytes answer) {
-        if (request[0] == frame::kDataBlockMark && ++blocks == 200)
-            QTimer::singleShot(0, [&radio] { radio.hangUp(); });
-        return answer;
-    });
-    const std::string file = savedDemoFile();
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(runWriteCommand({ "--port", radio.slavePath().toStdString(), file }), 1);
-    const std::string err = testing::internal::GetCapturedStderr();
+    radio.hangUpAfterBlocks(200);
+    const std::string err = failedWrite(radio);
     const std::size_t failed = err.find("zrtool: writing to the radio failed.\n");
     ASSERT_NE(failed, std::string::npos) << err;
     EXPECT_NE(err.find("The radio may now hold part of its old and part of the new memory: "
@@ -112,7 +108,7 @@ TEST_F(ToolMessages, AWriteCutOffAfterItsFirstBlocksSaysTheRadioHoldsAMixedMemor
                   failed),
         std::string::npos)
         << err;
-    EXPECT_EQ(blocks, 200);
+    EXPECT_EQ(radio.blocksTaken(), 200);
 }
 
 TEST_F(ToolMessages, AWriteRefusedBeforeItsFirstBlockDoesNotSpeakOfAMixedMemory)
@@ -123,10 +119,7 @@ TEST_F(ToolMessages, AWriteRefusedBeforeItsFirstBlockDoesNotSpeakOfAMixedMemory)
     radio.radio().setAnswerFilter([](const Bytes& request, Bytes answer) {
         return request[0] == frame::kIdentRequest ? Bytes {} : answer;
     });
-    const std::string file = savedDemoFile();
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(runWriteCommand({ "--port", radio.slavePath().toStdString(), file }), 1);
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = failedWrite(radio);
     EXPECT_NE(err.find("zrtool: writing to the radio failed.\n"), std::string::npos) << err;
     EXPECT_EQ(err.find("part of its old"), std::string::npos) << err;
 }

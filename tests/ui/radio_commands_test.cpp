@@ -4,7 +4,6 @@
 #include "codec/radio_image.h"
 #include "files/doc_file.h"
 #include "files/transfer_settings.h"
-#include "link/clone_frames.h"
 #include "link/demo_radio.h"
 #include "link/pty_radio.h"
 #include "model/messages.h"
@@ -203,12 +202,7 @@ TEST_F(RadioCommands, AWriteCutOffHalfWaySaysTheRadioHoldsAMixedMemory)
 {
     PtyRadio radio;
     ASSERT_TRUE(radio.ready());
-    int blocks = 0;
-    radio.radio().setAnswerFilter([&](const Bytes& request, Bytes answer) {
-        if (request[0] == frame::kDataBlockMark && ++blocks == 200)
-            QTimer::singleShot(0, [&radio] { radio.hangUp(); });
-        return answer;
-    });
+    radio.hangUpAfterBlocks(200);
     document().comPortName = radio.slavePath().toStdString();
     ModalAnswerer answerer({ Button::Ok, Button::Ok });
     writeToRadio(nullptr, rc.context);
