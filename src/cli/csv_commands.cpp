@@ -52,7 +52,7 @@ int importCsvCommand(const ToolArguments& args, ToolContext& tool)
     const FileBytes file = readFileStart(csvPath, kLargestChannelList + 1);
     if (!file.result.ok)
         return reportFailure(file.result, tool);
-    if (file.bytes.size() > kLargestChannelList) {
+    if (static_cast<std::size_t>(file.bytes.size()) > kLargestChannelList) {
         tool.err << "zrtool: " << quotedPath(csvPath) << ": " << channelListTooLarge() << '\n';
         return kExitFailed;
     }

@@ -11,6 +11,8 @@
 #include "model/number_text.h"
 #include "model/printable_text.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr long long kHighestVariant = 255; // a byte of the radio's identification
@@ -49,6 +51,15 @@ std::optional<ParsedArguments> parseArguments(const ToolArguments& args,
     return parsed;
 }
 
+bool takeFlag(ToolArguments& args, std::string_view flag)
+{
+    const auto found = std::find(args.begin(), args.end(), flag);
+    if (found == args.end())
+        return false;
+    args.erase(found);
+    return true;
+}
+
 void prepareNewDocument(Document& document, const ToolContext& tool)
 {
     newDocument(document, tool.programFolder);
@@ -57,13 +68,12 @@ void prepareNewDocument(Document& document, const ToolContext& tool)
 // Values the grid and the JSON cannot show as the list items they should be.
 void tellOutOfRangeValues(const Document& document, const std::string& path, ToolContext& tool)
 {
-    const std::vector<OutOfRangeValue> values = outOfRangeValues(document.channels);
-    if (values.empty())
-        return;
     LanguageTexts texts;
     texts.load(LanguageTexts::pathIn(tool.programFolder));
-    tool.err << "zrtool: " << quotedPath(fileNameText(path)) << ": "
-             << printableLines(outOfRangeNotice(values, texts)) << '\n';
+    const std::string notice = outOfRangeNotice(document, texts);
+    if (!notice.empty())
+        tool.err << "zrtool: " << quotedPath(fileNameText(path)) << ": " << printableLines(notice)
+                 << '\n';
 }
 
 bool openDataFile(Document& document, const std::string& path, ToolContext& tool)

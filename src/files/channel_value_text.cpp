@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "files/channel_value_text.h"
 
-#include "files/channel_row_text.h"
 #include "files/language_texts.h"
+#include "model/channel_columns.h"
 #include "model/channel_label.h"
 #include "model/fre_data.h"
+#include "model/list_values.h"
 
 #include <QString>
 
@@ -27,26 +28,27 @@ QString captionOf(std::optional<ChannelField> field, const LanguageTexts& texts)
     // The used mark has no column: it is what makes the row a channel.
     if (!field)
         return QStringLiteral("Used");
-    return text(texts, fieldCaptionTextId(*field));
+    return text(texts, channelColumn(*field).headerTextId);
 }
 
 } // namespace
 
-std::string outOfRangeLine(const OutOfRangeValue& value, const LanguageTexts& texts)
+std::string outOfRangeNotice(const Document& document, const LanguageTexts& texts)
 {
-    return text(texts, kOutOfRangeLineText)
-        .arg(labelOf(value.channel), captionOf(value.field, texts), QString::number(value.value),
-            QString::number(value.itemCount))
-        .toStdString();
-}
-
-std::string outOfRangeNotice(const std::vector<OutOfRangeValue>& values, const LanguageTexts& texts)
-{
-    if (values.empty())
-        return {};
-    std::string notice = texts.text(kOutOfRangeNoticeText);
-    for (const OutOfRangeValue& value : values)
-        notice += "\n" + outOfRangeLine(value, texts);
+    std::string notice;
+    for (const UnlistedValue& value : unlistedValues(document)) {
+        // Set-mode options have no channel and column to name; the check names them.
+        if (value.option != nullptr)
+            continue;
+        if (notice.empty())
+            notice = texts.text(kOutOfRangeNoticeText);
+        notice += "\n"
+            + text(texts, kOutOfRangeLineText)
+                  .arg(labelOf(value.channel), captionOf(value.column, texts),
+                      QString::number(value.value),
+                      QString::number(channelFieldChoiceCount(value.column)))
+                  .toStdString();
+    }
     return notice;
 }
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "model/channel_value_range.h"
 #include "model/messages.h"
 
 #include <string>
-#include <vector>
 
+class Document;
 class LanguageTexts;
 
 // Values of channels named in the user's words: the channel's label and the
@@ -18,10 +17,9 @@ inline constexpr int kOutOfRangeNoticeText = 10701;
 inline constexpr int kOutOfRangeLineText = 10702;
 inline constexpr int kChannelFaultText = 10703;
 
-// "Channel 12, Power: 32767 (the list has 3 items)".
-std::string outOfRangeLine(const OutOfRangeValue& value, const LanguageTexts& texts);
-// Text 10701, then a line per value; empty when there is none.
-std::string outOfRangeNotice(
-    const std::vector<OutOfRangeValue>& values, const LanguageTexts& texts);
+// Text 10701, then a line per channel value that is none of its list's
+// items ("Channel 12, Power: 32767 (the list has 3 items)"); empty when there
+// is none.
+std::string outOfRangeNotice(const Document& document, const LanguageTexts& texts);
 // "Channel 12 cannot be written to the radio: its Power holds 32767, ...".
 std::string channelFaultText(const ChannelValueFault& fault, const LanguageTexts& texts);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/channel_edit.h"
 
+#include "model/channel_columns.h"
 #include "model/document.h"
 #include "model/fixed_text.h"
 
@@ -12,9 +13,6 @@ namespace
 
 constexpr int16_t kSwitchForcesSimplex = 1;
 constexpr int16_t kSwitchOff = 0;
-// ScanRange values 5-14 select PMS pairs 1-10; 0 is band scanning.
-constexpr int16_t kScanRangeFirstPair = 5;
-constexpr int16_t kScanRangeBand = 0;
 
 constexpr double kUhfDefaultOffset = 7.6;
 constexpr double kVhfDefaultOffset = 0.6;
@@ -35,18 +33,6 @@ void addOutOfBand(EditNotices& notices, bool warned)
 {
     if (warned)
         notices.push_back(EditNotice::OutOfBand);
-}
-
-double defaultOffsetOfBand(int bandIndex)
-{
-    switch (bandIndex) {
-    case kBandVhf:
-        return kVhfDefaultOffset;
-    case kBandFm:
-        return kBroadcastDefaultOffset;
-    default:
-        return kUhfDefaultOffset;
-    }
 }
 
 // Runs `change` on a copy of the channel's record and writes it back, so a
@@ -128,48 +114,18 @@ EditNotices setChannelField(Document& doc, int channel, int listIndex, ChannelFi
 {
     const BandPlan& band = doc.radio.band;
     const int16_t value = storedIndex(listIndex);
+    int16_t FreData::*const choice = channelColumn(field).choice;
     return changeRecord(doc, channel, [&](FreData& record, EditNotices&) {
-        switch (field) {
-        case ChannelField::OffsetSwitch:
-            record.OffsetSwitch = value;
-            if (value == kSwitchForcesSimplex)
-                record.DUP = static_cast<int16_t>(Dup::Simplex);
-            break;
-        case ChannelField::DUP:
-            record.DUP = value;
+        if (!choice)
+            return;
+        record.*choice = value;
+        // The offset switch and the direction complete each other.
+        if (field == ChannelField::OffsetSwitch && value == kSwitchForcesSimplex)
+            record.DUP = static_cast<int16_t>(Dup::Simplex);
+        if (field == ChannelField::DUP) {
             record.Shift = fitOffset(band, record.Shift, record.DUP, record.FreRx);
             if (value < static_cast<int16_t>(Dup::Simplex))
                 record.OffsetSwitch = kSwitchOff;
-            break;
-        case ChannelField::DeCTCSS:
-            record.DeCTCSS = value;
-            break;
-        case ChannelField::EnCTCSS:
-            record.EnCTCSS = value;
-            break;
-        case ChannelField::DeCDCSS:
-            record.DeCDCSS = value;
-            break;
-        case ChannelField::EnCDCSS:
-            record.EnCDCSS = value;
-            break;
-        case ChannelField::Power:
-            record.Power = value;
-            break;
-        case ChannelField::Scan:
-            record.Scan = value;
-            break;
-        case ChannelField::WN:
-            record.WN = value;
-            break;
-        case ChannelField::Step:
-            record.Step = value;
-            break;
-        case ChannelField::SQLType:
-            record.SQLType = value;
-            break;
-        default:
-            break;
         }
     });
 }
@@ -196,6 +152,18 @@ EditNotices createChannel(Document& doc, int channel, std::string_view text)
     return notices;
 }
 
+double defaultOffsetOfBand(int bandIndex)
+{
+    switch (bandIndex) {
+    case kBandVhf:
+        return kVhfDefaultOffset;
+    case kBandFm:
+        return kBroadcastDefaultOffset;
+    default:
+        return kUhfDefaultOffset;
+    }
+}
+
 double receiveFrequencyOf(const Document& doc, int channel)
 {
     const auto position = doc.channels.find(channel);
@@ -210,8 +178,8 @@ EditNotices deleteChannel(Document& doc, int channel)
     doc.head.banks.removeEverywhere(channel);
     if (channel >= channel::kFirstPms && channel <= channel::kLastPms) {
         int16_t& scanRange = doc.head.Option.ScanRange;
-        if (scanRange == kScanRangeFirstPair + (channel - channel::kFirstPms) / 2)
-            scanRange = kScanRangeBand;
+        if (scanRange == option::kScanRangeFirstPms + (channel - channel::kFirstPms) / 2)
+            scanRange = option::kScanRangeBand;
     }
     if (const auto position = doc.channels.find(channel))
         doc.channels.removeAt(*position);

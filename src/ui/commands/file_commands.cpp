@@ -192,8 +192,7 @@ void FileCommands::reportNotice(const FileResult& result)
 
 void FileCommands::reportOutOfRangeValues()
 {
-    const std::string notice
-        = outOfRangeNotice(outOfRangeValues(context_.document.channels), context_.texts);
+    const std::string notice = outOfRangeNotice(context_.document, context_.texts);
     if (!notice.empty())
         tellUser(window_, context_.texts, QString::fromStdString(printableLines(notice)),
             QMessageBox::Information);

@@ -5,6 +5,7 @@
 #include "files/program_context.h"
 #include "model/channel_edit.h"
 #include "model/printable_text.h"
+#include "ui/commands/action_set.h"
 #include "ui/commands/channel_exchange_commands.h"
 #include "ui/commands/document_history.h"
 #include "ui/commands/edit_commands.h"
@@ -71,6 +72,7 @@ MainWindow::MainWindow(ProgramContext& context, QWidget* parent)
     guardDropDownWheel();
     caption::setTextId(this, LanguageTexts::kProgramTitle);
     history_ = new DocumentHistory(context_.document, this);
+    actions_ = new ActionSet(this);
     fileCommands_ = std::make_unique<FileCommands>(this, context_, [this] { showTitle(); });
     exchangeCommands_ = std::make_unique<ChannelExchangeCommands>(this, context_);
     exchangeCommands_->asOneStep = [this](const std::function<void()>& change) {
@@ -78,7 +80,7 @@ MainWindow::MainWindow(ProgramContext& context, QWidget* parent)
     };
     fileCommands_->setDocumentReplaced([this] { history_->startFresh(); });
     connect(
-        history_, &DocumentHistory::documentRestored, this, [this] { editors_->setEditOver(); });
+        history_, &DocumentHistory::documentRestored, this, [this] { editors_->dropOpenEditor(); });
     connect(&history_->stack(), &QUndoStack::indexChanged, this, &MainWindow::showModifiedMark);
 
     buildCentralArea();
@@ -89,7 +91,6 @@ MainWindow::MainWindow(ProgramContext& context, QWidget* parent)
     connect(history_, &DocumentHistory::changed, this, &MainWindow::showTitle);
     buildMenus();
     buildToolBar();
-    editCommands_->updateUndoTexts();
     buildStatusBar();
     loadFormCaptions(this, context_.texts);
     // Tool tips name the command; the dots of a menu item that opens a dialog do not belong there.
@@ -157,13 +158,11 @@ void MainWindow::buildCentralArea()
 
     connect(grid_, &ChannelGrid::editRequested, editors_, &CellEditors::openEditor);
     connect(grid_, &ChannelGrid::cellLeft, editors_, &CellEditors::leaveCell);
-    connect(grid_, &ChannelGrid::userScrolled, editors_, &CellEditors::setEditOver);
-    editCommands_ = new EditCommands(*this, context_, *grid_, *editors_, *history_);
+    connect(grid_, &ChannelGrid::userScrolled, editors_, &CellEditors::dropOpenEditor);
+    editCommands_ = new EditCommands(*this, context_, *grid_, *editors_, *history_, *actions_);
     connect(grid_, &ChannelGrid::rowCommandRequested, editCommands_, &EditCommands::runRowCommand);
     connect(grid_, &ChannelGrid::textTyped, editors_, &CellEditors::openWithTypedText);
     connect(grid_, &ChannelGrid::cellGeometryChanged, editors_, &CellEditors::followCell);
-    connect(
-        grid_, &QWidget::customContextMenuRequested, editCommands_, &EditCommands::showGridMenu);
     connect(editors_, &CellEditors::noticesRaised, this, &MainWindow::showNotices);
 }
 
@@ -273,7 +272,7 @@ void MainWindow::showTitle()
 void MainWindow::showChannelView(ChannelView view, bool closeEditor)
 {
     if (closeEditor)
-        editors_->setEditOver();
+        editors_->dropOpenEditor();
     context_.document.editing.channelView = view;
     grid_->showCurrentView();
 }
@@ -285,7 +284,7 @@ void MainWindow::showNotices(const EditNotices& notices)
 
 void MainWindow::readRadio()
 {
-    editors_->saveOldData();
+    editors_->commitOpenEditor();
     if (!fileCommands_->settleUnsavedChanges())
         return;
     if (readFromRadio(this, context_))
@@ -294,20 +293,20 @@ void MainWindow::readRadio()
 
 void MainWindow::writeRadio()
 {
-    editors_->saveOldData();
+    editors_->commitOpenEditor();
     writeToRadio(this, context_);
 }
 
 void MainWindow::resetToFactoryDefaults()
 {
-    editors_->saveOldData();
+    editors_->commitOpenEditor();
     fileCommands_->newFile(true);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // A value still being typed belongs to the document the user is asked about.
-    editors_->saveOldData();
+    editors_->commitOpenEditor();
     if (!fileCommands_->settleUnsavedChanges()) {
         event->ignore();
         return;
