@@ -23,6 +23,7 @@
 #include "model/document.h"
 #include "model/messages.h"
 #include "model/printable_text.h"
+#include "model/text_ids.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -171,7 +172,7 @@ std::string failureCause(const CloneExchange& exchange, const LanguageTexts& tex
         return "the radio refused block " + std::to_string(blockNumber(*refused))
             + " every time (address " + std::to_string(*refused) + ").";
     if (const std::optional<int> garbled = exchange.badChecksumAddress())
-        return filledText(texts.text(linktext::kBadChecksum),
+        return filledText(texts.text(TextId::BadChecksum),
             { std::to_string(blockNumber(*garbled)), std::to_string(*garbled) });
     return {};
 }
@@ -184,7 +185,7 @@ void reportFailure(const char* message, const Transfer& transfer, const Language
     if (!transfer.cause.empty())
         std::cerr << "zrtool: " << transfer.cause << '\n';
     if (transfer.memoryTouched)
-        std::cerr << texts.text(linktext::kPartlyWritten) << '\n';
+        std::cerr << texts.text(TextId::PartlyWritten) << '\n';
 }
 
 // Opens the port and runs the exchange to its end. SIGINT and SIGTERM
@@ -206,7 +207,7 @@ Transfer transfer(
     ConsoleSink sink(tool.texts);
     CloneExchange exchange(exchangeSetupFor(mode, document, sink), image);
     ConsoleDelegate delegate(tool.texts,
-        tool.texts.text(mode == TransferMode::Read ? linktext::kReadTitle : linktext::kWriteTitle));
+        tool.texts.text(mode == TransferMode::Read ? TextId::ReadingTitle : TextId::WritingTitle));
     TransferDriver driver(*transport, exchange, delegate);
     InterruptWatch interrupts;
     QObject::connect(&interrupts, &InterruptWatch::interrupted, &driver, &TransferDriver::cancel);
@@ -277,7 +278,7 @@ int verify(Tool& tool, const Options& options, Document& document, const RadioIm
     const VerifyReport report
         = verifyWrite(sent, readBack, document, ChangeTexts::fromTexts(tool.texts));
     if (report.matches) {
-        std::cerr << tool.texts.text(linktext::kWriteDone) << " (verified)\n";
+        std::cerr << tool.texts.text(TextId::WriteDone) << " (verified)\n";
         return kExitOk;
     }
     std::cerr << "zrtool: verify failed: the radio holds something other than what was sent.\n"
@@ -334,7 +335,7 @@ int runReadCommand(const std::vector<std::string>& args)
     }
     if (!imageSaved)
         return kExitFailed;
-    std::cerr << tool.texts.text(linktext::kReadDone) << '\n';
+    std::cerr << tool.texts.text(TextId::ReadDone) << '\n';
     return kExitOk;
 }
 
@@ -369,6 +370,6 @@ int runWriteCommand(const std::vector<std::string>& args)
     }
     if (options->verify)
         return verify(tool, *options, document, image);
-    std::cerr << tool.texts.text(linktext::kWriteDone) << '\n';
+    std::cerr << tool.texts.text(TextId::WriteDone) << '\n';
     return kExitOk;
 }

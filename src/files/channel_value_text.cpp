@@ -6,6 +6,7 @@
 #include "model/channel_label.h"
 #include "model/fre_data.h"
 #include "model/list_values.h"
+#include "model/text_ids.h"
 
 #include <QString>
 
@@ -41,9 +42,9 @@ std::string outOfRangeNotice(const Document& document, const LanguageTexts& text
         if (value.option != nullptr)
             continue;
         if (notice.empty())
-            notice = texts.text(kOutOfRangeNoticeText);
+            notice = texts.text(TextId::OutOfRangeNotice);
         notice += "\n"
-            + text(texts, kOutOfRangeLineText)
+            + text(texts, TextId::OutOfRangeLine)
                   .arg(labelOf(value.channel), captionOf(value.column, texts),
                       QString::number(value.value),
                       QString::number(channelFieldChoiceCount(value.column)))
@@ -54,7 +55,7 @@ std::string outOfRangeNotice(const Document& document, const LanguageTexts& text
 
 std::string channelFaultText(const ChannelValueFault& fault, const LanguageTexts& texts)
 {
-    return text(texts, kChannelFaultText)
+    return text(texts, TextId::ChannelFault)
         .arg(labelOf(fault.channel), captionOf(fault.field, texts),
             QString::fromStdString(fault.value))
         .toStdString();

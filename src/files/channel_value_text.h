@@ -11,13 +11,7 @@ class LanguageTexts;
 // Values of channels named in the user's words: the channel's label and the
 // caption of the grid column the value shows in, from the language file.
 
-// Text ids: the notice of an opened file with out-of-range values, one line
-// per value, and why a write was refused.
-inline constexpr int kOutOfRangeNoticeText = 10701;
-inline constexpr int kOutOfRangeLineText = 10702;
-inline constexpr int kChannelFaultText = 10703;
-
-// Text 10701, then a line per channel value that is none of its list's
+// The notice's first line, then a line per channel value that is none of its list's
 // items ("Channel 12, Power: 32767 (the list has 3 items)"); empty when there
 // is none.
 std::string outOfRangeNotice(const Document& document, const LanguageTexts& texts);

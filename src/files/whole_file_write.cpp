@@ -2,6 +2,7 @@
 #include "files/file_name.h"
 #include "files/output_target.h"
 #include "files/whole_file.h"
+#include "model/text_ids.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -17,7 +18,7 @@ namespace
 FileResult cannotWrite(const QString& path, const std::string& why)
 {
     return FileResult::failure(
-        kFileFailureText, "The file " + quotedPath(path) + " cannot be written: " + why);
+        TextId::FileFailure, "The file " + quotedPath(path) + " cannot be written: " + why);
 }
 
 std::string systemReason(int error)

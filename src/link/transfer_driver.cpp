@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "link/transfer_driver.h"
+#include "model/text_ids.h"
 
 #include <span>
 
@@ -92,7 +93,7 @@ void TransferDriver::askUser()
     std::optional<StallCause> cause;
     if (const std::optional<int> address = exchange_.badChecksumAddress()) {
         const int block = (*address - CloneExchange::kStartAddress) / frame::kBlockLength + 1;
-        cause = StallCause { linktext::kBadChecksum,
+        cause = StallCause { TextId::BadChecksum,
             { std::to_string(block), std::to_string(*address) } };
     }
     const bool retry = delegate_.askRetry(cause);
@@ -107,7 +108,7 @@ void TransferDriver::reopenPort()
     std::vector<std::string> lines { opened.detail };
     if (!opened.hint.empty())
         lines.push_back(opened.hint);
-    delegate_.showMessage({ linktext::kPortNotOpened, lines, MessageIcon::Critical });
+    delegate_.showMessage({ TextId::PortNotOpened, lines, MessageIcon::Critical });
     portFailure_ = QString::fromStdString(opened.detail);
     // The failure is handled after the actions of the Retry answer.
     QTimer::singleShot(0, this, [this] {

@@ -135,7 +135,7 @@ TEST_F(DocFileCommands, OlderFormReadsItsRecordsFromTheCompanionFile)
     const DocumentSnapshot unchanged(lonely);
     const FileResult cut = openDocFile(lonely, path("old.dat"), "K-517");
     EXPECT_FALSE(cut.ok);
-    EXPECT_NE(cut.detail.find("cut short"), std::string::npos) << cut.detail;
+    EXPECT_NE(cut.detail.find("header announces"), std::string::npos) << cut.detail;
     EXPECT_TRUE(DocumentSnapshot(lonely) == unchanged);
     Document noChannels = source;
     noChannels.channels.clear();

@@ -112,7 +112,8 @@ TEST_F(ZrToolOutputs, AFileCutToItsHeaderIsRefusedNotOpenedEmpty)
     writeBytes(path("cut.dat"), { whole.begin(), whole.begin() + datafile::kHeaderSize });
     const ToolRun dumped = run({ "dump", path("cut.dat") });
     EXPECT_EQ(dumped.exitCode, 1);
-    EXPECT_NE(dumped.err.find("The file is cut short: it holds 0 of the 20 channel records"),
+    EXPECT_NE(dumped.err.find("The file is damaged: it holds 0 whole channel records where its "
+                              "header announces 20."),
         std::string::npos)
         << dumped.err;
     EXPECT_TRUE(dumped.out.empty());

@@ -7,6 +7,7 @@
 #include "files/whole_file.h"
 #include "model/fixed_text.h"
 #include "model/printable_text.h"
+#include "model/text_ids.h"
 #include "print/channel_list_print.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_folder.h"
@@ -23,19 +24,6 @@
 
 namespace
 {
-
-constexpr int kFileFailureTextId = 10013;
-constexpr int kCsvFilterTextId = 10105;
-constexpr int kPdfFilterTextId = 10106;
-constexpr int kImportTitleTextId = 10107;
-constexpr int kReplaceQuestionTextId = 10109;
-constexpr int kReplaceOneQuestionTextId = 10443;
-constexpr int kExportTitleTextId = 10114;
-constexpr int kNotChannelListTextId = 10115;
-constexpr int kImportDialogTextId = 10446;
-constexpr int kExportDialogTextId = 10447;
-constexpr int kPdfDialogTextId = 10448;
-constexpr int kOwnDataFileTextId = 10706;
 
 QString openWithDialog(
     QWidget* parent, const QString& title, const QString& folder, const QString& filter)
@@ -83,8 +71,9 @@ ChannelExchangeCommands::ChannelExchangeCommands(QWidget* window, ProgramContext
 
 void ChannelExchangeCommands::importCsv()
 {
-    const QString path = chooseOpenPath(window_, langText(context_.texts, kImportDialogTextId),
-        startFolder(context_.setup), filter(context_.texts, kCsvFilterTextId, "csv"));
+    const QString path
+        = chooseOpenPath(window_, langText(context_.texts, TextId::ImportChannelListDialog),
+            startFolder(context_.setup), filter(context_.texts, TextId::CsvFileFilter, "csv"));
     if (path.isEmpty())
         return;
     rememberFolderOf(context_.setup, path);
@@ -113,22 +102,23 @@ void ChannelExchangeCommands::importCsv()
     }
     if (const int replaced = channelsHoldingData(context_.document, imported); replaced > 0) {
         const QString question = QString::number(replaced) + " "
-            + langText(
-                context_.texts, replaced == 1 ? kReplaceOneQuestionTextId : kReplaceQuestionTextId);
+            + langText(context_.texts,
+                replaced == 1 ? TextId::ReplaceOneChannelQuestion
+                              : TextId::ReplaceChannelsQuestion);
         if (askUser(window_, context_.texts, question, QMessageBox::Warning,
                 QMessageBox::Ok | QMessageBox::Cancel)
             != QMessageBox::Ok)
             return;
     }
     applyImport(imported);
-    showReport(window_, langText(context_.texts, kImportTitleTextId),
+    showReport(window_, langText(context_.texts, TextId::ChannelListImport),
         QString::fromStdString(printableLines(imported.report.text())));
 }
 
 void ChannelExchangeCommands::refuseAsChannelList(const QString& path, const std::string& why)
 {
     tellUser(window_, context_.texts,
-        langText(context_.texts, kNotChannelListTextId) + "\n"
+        langText(context_.texts, TextId::NotAChannelList) + "\n"
             + QString::fromStdString(quotedPath(path) + ": " + printableText(why)),
         QMessageBox::Warning);
 }
@@ -138,7 +128,7 @@ bool ChannelExchangeCommands::refuseDataFileAsOutput(const QString& path)
     const Document& document = context_.document;
     if (document.docUntitled || !isSameFile(path, fileNameText(document.docPath)))
         return false;
-    tellUser(window_, context_.texts, langText(context_.texts, kOwnDataFileTextId),
+    tellUser(window_, context_.texts, langText(context_.texts, TextId::OwnDataFile),
         QMessageBox::Warning);
     return true;
 }
@@ -150,8 +140,9 @@ void ChannelExchangeCommands::applyImport(const CsvImport& imported)
 
 void ChannelExchangeCommands::exportCsv()
 {
-    const QString path = chooseSavePath(window_, langText(context_.texts, kExportDialogTextId),
-        startFolder(context_.setup), filter(context_.texts, kCsvFilterTextId, "csv"));
+    const QString path
+        = chooseSavePath(window_, langText(context_.texts, TextId::ExportChannelListDialog),
+            startFolder(context_.setup), filter(context_.texts, TextId::CsvFileFilter, "csv"));
     if (path.isEmpty())
         return;
     rememberFolderOf(context_.setup, path);
@@ -164,7 +155,7 @@ void ChannelExchangeCommands::exportCsv()
         reportFailure(QString::fromStdString(written.detail));
         return;
     }
-    showReport(window_, langText(context_.texts, kExportTitleTextId),
+    showReport(window_, langText(context_.texts, TextId::ChannelListExport),
         QString::fromStdString(printableLines(exported.reportText())));
 }
 
@@ -181,8 +172,8 @@ std::vector<int> ChannelExchangeCommands::viewChannels() const
 
 void ChannelExchangeCommands::exportPdf()
 {
-    const QString path = chooseSavePath(window_, langText(context_.texts, kPdfDialogTextId),
-        startFolder(context_.setup), filter(context_.texts, kPdfFilterTextId, "pdf"));
+    const QString path = chooseSavePath(window_, langText(context_.texts, TextId::ExportPdfDialog),
+        startFolder(context_.setup), filter(context_.texts, TextId::PdfFileFilter, "pdf"));
     if (path.isEmpty())
         return;
     rememberFolderOf(context_.setup, path);
@@ -218,7 +209,7 @@ void ChannelExchangeCommands::print()
 
 void ChannelExchangeCommands::reportFailure(const QString& detail)
 {
-    QString text = langText(context_.texts, kFileFailureTextId);
+    QString text = langText(context_.texts, TextId::FileFailure);
     if (!detail.isEmpty())
         text += "\n" + QString::fromStdString(printableText(detail.toStdString()));
     tellUser(window_, context_.texts, text, QMessageBox::Warning);

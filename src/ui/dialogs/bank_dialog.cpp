@@ -3,6 +3,7 @@
 
 #include "model/channel_label.h"
 #include "model/document.h"
+#include "model/text_ids.h"
 #include "ui/common/accessible_names.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_helpers.h"
@@ -18,9 +19,6 @@
 
 namespace
 {
-
-constexpr int kOkId = 101;
-constexpr int kCancelId = 102;
 
 QString itemOfChannel(int channelNumber)
 {
@@ -105,9 +103,9 @@ BankDialog::BankDialog(Document& document, const LanguageTexts& texts, QWidget* 
     moves->addStretch();
     grid->addLayout(moves, 1, 2);
 
-    auto* okButton = new QPushButton(langText(texts, kOkId));
+    auto* okButton = new QPushButton(langText(texts, TextId::Ok));
     okButton->setObjectName(QStringLiteral("CommandOK"));
-    auto* cancelButton = new QPushButton(langText(texts, kCancelId));
+    auto* cancelButton = new QPushButton(langText(texts, TextId::Cancel));
     cancelButton->setObjectName(QStringLiteral("CommandCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

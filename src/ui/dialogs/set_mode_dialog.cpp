@@ -4,6 +4,7 @@
 #include "files/language_texts.h"
 #include "model/document.h"
 #include "model/key_codes.h"
+#include "model/text_ids.h"
 #include "ui/common/accessible_names.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_helpers.h"
@@ -26,11 +27,6 @@
 
 namespace
 {
-
-constexpr int kTitleId = 1701;
-constexpr int kOkId = 101;
-constexpr int kCancelId = 102;
-constexpr int kProgramTitleId = 8900;
 
 QString comboName(int number)
 {
@@ -57,7 +53,7 @@ SetModeDialog::SetModeDialog(Document& document, const LanguageTexts& texts, QWi
     , document_(document)
     , texts_(texts)
 {
-    setWindowTitle(plainLangText(texts_, kTitleId));
+    setWindowTitle(plainLangText(texts_, TextId::SetModeTitle));
 
     auto* checksColumn = new QVBoxLayout;
     for (const OptionCheckControl& control : columnChecks())
@@ -81,10 +77,10 @@ SetModeDialog::SetModeDialog(Document& document, const LanguageTexts& texts, QWi
     rightColumn->addWidget(dtmfButton);
     rightColumn->addStretch();
 
-    auto* okButton = new QPushButton(langText(texts_, kOkId));
+    auto* okButton = new QPushButton(langText(texts_, TextId::Ok));
     okButton_ = okButton;
     okButton->setObjectName(QStringLiteral("CommandOK"));
-    auto* cancelButton = new QPushButton(langText(texts_, kCancelId));
+    auto* cancelButton = new QPushButton(langText(texts_, TextId::Cancel));
     cancelButton->setObjectName(QStringLiteral("CommandCancel"));
     connect(okButton, &QPushButton::clicked, this, &SetModeDialog::commit);
     connect(cancelButton, &QPushButton::clicked, this, &SetModeDialog::loadValues);
@@ -338,7 +334,7 @@ void SetModeDialog::pagerPicked(
         optionEdit_.*own = static_cast<int16_t>(position);
         return;
     }
-    QMessageBox::warning(this, plainLangText(texts_, kProgramTitleId),
+    QMessageBox::warning(this, plainLangText(texts_, TextId::ProgramTitle),
         QString::fromLatin1(option_ui::kPagerMessage), QMessageBox::Ok);
     loaded_ = false;
     showPosition(combo, optionEdit_.*own);

@@ -3,6 +3,7 @@
 
 #include "files/file_name.h"
 #include "files/setup_file.h"
+#include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/prompt_box.h"
 
@@ -19,8 +20,6 @@
 
 namespace
 {
-
-constexpr int kGoneTextId = 10030;
 
 std::string keyOf(int index)
 {
@@ -92,7 +91,7 @@ void RecentFiles::choose(const QString& path)
 {
     if (!isFile(path)) {
         remove(path);
-        tellUser(window_, texts_, langText(texts_, kGoneTextId) + "\n" + shown(path),
+        tellUser(window_, texts_, langText(texts_, TextId::RecentFileGone) + "\n" + shown(path),
             QMessageBox::Warning);
         return;
     }
