@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/startup.h"
 #include "files/data_folder.h"
+#include "files/file_name.h"
 #include "files/program_context.h"
 #include "files/program_name.h"
 #include "ui/commands/file_commands.h"
@@ -15,7 +16,9 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace
@@ -37,10 +40,31 @@ bool asksForNoWindow(int argc, char** argv)
     return false;
 }
 
+// What is left of the command line once Qt took its own options: each
+// argument as its bytes, so a file name in another code page opens.
+QStringList commandLine(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << fileNameText(argv[i]);
+    return arguments;
+}
+
+// Standard output is an output like any file: a full disk or a closed
+// stream is said, and the program ends with a failure.
+int checkedStandardOutput(int exitCode)
+{
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0)
+        return exitCode;
+    const int error = errno;
+    std::fprintf(stderr, "zrprog: standard output: %s\n", std::strerror(error != 0 ? error : EIO));
+    return 1;
+}
+
 int printAndQuit(const StartOptions& options)
 {
     std::fputs(options.output.toLocal8Bit().constData(), options.exitCode == 0 ? stdout : stderr);
-    return options.exitCode;
+    return checkedStandardOutput(options.exitCode);
 }
 
 void nameTheProgram()
@@ -70,7 +94,7 @@ int runWithoutWindow(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     nameTheProgram();
-    const StartOptions options = parseStartOptions(QCoreApplication::arguments());
+    const StartOptions options = parseStartOptions(commandLine(argc, argv));
     if (options.quit)
         return printAndQuit(options);
     const std::unique_ptr<ProgramContext> context = makeContext();
@@ -80,7 +104,7 @@ int runWithoutWindow(int argc, char** argv)
     std::string report;
     const bool complete = describeInstallation(*context, report);
     std::fputs(report.c_str(), stdout);
-    return complete ? 0 : 1;
+    return checkedStandardOutput(complete ? 0 : 1);
 }
 
 } // namespace
@@ -94,7 +118,7 @@ int main(int argc, char** argv)
     useVisibleCheckStyle();
     nameTheProgram();
     // Qt's own options (-platform, -style, ...) are gone from these.
-    const StartOptions options = parseStartOptions(QCoreApplication::arguments());
+    const StartOptions options = parseStartOptions(commandLine(argc, argv));
     if (options.quit)
         return printAndQuit(options);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));

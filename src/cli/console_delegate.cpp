@@ -38,11 +38,13 @@ void ConsoleDelegate::ended(bool success)
         std::cerr << label_ << (success ? ": done\n" : ": ended without success\n");
 }
 
-bool ConsoleDelegate::askRetry()
+bool ConsoleDelegate::askRetry(const std::optional<StallCause>& cause)
 {
     endProgressLine();
     std::cerr << "The radio does not answer. Check the cable and that the radio is in clone "
                  "mode.\n";
+    if (cause)
+        std::cerr << filledText(texts_.text(cause->textId), cause->arguments) << '\n';
     if (retriesLeft_ == 0)
         return false;
     --retriesLeft_;

@@ -2,6 +2,7 @@
 #include "cli/tool_command.h"
 
 #include "cli/commands.h"
+#include "cli/option_parser.h"
 
 #include <algorithm>
 #include <array>
@@ -69,6 +70,11 @@ std::span<const ToolCommand> toolCommands()
     return kCommands;
 }
 
+int outputFailureExitCode(const ToolArguments& args)
+{
+    return !args.empty() && args.front() == "diff" ? kExitUsage : kExitFailed;
+}
+
 int runTool(const ToolArguments& args, ToolContext& tool)
 {
     if (args.empty()) {
@@ -86,7 +92,7 @@ int runTool(const ToolArguments& args, ToolContext& tool)
     const auto command = std::find_if(kCommands.begin(), kCommands.end(),
         [&](const ToolCommand& candidate) { return candidate.name == args.front(); });
     if (command == kCommands.end()) {
-        tool.err << "zrtool: unknown command \"" << args.front() << "\"\n";
+        tool.err << "zrtool: unknown command " << quotedArgument(args.front()) << '\n';
         printOverview(tool.err);
         return kExitUsage;
     }

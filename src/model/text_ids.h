@@ -205,4 +205,13 @@ inline constexpr int FixFirstChoice = 11057;
 // Where a problem lies.
 inline constexpr int BankNumber = 11100;
 inline constexpr int PKeyNumber = 11101;
+
+// What happened to a file or a transfer, when it is more than it seems.
+inline constexpr int SettingsNotRead = 10700;
+inline constexpr int OutOfRangeNotice = 10701;
+inline constexpr int OutOfRangeLine = 10702;
+inline constexpr int ChannelFault = 10703;
+inline constexpr int PartlyWritten = 10704;
+inline constexpr int BadChecksum = 10705;
+inline constexpr int OwnDataFile = 10706;
 } // namespace TextId

@@ -212,28 +212,32 @@ TEST_F(ToolRadioCommands, ReadIntoAnUnwritablePathFailsBeforeTheTransfer)
 
 TEST_F(ToolRadioCommands, InterruptDuringAReadLeavesTheOutputFileUntouched)
 {
-    PtyRadio radio;
-    ASSERT_TRUE(radio.ready());
-    fillPattern(radio.radio().memory());
-    radio.radio().setAnswerFilter([](const Bytes& request, Bytes answer) {
-        if (request[0] == frame::kReadRequestMark && request[1] == 0x08 && request[2] == 0x00)
-            QTimer::singleShot(0, [] { ::raise(SIGINT); });
-        return answer;
-    });
-    QFile old(QString::fromStdString(path("r.dat")));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("the user's older file");
-    old.close();
-    testing::internal::CaptureStderr();
-    const int exitCode = runReadCommand({ "--port", radio.slavePath().toStdString(), "--out",
-        path("r.dat"), "--image", path("r.bin") });
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(exitCode, 0);
-    EXPECT_NE(err.find("stopped by a signal"), std::string::npos) << err;
-    EXPECT_EQ(fileBytes(path("r.dat")), "the user's older file");
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("r.bin"))));
-    const int framesAtStop = radio.radio().framesReceived();
-    EXPECT_LT(framesAtStop, 200);
+    // Ctrl+C, a kill, and the terminal closing under the tool.
+    for (const int signal : { SIGINT, SIGTERM, SIGHUP }) {
+        SCOPED_TRACE(signal);
+        PtyRadio radio;
+        ASSERT_TRUE(radio.ready());
+        fillPattern(radio.radio().memory());
+        radio.radio().setAnswerFilter([signal](const Bytes& request, Bytes answer) {
+            if (request[0] == frame::kReadRequestMark && request[1] == 0x08 && request[2] == 0x00)
+                QTimer::singleShot(0, [signal] { ::raise(signal); });
+            return answer;
+        });
+        QFile old(QString::fromStdString(path("r.dat")));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the user's older file");
+        old.close();
+        testing::internal::CaptureStderr();
+        const int exitCode = runReadCommand({ "--port", radio.slavePath().toStdString(), "--out",
+            path("r.dat"), "--image", path("r.bin") });
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(exitCode, 0);
+        EXPECT_NE(err.find("stopped by a signal"), std::string::npos) << err;
+        EXPECT_EQ(fileBytes(path("r.dat")), "the user's older file");
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(path("r.bin"))));
+        const int framesAtStop = radio.radio().framesReceived();
+        EXPECT_LT(framesAtStop, 200);
+    }
 }
 
 namespace

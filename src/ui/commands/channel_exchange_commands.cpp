@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/commands/channel_exchange_commands.h"
 
+#include "files/file_name.h"
 #include "files/program_context.h"
+#include "files/same_file.h"
 #include "files/whole_file.h"
 #include "model/fixed_text.h"
 #include "model/printable_text.h"
@@ -22,9 +24,6 @@
 
 namespace
 {
-
-// Far beyond any channel list; a bigger file is refused before it is read.
-constexpr qint64 kLargestCsvFile = 16 * 1024 * 1024;
 
 QString openWithDialog(
     QWidget* parent, const QString& title, const QString& folder, const QString& filter)
@@ -78,28 +77,27 @@ void ChannelExchangeCommands::importCsv()
     if (path.isEmpty())
         return;
     rememberFolderOf(context_.setup, path);
-    const FileBytes file = readFileStart(path, kLargestCsvFile + 1);
+    const FileBytes file = readFileStart(path, kLargestChannelList + 1);
     if (!file.result.ok) {
         reportFailure(QString::fromStdString(file.result.detail));
         return;
     }
-    const bool tooLarge = file.bytes.size() > kLargestCsvFile;
+    // Said before anything is asked: no placement makes it a channel list.
+    if (static_cast<std::size_t>(file.bytes.size()) > kLargestChannelList) {
+        refuseAsChannelList(path, channelListTooLarge());
+        return;
+    }
     const std::string_view text(
-        file.bytes.constData(), static_cast<std::size_t>(tooLarge ? 0 : file.bytes.size()));
+        file.bytes.constData(), static_cast<std::size_t>(file.bytes.size()));
     const int current = context_.document.editing.currentChannel;
     const auto options = choosePlacement(window_,
         current >= channel::kFirst && current <= channel::kLastNormal ? current : 1,
         channelCsvCountsFromZero(text));
     if (!options)
         return;
-    const CsvImport imported = tooLarge
-        ? CsvImport { false, "The file is larger than 16 MB.", {}, {} }
-        : readChannelCsv(text, context_.document, *options);
+    const CsvImport imported = readChannelCsv(text, context_.document, *options);
     if (!imported.ok) {
-        tellUser(window_, context_.texts,
-            langText(context_.texts, TextId::NotAChannelList) + "\n"
-                + QString::fromStdString(quotedPath(path) + ": " + imported.error),
-            QMessageBox::Warning);
+        refuseAsChannelList(path, imported.error);
         return;
     }
     if (const int replaced = channelsHoldingData(context_.document, imported); replaced > 0) {
@@ -117,6 +115,24 @@ void ChannelExchangeCommands::importCsv()
         QString::fromStdString(printableLines(imported.report.text())));
 }
 
+void ChannelExchangeCommands::refuseAsChannelList(const QString& path, const std::string& why)
+{
+    tellUser(window_, context_.texts,
+        langText(context_.texts, TextId::NotAChannelList) + "\n"
+            + QString::fromStdString(quotedPath(path) + ": " + printableText(why)),
+        QMessageBox::Warning);
+}
+
+bool ChannelExchangeCommands::refuseDataFileAsOutput(const QString& path)
+{
+    const Document& document = context_.document;
+    if (document.docUntitled || !isSameFile(path, fileNameText(document.docPath)))
+        return false;
+    tellUser(window_, context_.texts, langText(context_.texts, TextId::OwnDataFile),
+        QMessageBox::Warning);
+    return true;
+}
+
 void ChannelExchangeCommands::applyImport(const CsvImport& imported)
 {
     asOneStep([&] { storeImportedChannels(context_.document, imported); });
@@ -130,6 +146,8 @@ void ChannelExchangeCommands::exportCsv()
     if (path.isEmpty())
         return;
     rememberFolderOf(context_.setup, path);
+    if (refuseDataFileAsOutput(path))
+        return;
     const CsvExport exported = writeChannelCsv(context_.document, false);
     const FileResult written = writeWholeFile(path,
         std::span(reinterpret_cast<const uint8_t*>(exported.text.data()), exported.text.size()));
@@ -159,8 +177,11 @@ void ChannelExchangeCommands::exportPdf()
     if (path.isEmpty())
         return;
     rememberFolderOf(context_.setup, path);
+    if (refuseDataFileAsOutput(path))
+        return;
     const Document& document = context_.document;
-    const ChannelListTitle title { QString::fromStdString(fileNameOfPath(document.docPath)),
+    const ChannelListTitle title { QString::fromStdString(
+                                       printableText(fileNameOfPath(document.docPath))),
         QString::fromLatin1(cleanText(document.radio.ModelName)),
         QDate::currentDate().toString(Qt::ISODate) };
     // US Letter where the user's locale measures in inches.
@@ -178,7 +199,8 @@ void ChannelExchangeCommands::print()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const Document& document = context_.document;
-    const ChannelListTitle title { QString::fromStdString(fileNameOfPath(document.docPath)),
+    const ChannelListTitle title { QString::fromStdString(
+                                       printableText(fileNameOfPath(document.docPath))),
         QString::fromLatin1(cleanText(document.radio.ModelName)),
         QDate::currentDate().toString(Qt::ISODate) };
     if (printChannelList(printer, document, context_.texts, viewChannels(), title) == 0)

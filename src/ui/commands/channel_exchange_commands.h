@@ -41,6 +41,11 @@ public:
     void print();
 
 private:
+    // True (said) when `path` is the data file the document was opened from:
+    // a channel list or a PDF written there would replace it.
+    bool refuseDataFileAsOutput(const QString& path);
+    // Says that the file at `path` is no channel list, and why.
+    void refuseAsChannelList(const QString& path, const std::string& why);
     // The one place an import changes the document.
     void applyImport(const CsvImport& imported);
     std::vector<int> viewChannels() const;

@@ -4,6 +4,7 @@
 #include "files/doc_file.h"
 #include "files/program_context.h"
 #include "model/channel_edit.h"
+#include "model/printable_text.h"
 #include "model/text_ids.h"
 #include "ui/commands/action_set.h"
 #include "ui/commands/channel_exchange_commands.h"
@@ -176,10 +177,21 @@ void MainWindow::buildStatusBar()
     bar->setSizeGripEnabled(true);
     auto* status = new QLabel(QStringLiteral("Status"), bar);
     status->setObjectName("StatusText");
-    // A factory defaults file that loaded with a flaw says so here, once.
+    // A factory defaults file that loaded with a flaw, and a settings file
+    // that could not be read, say so here, once.
+    QStringList notices;
+    QStringList details;
     if (context_.startupNoticeId != 0) {
-        status->setText(langText(context_.texts, context_.startupNoticeId));
-        status->setToolTip(QString::fromStdString(context_.startupNoticeDetail));
+        notices << langText(context_.texts, context_.startupNoticeId);
+        details << QString::fromStdString(context_.startupNoticeDetail);
+    }
+    if (const std::string& problem = context_.setup.loadProblem(); !problem.empty()) {
+        notices << langText(context_.texts, TextId::SettingsNotRead);
+        details << QString::fromStdString(printableText(problem));
+    }
+    if (!notices.isEmpty()) {
+        status->setText(notices.join(QLatin1Char(' ')));
+        status->setToolTip(details.join(QLatin1Char('\n')));
     }
     bar->addWidget(status, 1);
     dateLabel_ = new QLabel(bar);
@@ -243,10 +255,11 @@ void MainWindow::showModifiedMark()
 void MainWindow::showTitle()
 {
     const Document& document = context_.document;
-    const std::string caption = mainWindowCaption(
-        plainLangText(context_.texts, TextId::ProgramTitle).toStdString(), document.radio.ModelName,
-        document.radio.BandText, context_.texts.text(TextId::FileWord), document.docPath);
-    // "[*]" is where the desktop shows its mark of unsaved changes; one in
+    const std::string caption
+        = mainWindowCaption(plainLangText(context_.texts, TextId::ProgramTitle).toStdString(),
+            document.radio.ModelName, document.radio.BandText,
+            context_.texts.text(TextId::FileWord), printableText(document.docPath));
+    // "[*]"" is where the desktop shows its mark of unsaved changes; one in
     // the file path is doubled so that it shows as it is.
     QString title = QString::fromStdString(caption);
     title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
