@@ -21,8 +21,10 @@ constexpr std::array kCommands {
         "write the factory defaults file from the built-in defaults", makeDefaultsCommand },
     ToolCommand { "read", "--port PORT --out FILE.dat [--image RAW.bin]",
         "read the radio on PORT (a device path or \"demo\") into a data file", readCommand },
-    ToolCommand { "write", "--port PORT FILE.dat",
-        "write a data file to the radio on PORT (a device path or \"demo\")", writeCommand },
+    ToolCommand { "write", "--port PORT FILE.dat [--verify]",
+        "write a data file to the radio on PORT (a device path or \"demo\"); --verify reads "
+        "it back and compares",
+        writeCommand },
     ToolCommand { "import-csv",
         "IN.csv OUT.dat [--into BASE.dat] [--first N | --by-location [--all]]",
         "make memory channels (--all: also the PMS limits, VFO, Home and P channels) from a "
