@@ -23,18 +23,13 @@ namespace
 
 constexpr char kDesktopId[] = "io.github.zrprog.ZrProg";
 
-// The options that answer without opening a window, so they work without a display.
-bool asksForNoWindow(int argc, char** argv)
+// The command line as the application object will see it, before there is one.
+QStringList argumentsOf(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray argument(argv[i]);
-        for (const char* option :
-            { "-h", "--help", "--help-all", "-v", "--version", "--self-check" }) {
-            if (argument == option)
-                return true;
-        }
-    }
-    return false;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 int printAndQuit(const StartOptions& options)
@@ -70,7 +65,9 @@ int runWithoutWindow(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     nameTheProgram();
-    const StartOptions options = parseStartOptions(QCoreApplication::arguments());
+    // No widget application has taken the toolkit's options out.
+    const StartOptions options
+        = parseStartOptions(withoutToolkitOptions(QCoreApplication::arguments()));
     if (options.quit)
         return printAndQuit(options);
     const std::unique_ptr<ProgramContext> context = makeContext();
@@ -87,7 +84,8 @@ int runWithoutWindow(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    if (asksForNoWindow(argc, argv))
+    // Help, version, the self-check and a wrong command line need no display.
+    if (answersWithoutWindow(argumentsOf(argc, argv)))
         return runWithoutWindow(argc, argv);
 
     QApplication application(argc, argv);
