@@ -202,20 +202,28 @@ void FrmMain::restorePlacement()
 {
     placement::moveFromOldStore(
         context_.setup, plainLangText(context_.texts, LanguageTexts::kProgramTitle));
-    const QRect stored = placement::restore(context_.setup);
-    move(stored.topLeft());
-    resize(stored.size());
-    if (placement::isFirstRun(context_.setup))
-        firstRunArea_ = stored;
+    // The first size already leaves room for the frame: a desktop that never
+    // tells its size (Wayland sends no move event) still shows the whole window.
+    const placement::Restored restored
+        = placement::restore(context_.setup, placement::expectedFrame(*this), minimumSize());
+    if (placement::placesWindows())
+        move(restored.placement.topLeft());
+    resize(restored.placement.size());
+    if (restored.fillScreen) {
+        // Only the desktop knows where its panels are and can fill the rest.
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (placement::isFirstRun(context_.setup)) {
+        firstRun_ = FirstRun { placement::firstRunArea(), restored.placement.size() };
+    }
 }
 
 void FrmMain::fitFirstRunFrame()
 {
-    if (!firstRunArea_)
+    if (!firstRun_)
         return;
     // A window already given another size (by the desktop or the user) keeps it.
-    if (size() != firstRunArea_->size() || placement::fitFrameTo(*this, *firstRunArea_))
-        firstRunArea_.reset();
+    if (size() != firstRun_->size || placement::fitFrameTo(*this, firstRun_->area))
+        firstRun_.reset();
 }
 
 void FrmMain::showEvent(QShowEvent* event)
@@ -224,8 +232,8 @@ void FrmMain::showEvent(QShowEvent* event)
     fitFirstRunFrame();
     // A desktop that never tells the frame's size leaves the window as it is,
     // and a move the user makes later is never undone.
-    if (firstRunArea_)
-        QTimer::singleShot(kFrameWaitMilliseconds, this, [this] { firstRunArea_.reset(); });
+    if (firstRun_)
+        QTimer::singleShot(kFrameWaitMilliseconds, this, [this] { firstRun_.reset(); });
 }
 
 void FrmMain::moveEvent(QMoveEvent* event)

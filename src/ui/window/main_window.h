@@ -93,7 +93,12 @@ private:
     QLabel* dateLabel_ = nullptr;
     QLabel* timeLabel_ = nullptr;
     QTimer* clock_ = nullptr;
-    // The first start fills this area with the whole window, frame and all,
-    // once the desktop has told how large the frame is.
-    std::optional<QRect> firstRunArea_;
+    // The first start fills the available area with the whole window, frame
+    // and all, once the desktop has told how large the frame is, unless the
+    // window no longer has the size it was first given.
+    struct FirstRun {
+        QRect area;
+        QSize size;
+    };
+    std::optional<FirstRun> firstRun_;
 };
