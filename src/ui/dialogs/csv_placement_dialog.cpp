@@ -3,6 +3,7 @@
 
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_helpers.h"
+#include "ui/common/keyboard_access.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -71,6 +72,7 @@ CsvPlacementDialog::CsvPlacementDialog(
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(buttons);
+    prepareForKeyboard(this);
 }
 
 CsvImportOptions CsvPlacementDialog::options() const

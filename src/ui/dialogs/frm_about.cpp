@@ -2,6 +2,7 @@
 #include "ui/dialogs/frm_about.h"
 
 #include "ui/common/caption_loader.h"
+#include "ui/common/keyboard_access.h"
 #include "ui/dialogs/system_info_dialog.h"
 
 #include <QApplication>
@@ -120,4 +121,5 @@ FrmAbout::FrmAbout(const LanguageTexts& texts, QWidget* parent)
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
     title->setFont(titleFont);
+    prepareForKeyboard(this);
 }

@@ -10,6 +10,7 @@
 #include "ui/commands/radio_commands.h"
 #include "ui/commands/transfer_run.h"
 #include "ui/common/caption_loader.h"
+#include "ui/common/keyboard_access.h"
 #include "ui/dialogs/frm_changes.h"
 
 #include <QDialogButtonBox>
@@ -96,6 +97,7 @@ FrmBackups::FrmBackups(ProgramContext& context, BackupStore store, Host host, QW
     connect(table_, &QTableWidget::cellDoubleClicked, this, &FrmBackups::openSelected);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     reload();
+    prepareForKeyboard(this);
 }
 
 void FrmBackups::reload()

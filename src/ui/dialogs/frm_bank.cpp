@@ -6,6 +6,7 @@
 #include "ui/common/accessible_names.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_helpers.h"
+#include "ui/common/keyboard_access.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,6 +22,8 @@ namespace
 
 constexpr int kOkId = 101;
 constexpr int kCancelId = 102;
+constexpr int kAddToBankId = 10803;
+constexpr int kRemoveFromBankId = 10804;
 
 QString itemOfChannel(int channelNumber)
 {
@@ -98,6 +101,12 @@ FrmBank::FrmBank(Document& document, const LanguageTexts& texts, QWidget* parent
     intoBank->setObjectName(QStringLiteral("CommandL"));
     auto* outOfBank = new QPushButton(QStringLiteral(">>"));
     outOfBank->setObjectName(QStringLiteral("CommandR"));
+    // The arrows say nothing read out: their names and tips say what they do.
+    for (const auto& [button, textId] :
+        { std::pair { intoBank, kAddToBankId }, std::pair { outOfBank, kRemoveFromBankId } }) {
+        button->setAccessibleName(plainLangText(texts, textId));
+        button->setToolTip(plainLangText(texts, textId));
+    }
     auto* moves = new QVBoxLayout;
     moves->addStretch();
     moves->addWidget(intoBank);
@@ -126,6 +135,7 @@ FrmBank::FrmBank(Document& document, const LanguageTexts& texts, QWidget* parent
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     nameControlsForAssistiveTools(this);
+    prepareForKeyboard(this);
 
     connect(banks_, &QListWidget::currentRowChanged, this, &FrmBank::showBank);
     connect(intoBank, &QPushButton::clicked, this, &FrmBank::moveIntoBank);

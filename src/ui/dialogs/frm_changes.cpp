@@ -5,6 +5,7 @@
 #include "files/program_context.h"
 #include "files/write_baseline.h"
 #include "ui/common/caption_loader.h"
+#include "ui/common/keyboard_access.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -107,6 +108,7 @@ FrmChanges::FrmChanges(const LanguageTexts& texts, const QString& intro,
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
+    prepareForKeyboard(this);
 }
 
 void FrmChanges::fill(const LanguageTexts& texts, const DocumentChanges& changes)

@@ -6,6 +6,7 @@
 #include "link/transfer_types.h"
 #include "ui/common/accessible_names.h"
 #include "ui/common/caption_loader.h"
+#include "ui/common/keyboard_access.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -59,6 +60,7 @@ FrmComSet::FrmComSet(ProgramContext& context, PortLister listPorts, QWidget* par
     layout->addWidget(buttons);
     loadFormCaptions(this, context_.texts);
     nameControlsForAssistiveTools(this);
+    prepareForKeyboard(this);
 
     fill(context_.document.comPortName);
     refreshTimer_.setInterval(kRefreshMilliseconds);

@@ -2,6 +2,7 @@
 #include "ui/dialogs/frm_progress.h"
 
 #include "ui/common/caption_loader.h"
+#include "ui/common/keyboard_access.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -55,6 +56,7 @@ FrmProgress::FrmProgress(TransferMode mode, const LanguageTexts& texts, QWidget*
     layout->setColumnStretch(0, 1);
     loadFormCaptions(this, texts);
     setProgressValue(0);
+    prepareForKeyboard(this);
 }
 
 void FrmProgress::setProgressValue(int percent)

@@ -2,6 +2,7 @@
 #include "ui/dialogs/report_dialog.h"
 
 #include "ui/common/caption_loader.h"
+#include "ui/common/keyboard_access.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -48,6 +49,7 @@ ReportDialog::ReportDialog(
     layout->addWidget(text_);
     layout->addWidget(buttons);
     resize(kReportSize);
+    prepareForKeyboard(this);
 }
 
 QString ReportDialog::reportText() const

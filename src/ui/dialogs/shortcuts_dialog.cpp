@@ -2,6 +2,7 @@
 #include "ui/dialogs/shortcuts_dialog.h"
 
 #include "ui/common/caption_loader.h"
+#include "ui/common/keyboard_access.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -84,4 +85,5 @@ ShortcutsDialog::ShortcutsDialog(
     column->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     resize(520, 480);
+    prepareForKeyboard(this);
 }

@@ -3,6 +3,7 @@
 
 #include "ui/common/accessible_names.h"
 #include "ui/common/caption_loader.h"
+#include "ui/common/keyboard_access.h"
 
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
@@ -64,4 +65,5 @@ SystemInfoDialog::SystemInfoDialog(const LanguageTexts& texts, QWidget* parent)
     layout->addWidget(view);
     layout->addWidget(buttons);
     nameControlsForAssistiveTools(this);
+    prepareForKeyboard(this);
 }

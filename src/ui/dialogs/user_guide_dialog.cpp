@@ -4,6 +4,7 @@
 #include "files/user_guide.h"
 #include "files/whole_file.h"
 #include "ui/common/caption_loader.h"
+#include "ui/common/keyboard_access.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -65,6 +66,7 @@ UserGuideDialog::UserGuideDialog(
             + QString::fromStdString(quotedPath(readmePath)));
     }
     resize(720, 560);
+    prepareForKeyboard(this);
 }
 
 bool UserGuideDialog::findText(const QString& text)

@@ -31,6 +31,8 @@ constexpr std::array<ChannelField, kLastFieldColumn> kCommitOrder
           ChannelField::WN, ChannelField::Step, ChannelField::SQLType, ChannelField::Banks };
 
 constexpr int kNameLength = channel::kNameLength;
+// "%1, channel %2": an open editor's name for assistive tools.
+constexpr int kEditorNameTextId = 10805;
 
 bool isTextField(ChannelField field)
 {
@@ -208,6 +210,11 @@ void CellEditors::placeAndFill(ChannelField field)
                 document_.head.banks.contains(row, bank) ? Qt::Checked : Qt::Unchecked);
     }
     suppressed_ = false;
+    // Read out alone, the editor says what it edits: "Receive (MHz), channel 4".
+    widget->setAccessibleName(
+        plainLangText(texts_, kEditorNameTextId)
+            .arg(plainLangText(texts_, columnHeaderTextId(static_cast<int>(field))),
+                grid_.model()->headerData(row - 1, Qt::Vertical).toString()));
     widget->show();
     widget->raise();
     widget->setFocus(Qt::OtherFocusReason);

@@ -130,6 +130,8 @@ void FrmMain::buildCentralArea()
     column->addWidget(findBar_);
     grid_ = new ChannelGrid(context_.document, context_.texts, central);
     grid_->setObjectName("MSFlexGrid1");
+    // Tab leaves the grid for the view buttons; the arrows move between cells.
+    grid_->setTabKeyNavigation(false);
     column->addWidget(grid_, 1);
     installColumnMenu(*grid_);
     editors_ = new CellEditors(*grid_, context_.document, *history_, context_.texts);
@@ -146,8 +148,14 @@ void FrmMain::buildCentralArea()
         button->setGeometry(twipsToPixels(layout::viewButtonLeft(view)),
             twipsToPixels(layout::kViewButtonTop), twipsToPixels(layout::kViewButtonWidth),
             twipsToPixels(layout::kViewButtonHeight));
-        button->setFocusPolicy(Qt::NoFocus);
+        // One group: Tab reaches the current view's button, the arrows move
+        // within the group, and the checked button shows (and tells assistive
+        // tools) which view the grid shows.
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        button->setFocusPolicy(Qt::StrongFocus);
         connect(button, &QPushButton::clicked, this, [this, view] { showChannelView(view, true); });
+        viewButtons_[static_cast<std::size_t>(view)] = button;
     }
     column->addWidget(strip);
     setCentralWidget(central);
@@ -263,6 +271,7 @@ void FrmMain::reShowListByData()
     setWindowTitle(title + QLatin1String("[*]"));
     showModifiedMark();
     grid_->reShowListByData();
+    showViewButtons();
 }
 
 void FrmMain::showChannelView(int view, bool closeEditor)
@@ -271,6 +280,14 @@ void FrmMain::showChannelView(int view, bool closeEditor)
         editors_->setEditOver();
     context_.document.editing.channelView = view;
     grid_->showEditChType();
+    showViewButtons();
+}
+
+void FrmMain::showViewButtons()
+{
+    const auto current = static_cast<std::size_t>(context_.document.editing.channelView);
+    if (current < viewButtons_.size())
+        viewButtons_[current]->setChecked(true);
 }
 
 void FrmMain::showNotices(const EditNotices& notices)

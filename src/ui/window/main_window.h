@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/channel_view.h"
 #include "model/edit_notice.h"
 #include "ui/grid/grid_column_widths.h"
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -20,6 +22,7 @@ class FindCommands;
 class QAction;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QTimer;
 class RecentFiles;
 class QToolBar;
@@ -69,6 +72,8 @@ private:
     void buildCentralArea();
     void buildStatusBar();
     void restorePlacement();
+    // Checks the view button of the grid's current view.
+    void showViewButtons();
     void fitFirstRunFrame();
     // The mark of unsaved changes in the title.
     void showModifiedMark();
@@ -90,6 +95,7 @@ private:
     RecentFiles* recentFiles_ = nullptr;
     std::unique_ptr<ChannelExchangeCommands> exchangeCommands_;
     QToolBar* toolBar_ = nullptr;
+    std::array<QPushButton*, kChannelViewCount> viewButtons_ {};
     QLabel* dateLabel_ = nullptr;
     QLabel* timeLabel_ = nullptr;
     QTimer* clock_ = nullptr;

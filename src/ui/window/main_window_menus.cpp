@@ -140,8 +140,9 @@ void FrmMain::buildMenus()
     file->addSeparator()->setObjectName("mnuFileBarExchange");
     addExchangeMenuItems(file);
     file->addSeparator()->setObjectName("mnuFileBar0");
-    connect(addMenuItem(file, "mnuFileExit", 1006, QKeySequence::Quit), &QAction::triggered, this,
-        &QWidget::close);
+    // Not QKeySequence::Quit: some platform themes give it no key at all.
+    connect(addMenuItem(file, "mnuFileExit", 1006, QKeySequence(Qt::CTRL | Qt::Key_Q)),
+        &QAction::triggered, this, &QWidget::close);
 
     QMenu* edit = addSubmenu(nullptr, "mnuEdit", 1010);
     editCommands_->buildMenu(edit);
