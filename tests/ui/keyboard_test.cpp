@@ -101,8 +101,8 @@ QStringList walkWithTab(QWidget* window, bool backwards)
         if (!before)
             return { "no control has the focus" };
         reached.insert(before);
-        QTest::keyClick(
-            QApplication::focusWidget(), Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+            backwards ? Qt::ShiftModifier : Qt::NoModifier);
         QWidget* after = controlOf(QApplication::focusWidget());
         if (after == before && controls.size() > 1) {
             faults << "Tab stays in " + describe(before);
