@@ -5,6 +5,7 @@
 #include "ui/commands/document_history.h"
 #include "ui/grid/cell_editors.h"
 #include "ui/grid/channel_grid.h"
+#include "ui/grid/channel_grid_model.h"
 #include "ui/window/main_window.h"
 
 #include <QApplication>
@@ -111,7 +112,7 @@ void fillEveryChannel(Document& document)
 struct Fixture {
     QTemporaryDir settings;
     ProgramContext context;
-    FrmMain window;
+    MainWindow window;
 
     Fixture()
         : context(
@@ -141,12 +142,14 @@ Fixture& fixture()
 }
 
 // Alternates every channel's name, so that each full refresh has every
-// row to redraw, as after opening another file.
-void changeEveryName(Document& document, bool toggle)
+// row to redraw, as after opening another file, and tells the grid that the
+// whole document changed.
+void changeEveryName(Fixture& f, bool toggle)
 {
-    for (FreData& record : document.channels.inUse()) {
+    for (FreData& record : f.context.document.channels.inUse()) {
         record.Name[channel::kNameLength - 1] = toggle ? '*' : ' ';
     }
+    f.window.grid().gridModel().showChange(DocumentChange::wholeDocument());
 }
 
 // CPU time of this process in nanoseconds: the machine may be shared, and
@@ -208,8 +211,7 @@ BENCHMARK(BM_BareRepaint)->Unit(benchmark::kMillisecond);
 void BM_FullRefresh(benchmark::State& state)
 {
     measureAgainstBareRepaint(state, [](Fixture& f, std::int64_t round) {
-        changeEveryName(f.context.document, round % 2 == 0);
-        f.window.reShowListByData();
+        changeEveryName(f, round % 2 == 0);
         QApplication::processEvents(); // the one repaint
     });
 }
@@ -218,17 +220,17 @@ BENCHMARK(BM_FullRefresh)->Unit(benchmark::kMillisecond);
 void BM_ViewSwitch(benchmark::State& state)
 {
     measureAgainstBareRepaint(state, [](Fixture& f, std::int64_t round) {
-        f.window.showChannelView(round % 2 == 0 ? 1 : 0, true);
+        f.window.showChannelView(round % 2 == 0 ? ChannelView::Pms : ChannelView::Normal, true);
         QApplication::processEvents();
     });
-    fixture().window.showChannelView(0, true);
+    fixture().window.showChannelView(ChannelView::Normal, true);
 }
 BENCHMARK(BM_ViewSwitch)->Unit(benchmark::kMillisecond);
 
 void BM_SingleCellCommit(benchmark::State& state)
 {
     Fixture& f = fixture();
-    f.window.showChannelView(0, true);
+    f.window.showChannelView(ChannelView::Normal, true);
     auto* offset = qobject_cast<QLineEdit*>(f.window.editors().editor(ChannelField::Shift));
     measureAgainstBareRepaint(state, [offset](Fixture& f, std::int64_t round) {
         f.window.grid().setCurrentGridCell(7, static_cast<int>(ChannelField::Shift));
@@ -245,12 +247,11 @@ BENCHMARK(BM_SingleCellCommit)->Unit(benchmark::kMillisecond);
 // so every round moves every channel.
 void BM_SortAllChannels(benchmark::State& state)
 {
-    fixture().window.showChannelView(0, true);
+    fixture().window.showChannelView(ChannelView::Normal, true);
     measureAgainstBareRepaint(state, [](Fixture& f, std::int64_t round) {
         const SortRule rule { SortKey::Frequency, round % 2 == 0, false };
         f.window.history().record(QStringLiteral("sort"),
             [&] { sortChannels(f.context.document, allMemoryRows(), rule); });
-        f.window.grid().reShowListByData();
         QApplication::processEvents();
     });
 }
@@ -269,7 +270,7 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons b
 // move_ms one pointer move of the drag.
 void BM_DragFiftyRowsToTheBottom(benchmark::State& state)
 {
-    fixture().window.showChannelView(0, true);
+    fixture().window.showChannelView(ChannelView::Normal, true);
     bool everyDropMoved = true;
     std::int64_t dropNs = 0;
     std::int64_t moveNs = 0;
@@ -351,14 +352,12 @@ void BM_RefreshMemory(benchmark::State& state)
     for (auto _ : state) {
         // Warm up once, so that caches filled by the first paints are not counted.
         for (int i = 0; i < 50; ++i) {
-            changeEveryName(f.context.document, i % 2 == 0);
-            f.window.reShowListByData();
+            changeEveryName(f, i % 2 == 0);
             QApplication::processEvents();
         }
         const double before = residentKb();
         for (int i = 0; i < kRefreshes; ++i) {
-            changeEveryName(f.context.document, i % 2 == 0);
-            f.window.reShowListByData();
+            changeEveryName(f, i % 2 == 0);
             QApplication::processEvents();
         }
         const double after = residentKb();
@@ -376,12 +375,12 @@ void BM_ViewSwitchMemory(benchmark::State& state)
     Fixture& f = fixture();
     for (auto _ : state) {
         for (int i = 0; i < 20; ++i) {
-            f.window.showChannelView(i % 2, true);
+            f.window.showChannelView(static_cast<ChannelView>(i % 2), true);
             QApplication::processEvents();
         }
         const double before = residentKb();
         for (int i = 0; i < kSwitches; ++i) {
-            f.window.showChannelView(i % 2, true);
+            f.window.showChannelView(static_cast<ChannelView>(i % 2), true);
             QApplication::processEvents();
         }
         const double after = residentKb();
@@ -389,7 +388,7 @@ void BM_ViewSwitchMemory(benchmark::State& state)
         state.counters["rss_after_kb"] = after;
         state.counters["growth_kb"] = after - before;
     }
-    f.window.showChannelView(0, true);
+    f.window.showChannelView(ChannelView::Normal, true);
 }
 BENCHMARK(BM_ViewSwitchMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     // No application display name: the desktop would append it to the main
     // window's title, which already starts with the program title.
 
-    FrmMain window(*context);
+    MainWindow window(*context);
     // Neither the port check nor the icon (the window manager's, not drawn
     // by the window) is needed for the first picture, and both take a while:
     // asking the system for its ports, and the icon theme.

@@ -4,7 +4,7 @@
 #include "codec/image_bytes.h"
 #include "codec/image_layout.h"
 
-void setCommDataByBank(BankTable& banks, RadioImage& image)
+void encodeBanks(BankTable& banks, RadioImage& image)
 {
     ImageWriter out(image);
     for (int bank = 1; bank <= BankTable::kBankCount; ++bank) {
@@ -18,7 +18,7 @@ void setCommDataByBank(BankTable& banks, RadioImage& image)
     }
 }
 
-void setBankByCommData(const RadioImage& image, BankTable& banks)
+void decodeBanks(const RadioImage& image, BankTable& banks)
 {
     const ImageBytes bytes = image.bytes();
     banks.clear();

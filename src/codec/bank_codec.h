@@ -6,8 +6,8 @@
 
 // Sets each member's bit in its bank's bit map. Members above 220 cannot be
 // in a bank; they are dropped from the table first.
-void setCommDataByBank(BankTable& banks, RadioImage& image);
+void encodeBanks(BankTable& banks, RadioImage& image);
 
 // Replaces the banks with the image's bit maps: each bank compact, members
 // in ascending channel order.
-void setBankByCommData(const RadioImage& image, BankTable& banks);
+void decodeBanks(const RadioImage& image, BankTable& banks);

@@ -142,7 +142,7 @@ void appendStandBy(const FreData& standBy, int number, int key, ChannelTable& ch
 
 } // namespace
 
-bool setCommDataByFrequency(
+bool encodeChannels(
     const ChannelTable& channels, int radioVariant, RadioImage& image, MessageSink& messages)
 {
     ImageWriter out(image);
@@ -156,7 +156,7 @@ bool setCommDataByFrequency(
     return true;
 }
 
-void setFrequencyByCommData(const RadioImage& image, int radioVariant, const OptionData& options,
+void decodeChannels(const RadioImage& image, int radioVariant, const OptionData& options,
     const std::array<FreData, kPKeyCount>& pKeyStore, ChannelTable& channels)
 {
     const ImageBytes bytes = image.bytes();

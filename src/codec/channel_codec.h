@@ -17,11 +17,11 @@ inline constexpr std::string_view kChannelEncodeError = "SetCommDataByFrequencyE
 // (channels 1-220) its name. Stops at the first value that does not fit a
 // byte, reports kChannelEncodeError and returns false; the bytes already
 // written stay. `radioVariant` 3 and 4 count offsets in 25 kHz, others in 50 kHz.
-bool setCommDataByFrequency(
+bool encodeChannels(
     const ChannelTable& channels, int radioVariant, RadioImage& image, MessageSink& messages);
 
 // Replaces the table with the programmed channels of the image, in channel
 // order. P-key records whose key is not in frequency mode come from
 // `pKeyStore` instead of the image. Never fails, whatever the bytes.
-void setFrequencyByCommData(const RadioImage& image, int radioVariant, const OptionData& options,
+void decodeChannels(const RadioImage& image, int radioVariant, const OptionData& options,
     const std::array<FreData, kPKeyCount>& pKeyStore, ChannelTable& channels);

@@ -117,7 +117,7 @@ void writeDtmfMemories(const OptionData& options, ImageWriter& out)
 
 } // namespace
 
-bool setCommDataByOption(
+bool encodeOptions(
     const OptionData& options, int radioVariant, RadioImage& image, MessageSink& messages)
 {
     ImageWriter out(image);
@@ -133,7 +133,7 @@ bool setCommDataByOption(
     return false;
 }
 
-void setOptionByCommData(const RadioImage& image, OptionData& options)
+void decodeOptions(const RadioImage& image, OptionData& options)
 {
     const ImageBytes bytes = image.bytes();
     for (const NumericField& field : kNumericFields)

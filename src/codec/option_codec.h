@@ -15,9 +15,9 @@ inline constexpr std::string_view kOptionEncodeError = "SetCommDataByOptionError
 // the scramble flag and any P-key menu code of it go out as 0 (the record
 // keeps its values). Stops at the first value that does not fit a byte,
 // reports kOptionEncodeError and returns false.
-bool setCommDataByOption(
+bool encodeOptions(
     const OptionData& options, int radioVariant, RadioImage& image, MessageSink& messages);
 
 // Replaces the option fields the image holds; the reserved fields stay.
 // Never fails: each byte is stored unchanged.
-void setOptionByCommData(const RadioImage& image, OptionData& options);
+void decodeOptions(const RadioImage& image, OptionData& options);

@@ -9,17 +9,17 @@
 bool buildImage(Document& document, RadioImage& image, MessageSink& messages)
 {
     const int variant = document.radio.RadioVariant;
-    if (!setCommDataByFrequency(document.channels, variant, image, messages))
+    if (!encodeChannels(document.channels, variant, image, messages))
         return false;
-    const bool optionsWritten = setCommDataByOption(document.head.Option, variant, image, messages);
-    setCommDataByBank(document.head.banks, image);
+    const bool optionsWritten = encodeOptions(document.head.Option, variant, image, messages);
+    encodeBanks(document.head.banks, image);
     return optionsWritten;
 }
 
 void decodeImage(Document& document, const RadioImage& image)
 {
-    setOptionByCommData(image, document.head.Option);
-    setFrequencyByCommData(image, document.radio.RadioVariant, document.head.Option,
-        document.pKeyStore, document.channels);
-    setBankByCommData(image, document.head.banks);
+    decodeOptions(image, document.head.Option);
+    decodeChannels(image, document.radio.RadioVariant, document.head.Option, document.pKeyStore,
+        document.channels);
+    decodeBanks(image, document.head.banks);
 }

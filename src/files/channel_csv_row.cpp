@@ -111,7 +111,7 @@ private:
         if (!applyMode())
             return false;
 
-        newFreData(scratch_, channel_, frequency);
+        createChannel(scratch_, channel_, frequency);
         if (toUnits10Hz(record().FreRx) != toUnits10Hz(*rx)) {
             // The radio receives broadcast only; elsewhere a moved receive
             // frequency would move the transmit frequency with it.
@@ -150,10 +150,13 @@ private:
     }
     FreData& record() { return scratch_.channels.at(0); }
     void note(std::string text) { notes_->push_back(std::move(text)); }
-    void setList(ChannelField field, int value) { setFreData(scratch_, channel_, value, field); }
+    void setList(ChannelField field, int value)
+    {
+        setChannelField(scratch_, channel_, value, field);
+    }
     void setText(ChannelField field, std::string_view text)
     {
-        setFreData(scratch_, channel_, text, field);
+        setChannelField(scratch_, channel_, text, field);
     }
 
     bool applyMode()

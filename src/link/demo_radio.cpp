@@ -55,15 +55,15 @@ Document DemoRadio::demoDocument()
         if (document.channels.find(demo.number))
             commitReceiveText(document, demo.number, mhz);
         else
-            newFreData(document, demo.number, mhz);
+            createChannel(document, demo.number, mhz);
         if (demo.dup == Dup::Simplex) {
-            setFreData(document, demo.number, kOffsetSwitchOff, ChannelField::OffsetSwitch);
+            setChannelField(document, demo.number, kOffsetSwitchOff, ChannelField::OffsetSwitch);
         } else {
-            setFreData(document, demo.number, static_cast<int>(demo.dup), ChannelField::DUP);
-            setFreData(document, demo.number, offsetText(demo.shift), ChannelField::Shift);
+            setChannelField(document, demo.number, static_cast<int>(demo.dup), ChannelField::DUP);
+            setChannelField(document, demo.number, offsetText(demo.shift), ChannelField::Shift);
         }
-        setFreData(document, demo.number, demo.name, ChannelField::Name);
-        setFreData(document, demo.number, demo.scan ? 1 : 0, ChannelField::Scan);
+        setChannelField(document, demo.number, demo.name, ChannelField::Name);
+        setChannelField(document, demo.number, demo.scan ? 1 : 0, ChannelField::Scan);
     }
     BankTable& banks = document.head.banks;
     for (int repeater : { 3, 4, 5, 6 })

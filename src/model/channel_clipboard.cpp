@@ -31,25 +31,25 @@ bool copyIntoClipboard(Document& doc, int channel)
 
 } // namespace
 
-void copyFreData(Document& doc, int channel)
+void copyChannel(Document& doc, int channel)
 {
     if (takesPartInClipboard(channel))
         copyIntoClipboard(doc, channel);
 }
 
-EditNotices cutFreData(Document& doc, int channel)
+EditNotices cutChannel(Document& doc, int channel)
 {
     if (!takesPartInClipboard(channel) || !copyIntoClipboard(doc, channel))
         return {};
-    return deleteFreData(doc, channel);
+    return deleteChannel(doc, channel);
 }
 
-EditNotices pasteFreData(Document& doc, int channel)
+EditNotices pasteChannel(Document& doc, int channel)
 {
     if (!takesPartInClipboard(channel) || !doc.freClipFilled)
         return {};
     if (doc.freClip.Used != 1)
-        return deleteFreData(doc, channel);
+        return deleteChannel(doc, channel);
 
     FreData record = doc.freClip;
     record.ChNo = static_cast<int16_t>(channel);

@@ -11,11 +11,11 @@ class Document;
 
 // Copies the channel's record, or marks the clipboard as holding an empty row.
 // Also sets Document::freClipFilled.
-void copyFreData(Document& doc, int channel);
+void copyChannel(Document& doc, int channel);
 // Copies, then removes the channel when it had a record. A refused removal
 // leaves the channel and keeps the copy. Also sets Document::freClipFilled.
-EditNotices cutFreData(Document& doc, int channel);
+EditNotices cutChannel(Document& doc, int channel);
 // Nothing while Document::freClipFilled is false. An empty-row clipboard
 // removes the target channel; otherwise the record is written as stored (no
 // completion rules) under the target's number. Banks stay with the target.
-EditNotices pasteFreData(Document& doc, int channel);
+EditNotices pasteChannel(Document& doc, int channel);

@@ -69,11 +69,11 @@ template <typename Change> EditNotices changeRecord(Document& doc, int channel, 
 // down to the 25 kHz grid is not.
 void setOffset(const BandPlan& band, FreData& record, std::string_view text, EditNotices& notices)
 {
-    const double typed = valTxFre(text);
-    record.Shift = fitTxFre(band, typed, record.DUP, record.FreRx);
+    const double typed = parseOffset(text);
+    record.Shift = fitOffset(band, typed, record.DUP, record.FreRx);
     const bool capped = offsetAboveLimit(text);
     const bool keptInBand
-        = record.Shift < fitTxFre(band, typed, static_cast<int>(Dup::Simplex), record.FreRx);
+        = record.Shift < fitOffset(band, typed, static_cast<int>(Dup::Simplex), record.FreRx);
     if (capped || keptInBand)
         notices.push_back(EditNotice::OffsetLimited);
 }
@@ -82,8 +82,8 @@ void setReceiveFrequency(
     const BandPlan& band, FreData& record, std::string_view text, EditNotices& notices)
 {
     bool warned = false;
-    record.FreRx = fitRxFre(band, text, record.ChNo, warned);
-    record.Shift = fitTxFre(band, record.Shift, record.DUP, record.FreRx);
+    record.FreRx = snapReceiveFrequency(band, text, record.ChNo, warned);
+    record.Shift = fitOffset(band, record.Shift, record.DUP, record.FreRx);
     addOutOfBand(notices, warned);
 }
 
@@ -95,16 +95,16 @@ EditNotices commitReceiveText(Document& doc, int channel, std::string_view text)
         return {};
     const bool hasRecord = doc.channels.find(channel).has_value();
     if (isNumericEntry(text))
-        return hasRecord ? setFreData(doc, channel, text, ChannelField::FreRx)
-                         : newFreData(doc, channel, text);
+        return hasRecord ? setChannelField(doc, channel, text, ChannelField::FreRx)
+                         : createChannel(doc, channel, text);
     if (!hasRecord || channel > channel::kLastPms)
         return {};
     if (channel == channel::kFirst)
         return { EditNotice::MustRetainChannelOne };
-    return deleteFreData(doc, channel);
+    return deleteChannel(doc, channel);
 }
 
-EditNotices setFreData(Document& doc, int channel, std::string_view text, ChannelField field)
+EditNotices setChannelField(Document& doc, int channel, std::string_view text, ChannelField field)
 {
     const BandPlan& band = doc.radio.band;
     return changeRecord(doc, channel, [&](FreData& record, EditNotices& notices) {
@@ -124,7 +124,7 @@ EditNotices setFreData(Document& doc, int channel, std::string_view text, Channe
     });
 }
 
-EditNotices setFreData(Document& doc, int channel, int listIndex, ChannelField field)
+EditNotices setChannelField(Document& doc, int channel, int listIndex, ChannelField field)
 {
     const BandPlan& band = doc.radio.band;
     const int16_t value = storedIndex(listIndex);
@@ -137,7 +137,7 @@ EditNotices setFreData(Document& doc, int channel, int listIndex, ChannelField f
             break;
         case ChannelField::DUP:
             record.DUP = value;
-            record.Shift = fitTxFre(band, record.Shift, record.DUP, record.FreRx);
+            record.Shift = fitOffset(band, record.Shift, record.DUP, record.FreRx);
             if (value < static_cast<int16_t>(Dup::Simplex))
                 record.OffsetSwitch = kSwitchOff;
             break;
@@ -174,35 +174,35 @@ EditNotices setFreData(Document& doc, int channel, int listIndex, ChannelField f
     });
 }
 
-EditNotices newFreData(Document& doc, int channel, std::string_view text)
+EditNotices createChannel(Document& doc, int channel, std::string_view text)
 {
     if (!isChannelNumber(channel))
         return {};
     // A second record for one channel number would shadow the first; the
     // typed frequency goes to the record the channel already has.
     if (doc.channels.find(channel))
-        return setFreData(doc, channel, text, ChannelField::FreRx);
+        return setChannelField(doc, channel, text, ChannelField::FreRx);
     if (!doc.channels.appendNew(channel, doc.radio.band.uhfMiddle()))
         return {};
 
     const BandPlan& band = doc.radio.band;
     FreData& record = doc.channels.at(doc.channels.count() - 1);
     bool warned = false;
-    record.FreRx = fitRxFre(band, text, channel, warned);
-    record.Shift = defaultOffsetOfBand(getFreBand(band, record.FreRx));
-    record.Shift = fitTxFre(band, record.Shift, record.DUP, record.FreRx);
+    record.FreRx = snapReceiveFrequency(band, text, channel, warned);
+    record.Shift = defaultOffsetOfBand(bandIndexOf(band, record.FreRx));
+    record.Shift = fitOffset(band, record.Shift, record.DUP, record.FreRx);
     EditNotices notices;
     addOutOfBand(notices, warned);
     return notices;
 }
 
-double getRxFre(const Document& doc, int channel)
+double receiveFrequencyOf(const Document& doc, int channel)
 {
     const auto position = doc.channels.find(channel);
     return position ? doc.channels.at(*position).FreRx : 0.0;
 }
 
-EditNotices deleteFreData(Document& doc, int channel)
+EditNotices deleteChannel(Document& doc, int channel)
 {
     if (channel <= channel::kLastNormal && doc.channels.countNormal() <= 1)
         return { EditNotice::MustRetainOneChannel };

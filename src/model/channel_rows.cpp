@@ -31,7 +31,7 @@ void copyChannels(Document& doc, const std::vector<int>& channels)
     for (const int channel : channels) {
         if (!takesPart(channel))
             continue;
-        copyFreData(doc, channel);
+        copyChannel(doc, channel);
         rows.push_back(doc.freClip);
     }
     if (rows.empty())
@@ -51,7 +51,7 @@ EditNotices deleteChannels(Document& doc, const std::vector<int>& channels)
     EditNotices notices;
     for (const int channel : channels) {
         if (takesPart(channel) && doc.channels.find(channel))
-            addOnce(notices, deleteFreData(doc, channel));
+            addOnce(notices, deleteChannel(doc, channel));
     }
     return notices;
 }
@@ -101,7 +101,7 @@ PasteResult pasteChannels(Document& doc, int first)
             break;
         }
         doc.freClip = doc.freClipRows[i];
-        addOnce(result.notices, pasteFreData(doc, target));
+        addOnce(result.notices, pasteChannel(doc, target));
         ++result.pasted;
     }
     doc.freClip = kept;

@@ -3,6 +3,7 @@
 
 #include "model/band_plan.h"
 #include "model/channel_table.h"
+#include "model/channel_view.h"
 #include "model/doc_head.h"
 
 #include <array>
@@ -26,7 +27,7 @@ struct RadioIdentity {
 struct EditPosition {
     int currentChannel = 0;
     int editColumn = 0;
-    int channelView = 0; // 0 Normal, 1 PMS, 2 VFO-A, 3 VFO-B, 4 Home, 5 P
+    ChannelView channelView = ChannelView::Normal;
 };
 
 // The document as last saved, opened, read or created.

@@ -30,7 +30,7 @@ std::optional<double> numericValue(std::string_view text)
 }
 
 // First band holding the frequency, or -1.
-int bandIndexOf(const BandPlan& band, double mhz)
+int holdingBandIndex(const BandPlan& band, double mhz)
 {
     return band.bandOf(mhz) - 1;
 }
@@ -84,13 +84,13 @@ double roundOffset(double offset)
 
 } // namespace
 
-int getFreBand(const BandPlan& band, double mhz)
+int bandIndexOf(const BandPlan& band, double mhz)
 {
-    const int index = bandIndexOf(band, mhz);
+    const int index = holdingBandIndex(band, mhz);
     return index < 0 ? kBandUhf : index;
 }
 
-double fitRxFre(const BandPlan& band, std::string_view text, int channel, bool& warned)
+double snapReceiveFrequency(const BandPlan& band, std::string_view text, int channel, bool& warned)
 {
     const int fixedBand = fixedBandOfChannel(channel);
     const auto value = numericValue(text);
@@ -120,7 +120,7 @@ double fitRxFre(const BandPlan& band, std::string_view text, int channel, bool& 
     return nearestBandLimit(band, mhz);
 }
 
-double valTxFre(std::string_view text)
+double parseOffset(std::string_view text)
 {
     const auto value = numericValue(text);
     if (!value)
@@ -134,9 +134,9 @@ bool offsetAboveLimit(std::string_view text)
     return value && *value > kMaxOffset;
 }
 
-double fitTxFre(const BandPlan& band, double offset, int dup, double rxMhz)
+double fitOffset(const BandPlan& band, double offset, int dup, double rxMhz)
 {
-    const int index = bandIndexOf(band, rxMhz);
+    const int index = holdingBandIndex(band, rxMhz);
     if (index < 0)
         return 0.0;
 
@@ -165,7 +165,7 @@ double fitTxFre(const BandPlan& band, double offset, int dup, double rxMhz)
     return roundOffset(result);
 }
 
-bool isFmBandFre(const BandPlan& band, std::string_view frequencyText)
+bool isBroadcastFrequency(const BandPlan& band, std::string_view frequencyText)
 {
     const auto value = parseDecimal(frequencyText);
     return value && inBand(band, kBandFm, *value);

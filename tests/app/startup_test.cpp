@@ -70,7 +70,7 @@ TEST_F(StartupTest, WithoutInitFolderTheDocumentHoldsTheBuiltInDefaults)
     EXPECT_EQ(document.channels.count(), 13);
     EXPECT_EQ(document.head.Option, OptionData {});
     EXPECT_EQ(document.head.banks, BankTable {});
-    EXPECT_EQ(document.editing.channelView, 0);
+    EXPECT_EQ(document.editing.channelView, ChannelView::Normal);
 }
 
 TEST_F(StartupTest, FirstRunFlagIsResetAndThePortWrittenBack)

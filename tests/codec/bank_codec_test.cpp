@@ -36,7 +36,7 @@ TEST(BankCodec, MemberBitsSitInTheirBanksMap)
         BankTable banks;
         banks.add(c.channel, c.bank);
         RadioImage image;
-        setCommDataByBank(banks, image);
+        encodeBanks(banks, image);
         RadioImage expected;
         expected.set(c.index, c.byte);
         EXPECT_EQ(image, expected) << c.channel << " in bank " << c.bank;
@@ -55,10 +55,10 @@ TEST(BankCodec, DecodedBanksAreCompactAndSorted)
     ASSERT_EQ(banks.at(1, 1), 0);
 
     RadioImage image;
-    setCommDataByBank(banks, image);
+    encodeBanks(banks, image);
     BankTable back;
     back.add(99, 7); // replaced wholesale
-    setBankByCommData(image, back);
+    decodeBanks(image, back);
     EXPECT_EQ(members(back, 1), (std::vector<int> { 3, 17 }));
     EXPECT_EQ(back.at(1, 1), 3);
     EXPECT_EQ(back.at(2, 1), 17);
@@ -73,7 +73,7 @@ TEST(BankCodec, MembersAbove220AreDroppedFromTheDocument)
     banks.set(2, 2, 7);
     banks.set(3, 2, -4); // a free slot by another name; left alone
     RadioImage image;
-    setCommDataByBank(banks, image);
+    encodeBanks(banks, image);
     EXPECT_EQ(banks.at(1, 2), 0);
     EXPECT_EQ(banks.at(2, 2), 7);
     EXPECT_EQ(banks.at(3, 2), -4);
@@ -87,7 +87,7 @@ TEST(BankCodec, DecoderIgnoresBitsBeyondChannel220)
     RadioImage image;
     putBytes(image, image::bankMapPosition(3), repeated(0xFF, 32));
     BankTable banks;
-    setBankByCommData(image, banks);
+    decodeBanks(image, banks);
     EXPECT_EQ(banks.memberCount(3), 220);
     EXPECT_EQ(banks.at(220, 3), 220);
 }

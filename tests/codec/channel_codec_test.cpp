@@ -16,7 +16,7 @@ Encoded encode(const std::vector<FreData>& records, int variant = 0)
         table.append(record);
     Encoded result;
     CollectingMessageSink sink;
-    result.ok = setCommDataByFrequency(table, variant, result.image, sink);
+    result.ok = encodeChannels(table, variant, result.image, sink);
     result.messages = sink.messages;
     return result;
 }
@@ -25,7 +25,7 @@ ChannelTable decode(const RadioImage& image, int variant = 0, OptionData options
     std::array<FreData, kPKeyCount> pKeyStore = {})
 {
     ChannelTable table;
-    setFrequencyByCommData(image, variant, options, pKeyStore, table);
+    decodeChannels(image, variant, options, pKeyStore, table);
     return table;
 }
 

@@ -9,19 +9,19 @@
 namespace
 {
 
-Encoded encodeOptions(const OptionData& options, int variant = 0)
+Encoded encodedOptions(const OptionData& options, int variant = 0)
 {
     Encoded result;
     CollectingMessageSink sink;
-    result.ok = setCommDataByOption(options, variant, result.image, sink);
+    result.ok = encodeOptions(options, variant, result.image, sink);
     result.messages = sink.messages;
     return result;
 }
 
-OptionData decodeOptions(const RadioImage& image)
+OptionData decodedOptions(const RadioImage& image)
 {
     OptionData options;
-    setOptionByCommData(image, options);
+    decodeOptions(image, options);
     return options;
 }
 
@@ -29,7 +29,7 @@ constexpr int kDtmf1 = 8288;
 
 TEST(OptionCodec, DefaultsGiveTheFactoryBytes)
 {
-    const Encoded encoded = encodeOptions(OptionData {});
+    const Encoded encoded = encodedOptions(OptionData {});
     ASSERT_TRUE(encoded.ok);
     EXPECT_TRUE(encoded.messages.empty());
     const RadioImage& image = encoded.image;
@@ -62,7 +62,7 @@ TEST(OptionCodec, EveryFieldHasItsOwnByteAndComesBack)
         *field = next++;
     options.reserved[0] = 77;
     options.DtmfMem.fill("0123456789ABCD*#");
-    const Encoded encoded = encodeOptions(options, 3);
+    const Encoded encoded = encodedOptions(options, 3);
     ASSERT_TRUE(encoded.ok);
     EXPECT_EQ(bytesAt(encoded.image, 8192, 7), (Bytes { 1, 2, 3, 4, 5, 6, 7 }));
     EXPECT_EQ(bytesAt(encoded.image, 8208, 16),
@@ -75,7 +75,7 @@ TEST(OptionCodec, EveryFieldHasItsOwnByteAndComesBack)
 
     OptionData back;
     back.reserved[0] = 77; // not in the image: the decoder leaves it alone
-    setOptionByCommData(encoded.image, back);
+    decodeOptions(encoded.image, back);
     EXPECT_EQ(back, options);
 }
 
@@ -88,7 +88,7 @@ TEST(OptionCodec, UnwrittenBytesOfTheOptionAreaStayZero)
     options.CwId = "ABCDEF";
     options.Password = "1234";
     options.DtmfMem.fill("0123456789ABCD*#");
-    const Encoded encoded = encodeOptions(options);
+    const Encoded encoded = encodedOptions(options);
     ASSERT_TRUE(encoded.ok);
     for (int index : { 8205, 8206, 8207, 8224, 8229, 8239, 8460, 8461, 8462, 8463 })
         EXPECT_EQ(encoded.image.at(index), 0) << index;
@@ -115,7 +115,7 @@ TEST(OptionCodec, ScrambleExistsOnlyOnVariant3)
         OptionData options;
         options.Scramble = c.scramble;
         options.P2Menu = c.p2Menu;
-        const Encoded encoded = encodeOptions(options, c.variant);
+        const Encoded encoded = encodedOptions(options, c.variant);
         ASSERT_TRUE(encoded.ok);
         EXPECT_EQ(encoded.image.at(8221), c.scrambleByte);
         EXPECT_EQ(encoded.image.at(8451), c.p2MenuByte);
@@ -127,7 +127,7 @@ TEST(OptionCodec, ScrambleMenuRuleCoversEveryKeyAndKeepsTheRecord)
     OptionData options;
     options.P1Menu = options.P2Menu = options.P3Menu = options.P4Menu = 39;
     const OptionData before = options;
-    const Encoded encoded = encodeOptions(options, 0);
+    const Encoded encoded = encodedOptions(options, 0);
     EXPECT_EQ(bytesAt(encoded.image, 8448, 8), (Bytes { 0, 0, 0, 0, 1, 0, 0, 0 }));
     EXPECT_EQ(options, before);
 }
@@ -137,7 +137,7 @@ TEST(OptionCodec, DecoderTakesScrambleByteWhateverTheVariant)
     RadioImage image;
     image.set(8221, 1);
     image.set(8192, 200); // outside the list: stored unchanged
-    const OptionData options = decodeOptions(image);
+    const OptionData options = decodedOptions(image);
     EXPECT_EQ(options.Scramble, 1);
     EXPECT_EQ(options.Apo, 200);
 }
@@ -168,11 +168,11 @@ TEST(OptionCodec, CwIdAndPasswordTexts)
         OptionData options;
         options.CwId = c.cwId;
         options.Password = c.password;
-        const Encoded encoded = encodeOptions(options);
+        const Encoded encoded = encodedOptions(options);
         ASSERT_TRUE(encoded.ok);
         EXPECT_EQ(bytesAt(encoded.image, 8199, 6), c.cwIdBytes);
         EXPECT_EQ(bytesAt(encoded.image, 8241, 4), c.passwordBytes);
-        const OptionData back = decodeOptions(encoded.image);
+        const OptionData back = decodedOptions(encoded.image);
         EXPECT_EQ(back.CwId, c.cwIdBack);
         EXPECT_EQ(back.Password, c.passwordBack);
     }
@@ -200,10 +200,10 @@ TEST(OptionCodec, DtmfMemoriesTravelAsImageText)
         SCOPED_TRACE(c.memory);
         OptionData options;
         options.DtmfMem[4] = c.memory;
-        const Encoded encoded = encodeOptions(options);
+        const Encoded encoded = encodedOptions(options);
         ASSERT_TRUE(encoded.ok);
         EXPECT_EQ(bytesAt(encoded.image, kDtmf1 + 16 * 4, 16), c.bytes);
-        EXPECT_EQ(decodeOptions(encoded.image).DtmfMem[4], c.decoded);
+        EXPECT_EQ(decodedOptions(encoded.image).DtmfMem[4], c.decoded);
     }
 }
 
@@ -224,7 +224,7 @@ TEST(OptionCodec, DtmfMemoryEndsAtFirstByteOutsideItsCharacters)
         RadioImage image;
         putBytes(
             image, kDtmf1, joined(c.bytes, repeated(0x31, 16 - static_cast<int>(c.bytes.size()))));
-        EXPECT_EQ(decodeOptions(image).DtmfMem[0], c.decoded);
+        EXPECT_EQ(decodedOptions(image).DtmfMem[0], c.decoded);
     }
 }
 
@@ -250,7 +250,7 @@ TEST(OptionCodec, FirstValueThatDoesNotFitEndsTheEncoding)
         options.Password = "9   ";
         options.DtmfMem.fill("9");
         c.spoil(options);
-        const Encoded encoded = encodeOptions(options);
+        const Encoded encoded = encodedOptions(options);
         EXPECT_FALSE(encoded.ok);
         EXPECT_EQ(encoded.messages, std::vector<std::string> { "SetCommDataByOptionError" });
         EXPECT_NE(encoded.image.at(c.lastWritten), 0);
@@ -267,7 +267,7 @@ TEST(OptionCodec, WritesCodePageBytesOfTheTextsAsTheyStand)
     options.CwId = "A\x9F    ";
     options.Password = "1\x80  ";
     options.DtmfMem[8] = "1\x81";
-    const Encoded encoded = encodeOptions(options);
+    const Encoded encoded = encodedOptions(options);
     ASSERT_TRUE(encoded.ok);
     EXPECT_EQ(bytesAt(encoded.image, 8199, 2), (Bytes { 0x41, 0x9F }));
     EXPECT_EQ(bytesAt(encoded.image, 8241, 2), (Bytes { 0x31, 0x80 }));

@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     newDocument(context.document, context.programFolder);
     takeSavedDoc(context.document);
 
-    FrmMain window(context);
+    MainWindow window(context);
     window.show();
 
     const ::testing::internal::ParamGenerator<DialogCase> cases = allDialogs();

@@ -192,7 +192,7 @@ TEST_F(DocFileCommands, RadioReadWithEmptySpecialSlotsCanBeSavedAndReopened)
 
     Document read;
     decodeImage(read, image);
-    ASSERT_EQ(getRxFre(read, channel::kVfoBFm), 0.0);
+    ASSERT_EQ(receiveFrequencyOf(read, channel::kVfoBFm), 0.0);
     takeSavedDoc(read);
     read.docPath = path("read.dat");
     const FileResult saved = saveDocFile(read);

@@ -40,8 +40,8 @@ TEST(Clipboard, PasteBeforeAnyCopyDoesNothing)
     Document doc = makeClipboardDocument();
     doc.freClip = recordOf(doc, 5); // a stale record must not count as copied
     const Document before = doc;
-    EXPECT_EQ(pasteFreData(doc, 30), EditNotices {});
-    EXPECT_EQ(pasteFreData(doc, 150), EditNotices {});
+    EXPECT_EQ(pasteChannel(doc, 30), EditNotices {});
+    EXPECT_EQ(pasteChannel(doc, 150), EditNotices {});
     EXPECT_EQ(doc.channels, before.channels);
     EXPECT_EQ(doc.head, before.head);
 }
@@ -52,9 +52,9 @@ TEST(Clipboard, CopyThenPasteOntoAnEmptyRowAppends)
     const FreData source = recordOf(doc, 5);
     const int countBefore = doc.channels.count();
 
-    copyFreData(doc, 5);
+    copyChannel(doc, 5);
     EXPECT_TRUE(doc.freClipFilled);
-    EXPECT_EQ(pasteFreData(doc, 150), EditNotices {});
+    EXPECT_EQ(pasteChannel(doc, 150), EditNotices {});
 
     ASSERT_EQ(doc.channels.count(), countBefore + 1);
     EXPECT_EQ(doc.channels.at(countBefore), renumbered(source, 150)); // no completion rules
@@ -69,8 +69,8 @@ TEST(Clipboard, PasteOverAChannelKeepsItsPlaceAndBanks)
     doc.head.banks.add(30, 7);
     const auto order = tableOrder(doc);
 
-    copyFreData(doc, 5);
-    pasteFreData(doc, 30);
+    copyChannel(doc, 5);
+    pasteChannel(doc, 30);
 
     EXPECT_EQ(tableOrder(doc), order);
     EXPECT_EQ(recordOf(doc, 30), renumbered(recordOf(doc, 5), 30));
@@ -81,11 +81,11 @@ TEST(Clipboard, CopiedEmptyRowRemovesThePasteTarget)
 {
     Document doc = makeClipboardDocument();
     doc.head.banks.add(30, 2);
-    copyFreData(doc, 12); // no record
+    copyChannel(doc, 12); // no record
     EXPECT_TRUE(doc.freClipFilled);
     EXPECT_EQ(doc.freClip.Used, 0);
 
-    EXPECT_EQ(pasteFreData(doc, 30), EditNotices {});
+    EXPECT_EQ(pasteChannel(doc, 30), EditNotices {});
     EXPECT_FALSE(hasRecord(doc, 30));
     EXPECT_EQ(doc.head.banks.bankListText(30), "");
 }
@@ -115,17 +115,17 @@ TEST_P(ClipboardLaterEmptyRow, PasteEmptiesTheTarget)
     doc.channels.at(*doc.channels.find(31)).Used = 0; // a record that is not in use
     doc.head.banks.add(30, 2);
 
-    copyFreData(doc, 5);
+    copyChannel(doc, 5);
     ASSERT_EQ(doc.freClip.Used, 1);
     if (c.cut)
-        cutFreData(doc, c.emptyRow);
+        cutChannel(doc, c.emptyRow);
     else
-        copyFreData(doc, c.emptyRow);
+        copyChannel(doc, c.emptyRow);
     EXPECT_TRUE(doc.freClipFilled);
     EXPECT_EQ(doc.freClip.Used, 0);
 
     const FreData five = recordOf(doc, 5);
-    EXPECT_EQ(pasteFreData(doc, c.target), EditNotices {});
+    EXPECT_EQ(pasteChannel(doc, c.target), EditNotices {});
     EXPECT_FALSE(hasRecord(doc, c.target));
     EXPECT_EQ(doc.head.banks.bankListText(c.target), "");
     EXPECT_EQ(recordOf(doc, 5), five);
@@ -143,16 +143,16 @@ TEST(Clipboard, RecordNotMarkedUsedCopiesAsAnEmptyRow)
 {
     Document doc = makeClipboardDocument();
     doc.channels.at(*doc.channels.find(31)).Used = 0;
-    copyFreData(doc, 31);
+    copyChannel(doc, 31);
     EXPECT_EQ(doc.freClip.Used, 0);
 }
 
 TEST(Clipboard, CopiedEmptyRowCannotRemoveTheLastMemoryChannel)
 {
     Document doc = makeEditDocument({ { 12, 145.5 }, { 221, 144.0 } });
-    copyFreData(doc, 40);
+    copyChannel(doc, 40);
     const ChannelTable before = doc.channels;
-    EXPECT_EQ(pasteFreData(doc, 12), EditNotices { EditNotice::MustRetainOneChannel });
+    EXPECT_EQ(pasteChannel(doc, 12), EditNotices { EditNotice::MustRetainOneChannel });
     EXPECT_EQ(doc.channels, before);
 }
 
@@ -161,12 +161,12 @@ TEST(Clipboard, CutThenPasteMovesTheChannel)
     Document doc = makeClipboardDocument();
     const FreData source = recordOf(doc, 5);
 
-    EXPECT_EQ(cutFreData(doc, 5), EditNotices {});
+    EXPECT_EQ(cutChannel(doc, 5), EditNotices {});
     EXPECT_TRUE(doc.freClipFilled);
     EXPECT_FALSE(hasRecord(doc, 5));
     EXPECT_EQ(doc.head.banks.bankListText(5), "");
 
-    pasteFreData(doc, 31);
+    pasteChannel(doc, 31);
     EXPECT_EQ(recordOf(doc, 31), renumbered(source, 31));
 }
 
@@ -176,11 +176,11 @@ TEST(Clipboard, RefusedCutKeepsTheChannelAndItsCopy)
     doc.head.banks.add(30, 4);
     const FreData source = recordOf(doc, 30);
 
-    EXPECT_EQ(cutFreData(doc, 30), EditNotices { EditNotice::MustRetainOneChannel });
+    EXPECT_EQ(cutChannel(doc, 30), EditNotices { EditNotice::MustRetainOneChannel });
     EXPECT_EQ(recordOf(doc, 30), source);
     EXPECT_EQ(doc.head.banks.bankListText(30), "4");
 
-    pasteFreData(doc, 31);
+    pasteChannel(doc, 31);
     EXPECT_EQ(recordOf(doc, 31), renumbered(source, 31));
 }
 
@@ -189,7 +189,7 @@ TEST(Clipboard, CutOfAnEmptyRowRemovesNothing)
     Document doc = makeClipboardDocument();
     doc.head.banks.add(40, 1); // a member without a record
     const ChannelTable before = doc.channels;
-    EXPECT_EQ(cutFreData(doc, 40), EditNotices {});
+    EXPECT_EQ(cutChannel(doc, 40), EditNotices {});
     EXPECT_TRUE(doc.freClipFilled);
     EXPECT_EQ(doc.freClip.Used, 0);
     EXPECT_EQ(doc.channels, before);
@@ -202,14 +202,14 @@ TEST(Clipboard, PmsPasteKeepsTheScanRange)
     doc.head.Option.ScanRange = 6; // PMS pair 2: channels 203 and 204
     doc.channels.at(*doc.channels.find(203)).FreRx = 144.5;
 
-    copyFreData(doc, 203);
-    pasteFreData(doc, 204);
+    copyChannel(doc, 203);
+    pasteChannel(doc, 204);
     EXPECT_EQ(recordOf(doc, 204), renumbered(recordOf(doc, 203), 204));
     EXPECT_EQ(doc.head.Option.ScanRange, 6);
 
     // A memory channel pastes onto a PMS limit unchanged, name and scan flag included.
-    copyFreData(doc, 5);
-    pasteFreData(doc, 203);
+    copyChannel(doc, 5);
+    pasteChannel(doc, 203);
     EXPECT_EQ(recordOf(doc, 203), renumbered(recordOf(doc, 5), 203));
     EXPECT_EQ(doc.head.Option.ScanRange, 6);
 }
@@ -217,15 +217,15 @@ TEST(Clipboard, PmsPasteKeepsTheScanRange)
 TEST(Clipboard, ChannelsAbove220TakeNoPart)
 {
     Document doc = makeClipboardDocument();
-    copyFreData(doc, 221);
+    copyChannel(doc, 221);
     EXPECT_FALSE(doc.freClipFilled);
 
-    copyFreData(doc, 5);
+    copyChannel(doc, 5);
     const ChannelTable before = doc.channels;
-    EXPECT_EQ(pasteFreData(doc, 225), EditNotices {});
-    EXPECT_EQ(cutFreData(doc, 232), EditNotices {});
-    EXPECT_EQ(pasteFreData(doc, 0), EditNotices {});
-    EXPECT_EQ(pasteFreData(doc, 233), EditNotices {});
+    EXPECT_EQ(pasteChannel(doc, 225), EditNotices {});
+    EXPECT_EQ(cutChannel(doc, 232), EditNotices {});
+    EXPECT_EQ(pasteChannel(doc, 0), EditNotices {});
+    EXPECT_EQ(pasteChannel(doc, 233), EditNotices {});
     EXPECT_EQ(doc.channels, before);
     EXPECT_EQ(doc.freClip, recordOf(doc, 5));
 }

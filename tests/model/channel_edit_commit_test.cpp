@@ -61,7 +61,7 @@ TEST(NewFreData, LeavesTheChannelsBanksAlone)
 {
     Document doc = makeTypicalEditDocument();
     doc.head.banks.add(7, 4);
-    newFreData(doc, 7, "145.5");
+    createChannel(doc, 7, "145.5");
     EXPECT_EQ(doc.head.banks.bankListText(7), "4");
 }
 
@@ -69,7 +69,7 @@ TEST(NewFreData, NeverMakesASecondRecordForAChannel)
 {
     Document doc = makeTypicalEditDocument();
     const int countBefore = doc.channels.count();
-    newFreData(doc, 5, "146.52");
+    createChannel(doc, 5, "146.52");
     EXPECT_EQ(doc.channels.count(), countBefore);
     EXPECT_EQ(unitsOf(recordOf(doc, 5).FreRx), unitsOf(146.52));
 }
@@ -105,8 +105,8 @@ TEST(CommitReceiveText, ChangesAnExistingChannel)
 TEST(CommitReceiveText, NewFrequencyReLimitsAPlusOffset)
 {
     Document doc = makeTypicalEditDocument();
-    setFreData(doc, 30, kPlus, ChannelField::DUP);
-    setFreData(doc, 30, "7.6", ChannelField::Shift);
+    setChannelField(doc, 30, kPlus, ChannelField::DUP);
+    setChannelField(doc, 30, "7.6", ChannelField::Shift);
     commitReceiveText(doc, 30, "479.9");
     EXPECT_EQ(unitsOf(recordOf(doc, 30).Shift), unitsOf(0.1));
 }
@@ -166,8 +166,8 @@ TEST(CommitReceiveText, RemovalClosesTheGapInTableOrder)
     Document doc = makeEditDocument({ { 1, 440.0 }, { 30, 435.0 }, { 5, 145.5 }, { 221, 144.0 } });
     commitReceiveText(doc, 30, "");
     EXPECT_EQ(tableOrder(doc), (std::vector<int> { 1, 5, 221 }));
-    EXPECT_EQ(getRxFre(doc, 30), 0.0);
-    EXPECT_EQ(getRxFre(doc, 5), 145.5);
+    EXPECT_EQ(receiveFrequencyOf(doc, 30), 0.0);
+    EXPECT_EQ(receiveFrequencyOf(doc, 5), 145.5);
 }
 
 TEST(SetFreData, OffsetIsCappedAndKeptInBandAndSaysSo)
@@ -187,7 +187,8 @@ TEST(SetFreData, OffsetIsCappedAndKeptInBandAndSaysSo)
     for (const auto& [dup, rx, text, expected, notices] : cases) {
         Document doc = makeEditDocument({ { 5, rx } });
         doc.channels.at(0).DUP = static_cast<int16_t>(dup);
-        EXPECT_EQ(setFreData(doc, 5, text, ChannelField::Shift), notices) << text << " at " << rx;
+        EXPECT_EQ(setChannelField(doc, 5, text, ChannelField::Shift), notices)
+            << text << " at " << rx;
         EXPECT_EQ(unitsOf(recordOf(doc, 5).Shift), unitsOf(expected)) << text << " at " << rx;
     }
 }
@@ -203,7 +204,7 @@ TEST(SetFreData, DirectionLimitsTheOffset)
     for (const auto& [rx, shift, dup, expected] : cases) {
         Document doc = makeEditDocument({ { 5, rx } });
         doc.channels.at(0).Shift = shift;
-        setFreData(doc, 5, dup, ChannelField::DUP);
+        setChannelField(doc, 5, dup, ChannelField::DUP);
         EXPECT_EQ(recordOf(doc, 5).DUP, dup);
         EXPECT_EQ(unitsOf(recordOf(doc, 5).Shift), unitsOf(expected)) << rx << " dup " << dup;
     }
@@ -216,16 +217,16 @@ TEST(SetFreData, OffsetSwitchAndDirectionStayConsistent)
         const FreData& record = recordOf(doc, 5);
         return std::pair<int, int> { record.OffsetSwitch, record.DUP };
     };
-    setFreData(doc, 5, 1, ChannelField::OffsetSwitch);
-    setFreData(doc, 5, kPlus, ChannelField::DUP);
+    setChannelField(doc, 5, 1, ChannelField::OffsetSwitch);
+    setChannelField(doc, 5, kPlus, ChannelField::DUP);
     EXPECT_EQ(state(), std::make_pair(0, kPlus)); // a direction puts the switch back
-    setFreData(doc, 5, 1, ChannelField::OffsetSwitch);
+    setChannelField(doc, 5, 1, ChannelField::OffsetSwitch);
     EXPECT_EQ(state(), std::make_pair(1, kSimplex)); // the switch forces Simplex
-    setFreData(doc, 5, kSimplex, ChannelField::DUP);
+    setChannelField(doc, 5, kSimplex, ChannelField::DUP);
     EXPECT_EQ(state(), std::make_pair(1, kSimplex)); // Simplex leaves the switch
-    setFreData(doc, 5, kMinus, ChannelField::DUP);
+    setChannelField(doc, 5, kMinus, ChannelField::DUP);
     EXPECT_EQ(state(), std::make_pair(0, kMinus));
-    setFreData(doc, 5, 0, ChannelField::OffsetSwitch);
+    setChannelField(doc, 5, 0, ChannelField::OffsetSwitch);
     EXPECT_EQ(state(), std::make_pair(0, kMinus)); // switch item 0 leaves the direction
 }
 
@@ -249,7 +250,7 @@ TEST(SetFreData, ListIndexesAreStoredUnchanged)
             Document doc = makeTypicalEditDocument();
             doc.channels.at(*doc.channels.find(31)).Used = 0;
             FreData expected = recordOf(doc, 31);
-            EXPECT_EQ(setFreData(doc, 31, index, field), EditNotices {});
+            EXPECT_EQ(setChannelField(doc, 31, index, field), EditNotices {});
             const FreData& record = recordOf(doc, 31);
             EXPECT_EQ(record.*member, index) << static_cast<int>(field);
             EXPECT_EQ(record.Used, 1);
@@ -271,7 +272,7 @@ TEST(SetFreData, NameIsCleanedAndPadded)
               { "", "        " }, { "\xe9t\xe9", "\xe9t\xe9     " } };
     for (const auto& [text, stored] : cases) {
         Document doc = makeTypicalEditDocument();
-        EXPECT_EQ(setFreData(doc, 5, text, ChannelField::Name), EditNotices {});
+        EXPECT_EQ(setChannelField(doc, 5, text, ChannelField::Name), EditNotices {});
         EXPECT_EQ(recordOf(doc, 5).Name, stored);
     }
 }
@@ -280,9 +281,10 @@ TEST(SetFreData, MissingChannelChangesNothing)
 {
     Document doc = makeTypicalEditDocument();
     const ChannelTable before = doc.channels;
+    EXPECT_EQ(setChannelField(doc, 40, "145.5", ChannelField::FreRx),
+        EditNotices { EditNotice::NoFindData });
     EXPECT_EQ(
-        setFreData(doc, 40, "145.5", ChannelField::FreRx), EditNotices { EditNotice::NoFindData });
-    EXPECT_EQ(setFreData(doc, 40, 1, ChannelField::Power), EditNotices { EditNotice::NoFindData });
+        setChannelField(doc, 40, 1, ChannelField::Power), EditNotices { EditNotice::NoFindData });
     EXPECT_EQ(doc.channels, before);
 }
 
@@ -304,7 +306,7 @@ TEST(DeleteFreData, ResetsTheScanRangeOfTheRemovedPair)
     for (const auto& [channel, before, after] : cases) {
         Document doc = makeTypicalEditDocument();
         doc.head.Option.ScanRange = before;
-        EXPECT_EQ(deleteFreData(doc, channel), EditNotices {});
+        EXPECT_EQ(deleteChannel(doc, channel), EditNotices {});
         EXPECT_EQ(doc.head.Option.ScanRange, after) << channel << " with " << before;
     }
 }
@@ -313,10 +315,10 @@ TEST(DeleteFreData, LastMemoryChannelIsKeptEvenWhenAskedForAnEmptyOne)
 {
     Document doc = makeEditDocument({ { 7, 145.5 }, { 203, 144.0 }, { 221, 144.0 } });
     doc.head.banks.add(12, 1);
-    EXPECT_EQ(deleteFreData(doc, 12), EditNotices { EditNotice::MustRetainOneChannel });
+    EXPECT_EQ(deleteChannel(doc, 12), EditNotices { EditNotice::MustRetainOneChannel });
     EXPECT_EQ(doc.head.banks.bankListText(12), "1");
     // A PMS limit is not a memory channel: it can go.
-    EXPECT_EQ(deleteFreData(doc, 203), EditNotices {});
+    EXPECT_EQ(deleteChannel(doc, 203), EditNotices {});
     EXPECT_EQ(tableOrder(doc), (std::vector<int> { 7, 221 }));
 }
 

@@ -36,7 +36,7 @@ TEST_P(FitRxFre, SnapsOrPullsIntoTheBand)
 {
     const BandPlan plan;
     bool warned = false;
-    const double result = fitRxFre(plan, GetParam().text, GetParam().channel, warned);
+    const double result = snapReceiveFrequency(plan, GetParam().text, GetParam().channel, warned);
     EXPECT_EQ(unitsOf(result), unitsOf(GetParam().expected));
     EXPECT_EQ(warned, GetParam().warned);
 }
@@ -83,12 +83,12 @@ TEST(FitRxFre, CountsTheGridFromTheBandsLowerLimit)
     plan.low = { 400.0, 136.002, 65.05 };
     plan.high = { 480.003, 174.0, 108.0 };
     bool warned = false;
-    EXPECT_EQ(unitsOf(fitRxFre(plan, "145.003", 5, warned)), unitsOf(145.002));
-    EXPECT_EQ(unitsOf(fitRxFre(plan, "88.14", 10, warned)), unitsOf(88.05));
+    EXPECT_EQ(unitsOf(snapReceiveFrequency(plan, "145.003", 5, warned)), unitsOf(145.002));
+    EXPECT_EQ(unitsOf(snapReceiveFrequency(plan, "88.14", 10, warned)), unitsOf(88.05));
     EXPECT_FALSE(warned);
     // A band limit is returned as it is, even off the grid.
-    EXPECT_EQ(unitsOf(fitRxFre(plan, "490", 222, warned)), unitsOf(480.003));
-    EXPECT_EQ(unitsOf(fitRxFre(plan, "490", 5, warned)), unitsOf(480.003));
+    EXPECT_EQ(unitsOf(snapReceiveFrequency(plan, "490", 222, warned)), unitsOf(480.003));
+    EXPECT_EQ(unitsOf(snapReceiveFrequency(plan, "490", 5, warned)), unitsOf(480.003));
     EXPECT_TRUE(warned);
 }
 
@@ -96,7 +96,7 @@ TEST(FitRxFre, NeverClearsAnEarlierWarning)
 {
     const BandPlan plan;
     bool warned = true;
-    fitRxFre(plan, "145.5", 5, warned);
+    snapReceiveFrequency(plan, "145.5", 5, warned);
     EXPECT_TRUE(warned);
 }
 
@@ -129,7 +129,7 @@ TEST_P(FitTxFre, KeepsTheTransmitFrequencyInBand)
 {
     const BandPlan plan;
     const auto& c = GetParam();
-    EXPECT_EQ(unitsOf(fitTxFre(plan, c.offset, c.dup, c.rx)), unitsOf(c.expected));
+    EXPECT_EQ(unitsOf(fitOffset(plan, c.offset, c.dup, c.rx)), unitsOf(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, FitTxFre,
@@ -165,7 +165,7 @@ TEST(ValTxFre, CapsAndRejects)
         = { { "0.6", 0.6 }, { "99.975", 99.975 }, { "99.98", 99.975 }, { "120", 99.975 },
               { "0", 0.0 }, { "", 0.0 }, { "abc", 0.0 }, { "1.2.3", 0.0 } };
     for (const auto& [text, expected] : cases)
-        EXPECT_EQ(unitsOf(valTxFre(text)), unitsOf(expected)) << '"' << text << '"';
+        EXPECT_EQ(unitsOf(parseOffset(text)), unitsOf(expected)) << '"' << text << '"';
 }
 
 TEST(IsNumericEntry, AcceptsWhatTheKeyFilterAdmits)
@@ -185,12 +185,12 @@ TEST(BandQueries, BroadcastTestAndBandIndex)
         = { { "65", true }, { "108", true }, { "88.00000", true }, { "64.99999", false },
               { "108.00001", false }, { "0", false }, { "", false }, { "145.5", false } };
     for (const auto& [text, expected] : fmCases)
-        EXPECT_EQ(isFmBandFre(plan, text), expected) << '"' << text << '"';
+        EXPECT_EQ(isBroadcastFrequency(plan, text), expected) << '"' << text << '"';
 
-    EXPECT_EQ(getFreBand(plan, 435.0), kBandUhf);
-    EXPECT_EQ(getFreBand(plan, 145.0), kBandVhf);
-    EXPECT_EQ(getFreBand(plan, 100.1), kBandFm);
-    EXPECT_EQ(getFreBand(plan, 300.0), kBandUhf);
+    EXPECT_EQ(bandIndexOf(plan, 435.0), kBandUhf);
+    EXPECT_EQ(bandIndexOf(plan, 145.0), kBandVhf);
+    EXPECT_EQ(bandIndexOf(plan, 100.1), kBandFm);
+    EXPECT_EQ(bandIndexOf(plan, 300.0), kBandUhf);
 }
 
 } // namespace

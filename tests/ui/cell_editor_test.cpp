@@ -50,7 +50,7 @@ TEST_P(EditorOpening, EnterOpensTheEditorTheCellAllows)
     const OpenCase& c = GetParam();
     openWindow();
     if (c.row > 220)
-        window().showChannelView(2, true);
+        window().showChannelView(ChannelView::VfoA, true);
     enterOnCell(c.row, c.column);
     QWidget* editor = openEditor();
     if (std::string(c.editor).empty()) {
@@ -126,13 +126,13 @@ TEST_F(CellEditorTest, ListOpensOnTheCellItemOrOnItemZero)
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(openEditor(), nullptr);
 
-    RowTexts sideways = channelRowTexts(document(), 1, grid().itemLists());
-    sideways[rowTextIndex(ChannelField::DUP)] = "Sideways";
-    grid().gridModel().setRowTexts(1, sideways);
+    // A value no item stands for (from a file made elsewhere) opens on item 0.
+    document().channels.at(*document().channels.find(1)).DUP = 99;
+    showChangedDocument();
     enterOnCell(1, 4);
     EXPECT_EQ(qobject_cast<QComboBox*>(openEditor())->currentIndex(), 0);
     // Opening is not a choice: nothing was committed.
-    EXPECT_EQ(document().channels.at(*document().channels.find(1)).DUP, 1);
+    EXPECT_EQ(document().channels.at(*document().channels.find(1)).DUP, 99);
 }
 
 TEST_F(CellEditorTest, BankListNearTheBottomEndsAtTheVisibleAreasBottom)
@@ -291,7 +291,7 @@ TEST_P(ReceiveCommit, EnterStoresTheCompletedFrequency)
     textEditor(ChannelField::FreRx)->clear();
     typeAndEnter(c.typed);
     EXPECT_EQ(openEditor(), nullptr);
-    EXPECT_DOUBLE_EQ(getRxFre(document(), c.channel), c.stored);
+    EXPECT_DOUBLE_EQ(receiveFrequencyOf(document(), c.channel), c.stored);
     EXPECT_EQ(cell(c.channel, ChannelField::FreRx), c.shown);
     EXPECT_EQ(grid().isRowShaded(c.channel), c.shaded);
     ASSERT_EQ(boxes.seen().size(), c.warned ? 1U : 0U);

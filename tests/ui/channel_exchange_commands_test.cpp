@@ -184,7 +184,7 @@ TEST_F(ChannelExchangeTest, ExportWritesTheListAndReportsWhatItHolds)
 TEST_F(ChannelExchangeTest, PdfShowsTheCurrentView)
 {
     addChannel(203, 146.0);
-    window().showChannelView(1, true); // PMS
+    window().showChannelView(ChannelView::Pms, true); // PMS
     path_ = folder_.filePath("pms.pdf");
     trigger("mnuFileExportPdf");
     const QStringList pages = pdfPageTexts(path_);
@@ -210,7 +210,7 @@ TEST(ReportDialogTest, CopiesTheWholeReport)
 TEST_F(ChannelExchangeTest, FileDialogsAreTitledByWhatTheyDo)
 {
     // The program's own file dialogs, not the test's stand-ins.
-    ChannelExchangeCommands real(&window(), context(), [] {});
+    ChannelExchangeCommands real(&window(), context());
     using Command = void (ChannelExchangeCommands::*)();
     const std::pair<Command, const char*> cases[] = {
         { &ChannelExchangeCommands::importCsv, "Import Channel List" },

@@ -4,9 +4,11 @@
 #include "support/dark_palette.h"
 #include "support/modal_answer.h"
 #include "support/rich_document.h"
+#include "ui/dialogs/bank_dialog.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace
@@ -86,14 +88,14 @@ TEST_F(ChannelGridTest, RefreshForgetsRemovedChannelsAndTheirShading)
     openWindow();
     ASSERT_TRUE(grid().isRowShaded(99));
     document().channels.removeAt(*document().channels.find(99));
-    window().reShowListByData();
+    showChangedDocument();
     EXPECT_EQ(cell(99, ChannelField::FreRx), "");
     EXPECT_EQ(cell(99, ChannelField::Name), "");
     EXPECT_FALSE(grid().isRowShaded(99));
     EXPECT_EQ(grid().model()->headerData(98, Qt::Vertical).toString(), "99");
 
     document().channels.clear();
-    window().reShowListByData();
+    showChangedDocument();
     for (int row = 1; row <= 232; ++row)
         ASSERT_EQ(cell(row, ChannelField::FreRx), "") << row;
 }
@@ -151,19 +153,25 @@ TEST_F(ChannelGridTest, ViewButtonDropsTypedTextButTheMenuKeepsTheEditorOnItsCel
     EXPECT_FALSE(grid().isGridRowHidden(223));
 }
 
-TEST_F(ChannelGridTest, BankDialogIsFollowedByAFullRefresh)
+TEST_F(ChannelGridTest, BankDialogChangesShowInTheGrid)
 {
     openWindow();
-    // What the dialog confirms, made before the command runs it.
-    document().head.banks.add(12, 7);
-    document().head.banks.add(150, 2);
-    ModalAnswer confirm([](QWidget* dialog) {
+    ASSERT_EQ(cell(12, ChannelField::Banks), "1");
+    ModalAnswer confirm([](QWidget* modal) {
+        auto* dialog = qobject_cast<BankDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->bankList()->setCurrentRow(6); // bank 7
+        QListWidget* others = dialog->othersList();
+        for (int row = 0; row < others->count(); ++row) {
+            if (others->item(row)->text().split(QLatin1Char(' ')).contains(QStringLiteral("12")))
+                others->setCurrentRow(row);
+        }
+        dialog->findChild<QPushButton*>(QStringLiteral("CommandL"))->click();
         dialog->findChild<QPushButton*>(QStringLiteral("CommandOK"))->click();
     });
     window().findChild<QAction*>("MnuViewBankChannel")->trigger();
     ASSERT_TRUE(confirm.answered());
     EXPECT_EQ(cell(12, ChannelField::Banks), "1,7");
-    EXPECT_EQ(cell(150, ChannelField::Banks), ""); // no channel, no row text
 }
 
 TEST_F(ChannelGridTest, CopyAndPasteMoveAWholeChannelButNotItsBanks)
@@ -207,7 +215,7 @@ TEST_F(ChannelGridTest, RowKeysNeedExactlyCtrlAndAMemoryRow)
     pressCtrl(12, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_NE(record(12), nullptr);
 
-    window().showChannelView(2, true);
+    window().showChannelView(ChannelView::VfoA, true);
     pressCtrl(221, Qt::Key_C);
     EXPECT_FALSE(document().freClipFilled);
     pressCtrl(221, Qt::Key_X);
@@ -250,7 +258,7 @@ TEST_F(ChannelGridTest, CuttingTheLastMemoryChannelIsRefusedButCopied)
 TEST_F(ChannelGridTest, TheFillerIsBlankRoomNotAColumn)
 {
     openWindow({ 1500, 600 });
-    window().showChannelView(2, true); // VFO-A: three columns fewer leave room
+    window().showChannelView(ChannelView::VfoA, true); // VFO-A: three columns fewer leave room
     const int filler = ChannelGrid::kFillerColumn - 1;
     ASSERT_GT(grid().columnWidth(filler), 20);
     const int left = grid().columnViewportPosition(filler);

@@ -4,16 +4,16 @@
 #include "files/backup_store.h"
 #include "files/program_context.h"
 #include "link/transfer_types.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/backups_dialog.h"
+#include "ui/dialogs/bank_dialog.h"
+#include "ui/dialogs/changes_dialog.h"
 #include "ui/dialogs/csv_placement_dialog.h"
-#include "ui/dialogs/frm_about.h"
-#include "ui/dialogs/frm_backups.h"
-#include "ui/dialogs/frm_bank.h"
-#include "ui/dialogs/frm_changes.h"
-#include "ui/dialogs/frm_com_set.h"
-#include "ui/dialogs/frm_dtmf.h"
-#include "ui/dialogs/frm_option.h"
-#include "ui/dialogs/frm_progress.h"
+#include "ui/dialogs/dtmf_dialog.h"
+#include "ui/dialogs/port_dialog.h"
+#include "ui/dialogs/progress_dialog.h"
 #include "ui/dialogs/report_dialog.h"
+#include "ui/dialogs/set_mode_dialog.h"
 #include "ui/dialogs/shortcuts_dialog.h"
 #include "ui/dialogs/sort_dialog.h"
 #include "ui/dialogs/system_info_dialog.h"
@@ -47,36 +47,37 @@ inline std::string dialogCaseName(const ::testing::TestParamInfo<DialogCase>& in
 
 inline auto allDialogs()
 {
-    return ::testing::Values(
-        DialogCase { "SetMode",
-            [](ProgramContext& c) { return std::make_unique<FrmOption>(c.document, c.texts); } },
+    return ::testing::Values(DialogCase { "SetMode",
+                                 [](ProgramContext& c) {
+                                     return std::make_unique<SetModeDialog>(c.document, c.texts);
+                                 } },
         DialogCase { "Dtmf",
             [](ProgramContext& c) {
-                return std::make_unique<FrmDtmf2>(c.document.head.Option, c.texts);
+                return std::make_unique<DtmfDialog>(c.document.head.Option, c.texts);
             } },
         DialogCase { "Banks",
-            [](ProgramContext& c) { return std::make_unique<FrmBank>(c.document, c.texts); } },
+            [](ProgramContext& c) { return std::make_unique<BankDialog>(c.document, c.texts); } },
         DialogCase { "SerialPort",
             [](ProgramContext& c) {
-                return std::make_unique<FrmComSet>(c, [] { return std::vector<PortEntry> {}; });
+                return std::make_unique<PortDialog>(c, [] { return std::vector<PortEntry> {}; });
             } },
         DialogCase {
-            "About", [](ProgramContext& c) { return std::make_unique<FrmAbout>(c.texts); } },
+            "About", [](ProgramContext& c) { return std::make_unique<AboutDialog>(c.texts); } },
         DialogCase { "SystemInfo",
             [](ProgramContext& c) { return std::make_unique<SystemInfoDialog>(c.texts); } },
         DialogCase { "Progress",
             [](ProgramContext& c) {
-                return std::make_unique<FrmProgress>(TransferMode::Read, c.texts);
+                return std::make_unique<ProgressDialog>(TransferMode::Read, c.texts);
             } },
         DialogCase { "Backups",
             [](ProgramContext& c) {
-                return std::make_unique<FrmBackups>(
-                    c, BackupStore(BackupStore::standardFolder()), FrmBackups::Host {});
+                return std::make_unique<BackupsDialog>(
+                    c, BackupStore(BackupStore::standardFolder()), BackupsDialog::Host {});
             } },
         DialogCase { "ChangesBeforeWrite",
             [](ProgramContext& c) {
-                return std::make_unique<FrmChanges>(c.texts, QStringLiteral("Compared with"),
-                    DocumentChanges {}, FrmChanges::Purpose::BeforeWrite);
+                return std::make_unique<ChangesDialog>(c.texts, QStringLiteral("Compared with"),
+                    DocumentChanges {}, ChangesDialog::Purpose::BeforeWrite);
             } },
         DialogCase { "CsvPlacement",
             [](ProgramContext& c) { return std::make_unique<CsvPlacementDialog>(c.texts, 1); } },

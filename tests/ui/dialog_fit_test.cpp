@@ -85,7 +85,7 @@ TEST(MainWindowFit, ShrinksToASmallScreenAtEveryScale)
         QCoreApplication::applicationDirPath().toStdString(), userFolder.path().toStdString());
     context.texts.load(LanguageTexts::pathIn(context.programFolder));
     newDocument(context.document, context.programFolder);
-    FrmMain window(context);
+    MainWindow window(context);
     const QSize smallest = window.minimumSizeHint().expandedTo(window.minimumSize());
     for (const double scale : { 1.0, 1.25, 1.75 }) {
         EXPECT_LE(smallest.width(), usableArea(scale).width()) << scale;

@@ -52,7 +52,7 @@ class FocusedDropDownWheel : public MainWindowTest
 TEST_F(FocusedDropDownWheel, TurnsTheListAsUsual)
 {
     openWindow();
-    FrmOption dialog(document(), context().texts);
+    SetModeDialog dialog(document(), context().texts);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     auto* autoPowerOff = dialog.findChild<QComboBox*>("Combo1_0");

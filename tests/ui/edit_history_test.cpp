@@ -6,9 +6,10 @@
 #include "model/document_content.h"
 #include "model/messages.h"
 #include "support/modal_answer.h"
+#include "ui/commands/channel_exchange_commands.h"
 #include "ui/commands/document_history.h"
-#include "ui/dialogs/frm_backups.h"
-#include "ui/dialogs/frm_bank.h"
+#include "ui/dialogs/backups_dialog.h"
+#include "ui/dialogs/bank_dialog.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -30,7 +31,14 @@ enum class Edit {
     SetModeOk,
     BankDialogOk,
     TablePaste,
-    TablePasteOneRow
+    TablePasteOneRow,
+    BroadcastCommit,
+    MoveUp,
+    MoveDown,
+    InsertChannel,
+    DeleteShift,
+    Sort,
+    CsvImport,
 };
 
 struct EditCase {
@@ -125,7 +133,7 @@ protected:
         }
         case Edit::BankDialogOk: {
             ModalAnswer answer([](QWidget* modal) {
-                auto* dialog = qobject_cast<FrmBank*>(modal);
+                auto* dialog = qobject_cast<BankDialog*>(modal);
                 ASSERT_NE(dialog, nullptr);
                 dialog->bankList()->setCurrentRow(1);
                 dialog->othersList()->setCurrentRow(0);
@@ -146,16 +154,68 @@ protected:
             grid().setCurrentGridCell(20, 1);
             trigger("mnuEditPasteTable");
             break;
+        case Edit::BroadcastCommit:
+            // The row greys its transmit cells, and grey no more after Undo.
+            enterOnCell(3, 1);
+            typeAndEnter("100.1");
+            break;
+        case Edit::MoveUp:
+            selectRows(3, 4);
+            trigger("mnuEditMoveUp");
+            break;
+        case Edit::MoveDown:
+            selectRows(2, 3);
+            trigger("mnuEditMoveDown");
+            break;
+        case Edit::InsertChannel:
+            grid().setCurrentGridCell(3, 1);
+            trigger("mnuEditInsertChannel");
+            break;
+        case Edit::DeleteShift:
+            selectRows(2, 3);
+            trigger("mnuEditDeleteShift");
+            break;
+        case Edit::Sort: {
+            ModalAnswer answer([](QWidget* modal) {
+                modal->findChild<QAbstractButton*>("optDescending")->click();
+                modal->findChild<QAbstractButton*>("cmdOK")->click();
+            });
+            trigger("mnuEditSort");
+            EXPECT_TRUE(answer.answered());
+            break;
+        }
+        case Edit::CsvImport: {
+            const QString list = files_.filePath("list.csv");
+            QFile file(list);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("Location,Name,Frequency,Duplex,Offset\n4,Club,146.940,-,0.6\n");
+            file.close();
+            ChannelExchangeCommands& commands = window().exchangeCommands();
+            commands.chooseOpenPath
+                = [list](QWidget*, const QString&, const QString&, const QString&) { return list; };
+            commands.choosePlacement
+                = [](QWidget*, int, bool) { return std::optional(CsvImportOptions {}); };
+            commands.showReport = [](QWidget*, const QString&, const QString&) {};
+            trigger("mnuFileImportCsv");
+            break;
+        }
         }
     }
 
+    // Every cell and every row's shading as the document has them. Reading
+    // them all also fills whatever the grid keeps of its rows, so a later
+    // change the grid is not told of shows as a stale cell.
     void expectGridShowsTheDocument()
     {
-        for (int row = 1; row <= 220; ++row) {
+        for (int row = 1; row <= channel::kCount; ++row) {
             const RowTexts texts = channelRowTexts(document(), row, grid().itemLists());
             for (std::size_t i = 0; i < texts.size(); ++i)
                 ASSERT_EQ(grid().cellText(row, static_cast<int>(i) + 1).toStdString(), texts[i])
                     << "row " << row << ", column " << i + 1;
+            ASSERT_EQ(grid().isRowShaded(row),
+                isBroadcastFrequency(
+                    document().radio.band, texts[rowTextIndex(ChannelField::FreRx)]))
+                << "row " << row;
         }
     }
 
@@ -173,9 +233,11 @@ TEST_P(EditHistoryTest, UndoRestoresTheFileByteForByteAndRedoTheEdit)
     MessageBoxAnswerer boxes;
     const QByteArray before = savedBytes("before.dat");
     const DocumentContent original = documentContent(document());
+    expectGridShowsTheDocument();
 
     EXPECT_FALSE(window().findChild<QAction*>("TEditUndo")->isEnabled());
     runEdit(c.edit);
+    expectGridShowsTheDocument();
     EXPECT_TRUE(window().findChild<QAction*>("TEditUndo")->isEnabled());
     const DocumentContent edited = documentContent(document());
     ASSERT_FALSE(edited == original);
@@ -204,7 +266,14 @@ INSTANTIATE_TEST_SUITE_P(EditHistory, EditHistoryTest,
         EditCase { "set_mode_ok", Edit::SetModeOk, "&Undo set-mode change" },
         EditCase { "bank_dialog_ok", Edit::BankDialogOk, "&Undo bank change" },
         EditCase { "table_paste", Edit::TablePaste, "&Undo table paste into 2 rows" },
-        EditCase { "table_paste_one_row", Edit::TablePasteOneRow, "&Undo table paste into 1 row" }),
+        EditCase { "table_paste_one_row", Edit::TablePasteOneRow, "&Undo table paste into 1 row" },
+        EditCase { "broadcast_commit", Edit::BroadcastCommit, "&Undo edit of channel 3" },
+        EditCase { "move_up", Edit::MoveUp, "&Undo move of 2 channels" },
+        EditCase { "move_down", Edit::MoveDown, "&Undo move of 2 channels" },
+        EditCase { "insert_channel", Edit::InsertChannel, "&Undo insertion at channel 3" },
+        EditCase { "delete_shift", Edit::DeleteShift, "&Undo deletion with shift of 2 channels" },
+        EditCase { "sort", Edit::Sort, "&Undo sort of the memory channels" },
+        EditCase { "csv_import", Edit::CsvImport, "&Undo channel list import" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // How the user asks for Undo while a cell editor is open.
@@ -349,7 +418,7 @@ TEST_F(MainWindowTest, OpeningABackupStartsAFreshHistory)
     boxes.answer(QMessageBox::No); // do not save the edit
     ModalAnswer backups(
         [](QWidget* modal) {
-            auto* dialog = qobject_cast<FrmBackups*>(modal);
+            auto* dialog = qobject_cast<BackupsDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
             dialog->openSelected();
             dialog->reject();

@@ -75,11 +75,11 @@ TEST_F(FindTest, KeysWalkTheMatchesAcrossViews)
     EXPECT_EQ(grid().currentChannelRow(), 12);
     key(Qt::Key_F3);
     EXPECT_EQ(grid().currentChannelRow(), 205);
-    EXPECT_EQ(document().editing.channelView, 1); // the PMS view
+    EXPECT_EQ(document().editing.channelView, ChannelView::Pms);
     EXPECT_FALSE(grid().isGridRowHidden(205));
     key(Qt::Key_F3); // round the end
     EXPECT_EQ(grid().currentChannelRow(), 3);
-    EXPECT_EQ(document().editing.channelView, 0);
+    EXPECT_EQ(document().editing.channelView, ChannelView::Normal);
     key(Qt::Key_F3, Qt::ShiftModifier);
     EXPECT_EQ(grid().currentChannelRow(), 205);
     key(Qt::Key_Return, Qt::ShiftModifier);
@@ -125,13 +125,13 @@ TEST_F(FindTest, GoToChannelSwitchesToItsView)
     answerGoTo("l3");
     key(Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(grid().currentChannelRow(), 205);
-    EXPECT_EQ(document().editing.channelView, 1);
+    EXPECT_EQ(document().editing.channelView, ChannelView::Pms);
     EXPECT_EQ(window().focusWidget(), &grid());
 
     answerGoTo("H-FM");
     key(Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(grid().currentChannelRow(), 226);
-    EXPECT_EQ(document().editing.channelView, 4);
+    EXPECT_EQ(document().editing.channelView, ChannelView::Home);
 }
 
 TEST_F(FindTest, GoToAnUnknownLabelSaysSoAndAsksAgain)
@@ -189,8 +189,8 @@ TEST_F(ColumnChoiceTest, HiddenColumnStaysHiddenAcrossViewsAndRestarts)
     EXPECT_TRUE(grid().isColumnHidden(name - 1));
     EXPECT_EQ(grid().currentGridColumn(), 1); // the current cell left the hidden column
 
-    window().showChannelView(1, true);
-    window().showChannelView(0, true);
+    window().showChannelView(ChannelView::Pms, true);
+    window().showChannelView(ChannelView::Normal, true);
     EXPECT_TRUE(grid().isColumnHidden(name - 1));
 
     window().close();

@@ -214,7 +214,7 @@ TEST_F(GridKeyboardTest, TheGridNeverSearchesByTyping)
 
 struct EndCase {
     const char* name;
-    int view;
+    ChannelView view;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     int column;
@@ -234,7 +234,7 @@ TEST_P(NavigationStops, AtTheLastShownFieldColumn)
     const EndCase& c = GetParam();
     openWindow();
     window().showChannelView(c.view, true);
-    const int row = c.view == 0 ? 1 : 221;
+    const int row = c.view == ChannelView::Normal ? 1 : 221;
     keyOnCell(row, 13, c.key, c.modifiers);
     QTest::keyClick(&grid(), c.key, c.modifiers);
     EXPECT_EQ(grid().currentGridColumn(), c.column);
@@ -243,10 +243,10 @@ TEST_P(NavigationStops, AtTheLastShownFieldColumn)
 }
 
 INSTANTIATE_TEST_SUITE_P(GridKeyboard, NavigationStops,
-    ::testing::Values(EndCase { "end", 0, Qt::Key_End, Qt::NoModifier, 15 },
-        EndCase { "ctrl_end", 0, Qt::Key_End, Qt::ControlModifier, 15 },
-        EndCase { "right", 0, Qt::Key_Right, Qt::NoModifier, 15 },
-        EndCase { "end_without_banks", 2, Qt::Key_End, Qt::NoModifier, 14 }),
+    ::testing::Values(EndCase { "end", ChannelView::Normal, Qt::Key_End, Qt::NoModifier, 15 },
+        EndCase { "ctrl_end", ChannelView::Normal, Qt::Key_End, Qt::ControlModifier, 15 },
+        EndCase { "right", ChannelView::Normal, Qt::Key_Right, Qt::NoModifier, 15 },
+        EndCase { "end_without_banks", ChannelView::VfoA, Qt::Key_End, Qt::NoModifier, 14 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GridKeyboardTest, AnOpenEditorFollowsItsCellOrCloses)

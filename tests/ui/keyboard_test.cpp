@@ -226,11 +226,11 @@ TEST_F(MainWindowTest, TheViewButtonsShowAndTellTheCurrentViewAndTakeTheKeyboard
     QTest::keyClick(buttons[0], Qt::Key_Right);
     ASSERT_EQ(QApplication::focusWidget(), buttons[1]);
     QTest::keyClick(buttons[1], Qt::Key_Space);
-    EXPECT_EQ(document().editing.channelView, 1);
+    EXPECT_EQ(document().editing.channelView, ChannelView::Pms);
     EXPECT_EQ(checkedView(), 1);
     // A view chosen by the menu's keys shows on the buttons too.
     QTest::keySequence(&window(), QKeySequence(Qt::CTRL | Qt::Key_5));
-    EXPECT_EQ(document().editing.channelView, 4);
+    EXPECT_EQ(document().editing.channelView, ChannelView::Home);
     EXPECT_EQ(checkedView(), 4);
 }
 

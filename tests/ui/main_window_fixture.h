@@ -4,8 +4,10 @@
 #include "files/doc_file.h"
 #include "files/program_context.h"
 #include "model/channel_edit.h"
+#include "model/document_change.h"
 #include "ui/grid/cell_editors.h"
 #include "ui/grid/channel_grid.h"
+#include "ui/grid/channel_grid_model.h"
 #include "ui/window/main_window.h"
 
 #include <QAbstractButton>
@@ -102,10 +104,10 @@ protected:
     }
 
     // Opens the window, after the test has shaped the document.
-    FrmMain& openWindow(QSize size = { 1500, 700 })
+    MainWindow& openWindow(QSize size = { 1500, 700 })
     {
         takeSavedDoc(document());
-        window_ = std::make_unique<FrmMain>(*context_);
+        window_ = std::make_unique<MainWindow>(*context_);
         window_->move(0, 0);
         window_->resize(size);
         window_->show();
@@ -115,9 +117,13 @@ protected:
         return *window_;
     }
 
+    // The test changed the document behind the window's back, as opening
+    // another file would: the grid reads all of it again.
+    void showChangedDocument() { grid().gridModel().showChange(DocumentChange::wholeDocument()); }
+
     Document& document() { return context_->document; }
     ProgramContext& context() { return *context_; }
-    FrmMain& window() { return *window_; }
+    MainWindow& window() { return *window_; }
     ChannelGrid& grid() { return window_->grid(); }
     CellEditors& editors() { return window_->editors(); }
     QWidget* openEditor() { return editors().openEditorWidget(); }
@@ -181,6 +187,6 @@ protected:
     }
 
     std::unique_ptr<ProgramContext> context_;
-    std::unique_ptr<FrmMain> window_;
+    std::unique_ptr<MainWindow> window_;
     QTemporaryDir settingsFolder_;
 };

@@ -195,7 +195,7 @@ TEST_F(MainWindowTest, FillerColumnTakesTheWidthLeft)
     EXPECT_EQ(filler, grid().width() - used - 24);
     const int memoryOnly = grid().columnWidth(8) + grid().columnWidth(10) + grid().columnWidth(14);
     // Two VFO-A rows fit: only the border is kept, and the hidden columns give their room.
-    window().showChannelView(2, true);
+    window().showChannelView(ChannelView::VfoA, true);
     EXPECT_EQ(
         grid().columnWidth(ChannelGrid::kFillerColumn - 1), grid().width() - used + memoryOnly - 7);
     window().resize(600, 600);
@@ -224,7 +224,7 @@ TEST_F(MainWindowTest, PlacementIsRestoredAndStoredInTwips)
     const auto programPixels
         = [scale](int screenPixels) { return static_cast<int>(std::lround(screenPixels / scale)); };
     takeSavedDoc(document());
-    window_ = std::make_unique<FrmMain>(context());
+    window_ = std::make_unique<MainWindow>(context());
     EXPECT_EQ(window().x(), programPixels(100));
     EXPECT_EQ(window().width(), std::max(programPixels(400), window().minimumWidth()));
     // An unreadable height takes the screen's, less room for the frame.
@@ -272,7 +272,7 @@ TEST_P(StoredPlacement, KeepsTheWindowOnTheAvailableScreenArea)
         context().setup.write(GetParam().stored);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     takeSavedDoc(document());
-    window_ = std::make_unique<FrmMain>(context());
+    window_ = std::make_unique<MainWindow>(context());
     const QRect placed(window().pos(), window().size());
     EXPECT_TRUE(available.contains(placed))
         << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
@@ -315,7 +315,7 @@ TEST_F(MainWindowTest, APlacementFromTheOldSeparateStoreIsMovedIntoTheSettingsFi
     }
     ASSERT_TRUE(QFile::exists(oldPath));
     takeSavedDoc(document());
-    window_ = std::make_unique<FrmMain>(context());
+    window_ = std::make_unique<MainWindow>(context());
     EXPECT_EQ(window().x(), 100);
     EXPECT_EQ(window().width(), 400);
     EXPECT_EQ(context().setup.value("MainLeft"), "1500");

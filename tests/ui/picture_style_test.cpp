@@ -67,9 +67,9 @@ TEST_F(PictureStyleTest, HeadersAndScrollBarsLookAsTheStyleDrawsThem)
     grid().verticalScrollBar()->setValue(grid().verticalScrollBar()->maximum() / 2);
     expectEveryPartAsPlain("scrolled half way");
 
-    window().showChannelView(1, true);
+    window().showChannelView(ChannelView::Pms, true);
     expectEveryPartAsPlain("PMS view, no vertical scroll bar");
-    window().showChannelView(0, true);
+    window().showChannelView(ChannelView::Normal, true);
 
     // A column narrowed below its title, which the header elides.
     grid().setColumnWidth(0, 24);

@@ -118,7 +118,7 @@ TEST_F(ReorderTest, CtrlInsertMakesRoomAndCtrlDeleteClosesIt)
 {
     openNamedWindow();
     addChannel(9, 145.0);
-    grid().reShowListByData();
+    showChangedDocument();
     grid().setCurrentGridCell(3, 1);
 
     key(Qt::Key_Insert, Qt::ControlModifier);
@@ -190,7 +190,7 @@ TEST_F(ReorderTest, SortDialogSortsTheSelectionOrEveryChannel)
     openNamedWindow();
     addChannel(8, 145.0).Name = padded("a8", channel::kNameLength);
     document().head.banks.add(8, 8);
-    grid().reShowListByData();
+    showChangedDocument();
     selectLabels(3, 5);
     auto choose = [](std::vector<const char*> options) {
         return [options](QWidget* modal) {
@@ -255,7 +255,7 @@ TEST_F(ReorderTest, CommandsStandInTheEditMenuTheContextMenuAndTheToolbar)
 TEST_F(ReorderTest, RowsOutsideTheMemoryChannelsAreLeftAlone)
 {
     openNamedWindow();
-    window().showChannelView(1, true);
+    window().showChannelView(ChannelView::Pms, true);
     const DocumentContent before = documentContent(document());
     grid().setCurrentGridCell(203, 1);
     key(Qt::Key_Insert, Qt::ControlModifier);

@@ -56,7 +56,7 @@ TEST_F(RowSelectionTest, LabelClicksAndShiftArrowsChooseRows)
     EXPECT_EQ(grid().selectedChannelRows(), (std::vector<int> { 10, 11, 12 }));
 
     // Select All takes the rows of the view shown, and no others.
-    window().showChannelView(1, true);
+    window().showChannelView(ChannelView::Pms, true);
     trigger("mnuEditSelectAll");
     const std::vector<int> rows = grid().selectedChannelRows();
     ASSERT_EQ(rows.size(), 20U);
@@ -79,7 +79,7 @@ TEST_F(RowSelectionTest, CopyFillsBothClipboardsAndPasteStopsAtRow220)
     EXPECT_EQ(lines[1].split('\t').value(9), "RPT-2");
     EXPECT_EQ(lines[4].split('\t').size(), 16);
 
-    window().showChannelView(1, true);
+    window().showChannelView(ChannelView::Pms, true);
     MessageBoxAnswerer boxes;
     grid().setCurrentGridCell(218, 1);
     trigger("mnuEditPaste");
@@ -162,7 +162,7 @@ TEST_F(RowSelectionTest, RemovingEveryChannelAsksFirstAndNamesTheOneThatStays)
     openRichWindow();
     document().head.Option.ScanRange = 5;
     addChannel(201, 146.0);
-    window().reShowListByData();
+    showChangedDocument();
     clickLabel(1);
     clickLabel(6, Qt::ShiftModifier);
     const QString question
@@ -198,7 +198,7 @@ TEST_F(RowSelectionTest, RemovingEveryChannelAsksFirstAndNamesTheOneThatStays)
     EXPECT_EQ(last.texts(), QStringList { "Must retain the one channels!" });
 
     // A PMS limit of the selected scan pair resets the scan range, as clearing it does.
-    window().showChannelView(1, true);
+    window().showChannelView(ChannelView::Pms, true);
     clickLabel(201);
     QTest::keyClick(&grid(), Qt::Key_Delete);
     EXPECT_EQ(record(201), nullptr);

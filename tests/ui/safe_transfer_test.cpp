@@ -7,7 +7,7 @@
 #include "files/transfer_settings.h"
 #include "link/demo_radio.h"
 #include "support/qstring_print.h"
-#include "ui/dialogs/frm_progress.h"
+#include "ui/dialogs/progress_dialog.h"
 #include "ui/radio_commands_support.h"
 
 #include <QDir>
@@ -52,7 +52,7 @@ protected:
     static void pressCancelSoon()
     {
         QTimer::singleShot(0, [] {
-            if (auto* window = qobject_cast<FrmProgress*>(QApplication::activeModalWidget()))
+            if (auto* window = qobject_cast<ProgressDialog*>(QApplication::activeModalWidget()))
                 window->cancelButton()->click();
         });
     }

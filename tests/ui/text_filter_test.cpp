@@ -2,8 +2,8 @@
 #include "main_window_fixture.h"
 #include "ui/common/filtered_line_edit.h"
 #include "ui/common/text_filter.h"
-#include "ui/dialogs/frm_dtmf.h"
-#include "ui/dialogs/frm_option.h"
+#include "ui/dialogs/dtmf_dialog.h"
+#include "ui/dialogs/set_mode_dialog.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -53,11 +53,11 @@ protected:
         }
         case Box::CwId:
         case Box::Password:
-            options_ = std::make_unique<FrmOption>(document(), context().texts);
+            options_ = std::make_unique<SetModeDialog>(document(), context().texts);
             options_->show();
             return options_->findChild<QLineEdit*>(box == Box::CwId ? "Text4" : "Text2");
         case Box::Dtmf:
-            dtmf_ = std::make_unique<FrmDtmf2>(optionEdit_, context().texts);
+            dtmf_ = std::make_unique<DtmfDialog>(optionEdit_, context().texts);
             dtmf_->show();
             dtmf_->openEditor(0);
             return dtmf_->cellEditor();
@@ -125,8 +125,8 @@ protected:
     }
 
     OptionData optionEdit_;
-    std::unique_ptr<FrmOption> options_;
-    std::unique_ptr<FrmDtmf2> dtmf_;
+    std::unique_ptr<SetModeDialog> options_;
+    std::unique_ptr<DtmfDialog> dtmf_;
     std::unique_ptr<QLineEdit> plain_;
 };
 
@@ -202,7 +202,7 @@ TEST_F(TextEntry, AMiddleClickedWordNeverReachesTheChannel)
     deliver(editor, Route::MiddleClick, "word");
     QTest::keyClick(editor, Qt::Key_Return);
     ASSERT_TRUE(document().channels.find(5).has_value());
-    EXPECT_DOUBLE_EQ(getRxFre(document(), 5), 145.5);
+    EXPECT_DOUBLE_EQ(receiveFrequencyOf(document(), 5), 145.5);
     EXPECT_EQ(cell(5, ChannelField::Name), "CQ");
 }
 

@@ -7,8 +7,8 @@
 #include "model/messages.h"
 #include "support/rich_document.h"
 #include "ui/common/caption_loader.h"
-#include "ui/dialogs/frm_backups.h"
-#include "ui/dialogs/frm_changes.h"
+#include "ui/dialogs/backups_dialog.h"
+#include "ui/dialogs/changes_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,7 +49,7 @@ void renderBackupShots(ProgramContext& context, const QString& folder)
     const RadioIdentification radio { "K-517", 0, "V100", 0 };
     for (const char* file : { "", "/home/ham/club-repeaters.dat", "/home/ham/field-day.dat" })
         keepRead(store, radio, image, rich, file, 100);
-    FrmBackups window(context, store, {});
+    BackupsDialog window(context, store, {});
     save(window, folder, "backups.png");
 
     // What a write of an edited document would change against that read.
@@ -67,7 +67,7 @@ void renderBackupShots(ProgramContext& context, const QString& folder)
         = compareDocuments(radioNow, edited, ChangeTexts::fromTexts(context.texts));
     const QString intro = langText(context.texts, 10217) + QLatin1Char(' ')
         + QString::fromStdString(store.list().front().info.savedAt);
-    FrmChanges dialog(context.texts, intro, changes, FrmChanges::Purpose::BeforeWrite);
+    ChangesDialog dialog(context.texts, intro, changes, ChangesDialog::Purpose::BeforeWrite);
     dialog.verifyBox()->setChecked(true);
     save(dialog, folder, "changes-before-write.png");
 }

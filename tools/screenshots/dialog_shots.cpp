@@ -3,10 +3,10 @@
 
 #include "files/program_context.h"
 #include "support/rich_document.h"
-#include "ui/dialogs/frm_about.h"
-#include "ui/dialogs/frm_bank.h"
-#include "ui/dialogs/frm_dtmf.h"
-#include "ui/dialogs/frm_option.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/bank_dialog.h"
+#include "ui/dialogs/dtmf_dialog.h"
+#include "ui/dialogs/set_mode_dialog.h"
 #include "ui/dialogs/system_info_dialog.h"
 
 #include <QApplication>
@@ -38,19 +38,19 @@ void renderDialogShots(ProgramContext& context, const QString& folder)
 {
     Document document = makeRichDocument();
 
-    FrmOption setMode(document, context.texts);
+    SetModeDialog setMode(document, context.texts);
     save(setMode, folder, "set-mode.png");
 
     OptionData optionEdit = document.head.Option;
-    FrmDtmf2 dtmf(optionEdit, context.texts);
+    DtmfDialog dtmf(optionEdit, context.texts);
     save(dtmf, folder, "dtmf.png");
 
-    FrmBank banks(document, context.texts);
+    BankDialog banks(document, context.texts);
     banks.bankList()->setCurrentRow(0);
     banks.othersList()->setCurrentRow(0);
     save(banks, folder, "banks.png");
 
-    FrmAbout about(context.texts);
+    AboutDialog about(context.texts);
     save(about, folder, "about.png");
 
     SystemInfoDialog systemInfo(context.texts);

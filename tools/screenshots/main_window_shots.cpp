@@ -90,7 +90,7 @@ void fillShowcaseDocument(Document& document)
 void renderMainWindowShots(ProgramContext& context, const QString& folder)
 {
     fillShowcaseDocument(context.document);
-    FrmMain window(context);
+    MainWindow window(context);
     window.resize(1520, 560);
     window.show();
     window.grid().setCurrentGridCell(4, 1);

@@ -62,13 +62,11 @@ QString filter(const LanguageTexts& texts, int textId, const char* extension)
 
 } // namespace
 
-ChannelExchangeCommands::ChannelExchangeCommands(
-    QWidget* window, ProgramContext& context, std::function<void()> redraw)
+ChannelExchangeCommands::ChannelExchangeCommands(QWidget* window, ProgramContext& context)
     : chooseOpenPath(openWithDialog)
     , chooseSavePath(saveWithDialog)
     , window_(window)
     , context_(context)
-    , redraw_(std::move(redraw))
 {
     choosePlacement = [this](QWidget* parent, int suggestedFirst,
                           bool countsFromZero) -> std::optional<CsvImportOptions> {
@@ -130,7 +128,6 @@ void ChannelExchangeCommands::importCsv()
 void ChannelExchangeCommands::applyImport(const CsvImport& imported)
 {
     asOneStep([&] { storeImportedChannels(context_.document, imported); });
-    redraw_();
 }
 
 void ChannelExchangeCommands::exportCsv()
@@ -153,7 +150,7 @@ void ChannelExchangeCommands::exportCsv()
 
 std::vector<int> ChannelExchangeCommands::viewChannels() const
 {
-    const auto view = static_cast<ChannelView>(context_.document.editing.channelView);
+    const ChannelView view = context_.document.editing.channelView;
     std::vector<int> numbers;
     for (int number = channel::kFirst; number <= channel::kLast; ++number) {
         if (viewShowsChannel(view, number))

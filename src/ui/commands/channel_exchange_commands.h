@@ -24,7 +24,7 @@ public:
     using ReportViewer
         = std::function<void(QWidget* parent, const QString& title, const QString& report)>;
 
-    ChannelExchangeCommands(QWidget* window, ProgramContext& context, std::function<void()> redraw);
+    ChannelExchangeCommands(QWidget* window, ProgramContext& context);
 
     // Seams for the dialogs; they default to the real ones.
     PathChooser chooseOpenPath;
@@ -48,5 +48,4 @@ private:
 
     QWidget* window_;
     ProgramContext& context_;
-    std::function<void()> redraw_;
 };

@@ -8,6 +8,5 @@ struct ProgramContext;
 // closed; the document holds whatever the user confirmed.
 
 void showSetModeDialog(QWidget* parent, ProgramContext& context);
-void showBankDialog(
-    QWidget* parent, ProgramContext& context); // the caller redraws the grid after it
+void showBankDialog(QWidget* parent, ProgramContext& context);
 void showAboutBox(QWidget* parent, ProgramContext& context);

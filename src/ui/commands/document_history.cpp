@@ -43,8 +43,16 @@ DocumentHistory::DocumentHistory(Document& document, QObject* parent)
 
 void DocumentHistory::restore(const DocumentContent& content)
 {
+    const DocumentChange change = changeBetween(documentContent(document_), content);
     restoreDocumentContent(document_, content);
     emit documentRestored();
+    emit changed(change);
+}
+
+void DocumentHistory::startFresh()
+{
+    stack_.clear();
+    emit changed(DocumentChange::wholeDocument());
 }
 
 DocumentHistory::Recording::Recording(DocumentHistory& history)
@@ -68,7 +76,9 @@ void DocumentHistory::Recording::finish(const QString& text)
     DocumentContent after = documentContent(history_.document_);
     if (after == before_)
         return;
+    const DocumentChange change = changeBetween(before_, after);
     history_.stack_.push(new Step(history_, text, std::move(before_), std::move(after)));
+    emit history_.changed(change);
 }
 
 void DocumentHistory::renameLastStep(const QString& text)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/document_change.h"
 #include "model/document_content.h"
 
 #include <QObject>
@@ -14,7 +15,9 @@ class Document;
 // The undo history of the document. Every change the user makes goes
 // through record(): the content is taken before and after the change, and
 // when they differ the pair becomes one undo step. Undo and redo put a
-// content back as it was; the window then redraws everything.
+// content back as it was. After each of these, and when the document was
+// replaced as a whole, changed() tells the views what differs, so nothing
+// that shows the document has to be told by the command that changed it.
 //
 //     history.record(tr("Import"), [&] { importRows(document, rows); });
 //
@@ -52,11 +55,14 @@ public:
     void renameLastStep(const QString& text);
 
     // Forgets every step: the document was replaced as a whole.
-    void startFresh() { stack_.clear(); }
+    void startFresh();
 
 signals:
-    // Undo or redo has put a whole content back.
+    // Undo or redo is about to put a whole content back (changed() follows).
     void documentRestored();
+    // The document's content changed: by a recorded step, undo, redo or a
+    // replacement.
+    void changed(const DocumentChange& change);
 
 private:
     class Step;

@@ -242,7 +242,6 @@ void EditCommands::runRowCommand(RowCommand command)
     if (keepOne == KeepOneAnswer::Agreed)
         std::erase(notices, EditNotice::MustRetainOneChannel);
     showEditNotices(&window_, context_.texts, notices);
-    grid_.reShowListByData();
 }
 
 void EditCommands::putOnSystemClipboard(const std::vector<int>& rows)
@@ -271,7 +270,6 @@ void EditCommands::pasteRows(int first)
         = history_.record(undoRowsStepText(context_.texts, UndoStep::Paste, rows, first),
             [&] { return pasteChannels(document, first); });
     showEditNotices(&window_, context_.texts, result.notices);
-    grid_.reShowListByData();
     if (result.notFitted > 0)
         askUser(&window_, context_.texts,
             langText(context_.texts, kNotFittedTextId)
@@ -293,7 +291,6 @@ void EditCommands::pasteTableText(int first)
             undoRowsStepText(context_.texts, UndoStep::TablePaste, result.taken, first));
         updateUndoTexts();
     }
-    grid_.reShowListByData();
     if (!result.message.isEmpty())
         askUser(
             &window_, context_.texts, result.message, QMessageBox::Information, QMessageBox::Ok);

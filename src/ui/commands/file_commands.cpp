@@ -48,12 +48,13 @@ QString withDataExtension(const QString& path)
 
 } // namespace
 
-FileCommands::FileCommands(QWidget* window, ProgramContext& context, std::function<void()> redraw)
+FileCommands::FileCommands(
+    QWidget* window, ProgramContext& context, std::function<void()> showTitle)
     : chooseOpenPath(openWithDialog)
     , chooseSavePath(saveWithDialog)
     , window_(window)
     , context_(context)
-    , redraw_(std::move(redraw))
+    , showTitle_(std::move(showTitle))
 {
 }
 
@@ -95,7 +96,7 @@ void FileCommands::newFile(bool fromReset)
     const FileResult loaded = newDocument(context_.document, context_.programFolder);
     if (replaced_)
         replaced_();
-    redraw_();
+    showTitle_();
     reportNotice(loaded);
 }
 
@@ -127,7 +128,7 @@ bool FileCommands::openChosen(const QString& path)
     }
     if (replaced_)
         replaced_();
-    redraw_();
+    showTitle_();
     reportNotice(result);
     if (fileUsed)
         fileUsed(path);
@@ -170,7 +171,7 @@ bool FileCommands::saved(const FileResult& result)
         reportFailure(result);
         return false;
     }
-    redraw_();
+    showTitle_();
     if (fileUsed)
         fileUsed(QString::fromStdString(context_.document.docPath));
     return true;

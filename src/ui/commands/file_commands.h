@@ -18,7 +18,8 @@ public:
     using PathChooser
         = std::function<QString(QWidget* parent, const QString& folder, const QString& filter)>;
 
-    FileCommands(QWidget* window, ProgramContext& context, std::function<void()> redraw);
+    // `showTitle` renews the window's title after the document's file changed.
+    FileCommands(QWidget* window, ProgramContext& context, std::function<void()> showTitle);
 
     // Seams for the open and save dialogs; they default to the system's file dialogs.
     PathChooser chooseOpenPath;
@@ -39,7 +40,7 @@ public:
     // stop (Cancel, or a save that was cancelled or failed).
     bool settleUnsavedChanges();
 
-    // Called when New or Open has replaced the document (before the redraw).
+    // Called when New or Open has replaced the document.
     void setDocumentReplaced(std::function<void()> replaced) { replaced_ = std::move(replaced); }
 
     // "Memory data files (*.dat)"
@@ -49,7 +50,7 @@ private:
     bool settleUnsavedChanges(const QString& question);
     bool openChosen(const QString& path);
     void reportFailure(const FileResult& result);
-    // After a save: the failure said, or the window redrawn and the file
+    // After a save: the failure said, or the title renewed and the file
     // remembered among the recent ones.
     bool saved(const FileResult& result);
     // A file that opened but had something to tell (see FileResult::noticeId).
@@ -57,6 +58,6 @@ private:
 
     QWidget* window_;
     ProgramContext& context_;
-    std::function<void()> redraw_;
+    std::function<void()> showTitle_;
     std::function<void()> replaced_;
 };

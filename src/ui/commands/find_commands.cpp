@@ -22,7 +22,7 @@ constexpr int kNoSuchLabelTextId = 10606;
 } // namespace
 
 FindCommands::FindCommands(QWidget& window, ProgramContext& context, ChannelGrid& grid,
-    CellEditors& editors, FindBar& bar, std::function<void(int view)> showView)
+    CellEditors& editors, FindBar& bar, std::function<void(ChannelView view)> showView)
     : QObject(&window)
     , window_(window)
     , context_(context)
@@ -79,7 +79,7 @@ void FindCommands::goToChannel()
 
 void FindCommands::showChannel(int number, ChannelField field)
 {
-    const int view = static_cast<int>(viewOfChannel(number));
+    const ChannelView view = viewOfChannel(number);
     if (view != context_.document.editing.channelView)
         showView_(view);
     int column = static_cast<int>(field);

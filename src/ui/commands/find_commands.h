@@ -3,6 +3,7 @@
 
 #include "model/channel_field.h"
 #include "model/channel_search.h"
+#include "model/channel_view.h"
 
 #include <QObject>
 
@@ -22,7 +23,7 @@ class FindCommands final : public QObject
 public:
     // `showView` switches the grid to a channel view, closing an open editor.
     FindCommands(QWidget& window, ProgramContext& context, ChannelGrid& grid, CellEditors& editors,
-        FindBar& bar, std::function<void(int view)> showView);
+        FindBar& bar, std::function<void(ChannelView view)> showView);
 
     // Opens the find bar with its query ready to be typed over.
     void openFindBar();
@@ -41,5 +42,5 @@ private:
     ChannelGrid& grid_;
     CellEditors& editors_;
     FindBar& bar_;
-    std::function<void(int view)> showView_;
+    std::function<void(ChannelView view)> showView_;
 };

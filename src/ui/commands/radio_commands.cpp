@@ -9,8 +9,8 @@
 #include "link/write_verify.h"
 #include "ui/commands/transfer_run.h"
 #include "ui/common/caption_loader.h"
-#include "ui/dialogs/frm_changes.h"
-#include "ui/dialogs/frm_com_set.h"
+#include "ui/dialogs/changes_dialog.h"
+#include "ui/dialogs/port_dialog.h"
 
 namespace
 {
@@ -77,7 +77,7 @@ void verifyWrite(
         showMessage(parent, context.texts, { kWriteVerified, {}, MessageIcon::Information });
         return;
     }
-    FrmChanges::showReport(parent, context.texts, langText(context.texts, kVerifyMismatch),
+    ChangesDialog::showReport(parent, context.texts, langText(context.texts, kVerifyMismatch),
         report.changes, report.differingBlocks);
 }
 
@@ -114,8 +114,8 @@ void writeDocumentToRadio(QWidget* parent, ProgramContext& context, Document& do
     TransferSettings settings = TransferSettings::readFrom(context.setup);
     bool verify = settings.verifyAfterWrite;
     if (settings.showChangesBeforeWrite) {
-        const FrmChanges::WriteChoice choice
-            = FrmChanges::askBeforeWrite(parent, context, document, verify);
+        const ChangesDialog::WriteChoice choice
+            = ChangesDialog::askBeforeWrite(parent, context, document, verify);
         if (!choice.write)
             return;
         verify = choice.verify;
@@ -151,6 +151,6 @@ void writeDocumentToRadio(QWidget* parent, ProgramContext& context, Document& do
 
 void choosePort(QWidget* parent, ProgramContext& context)
 {
-    FrmComSet dialog(context, systemPorts, parent);
+    PortDialog dialog(context, systemPorts, parent);
     dialog.exec();
 }

@@ -9,7 +9,8 @@ struct ProgramContext;
 // progress window and result messages.
 
 // Reads the radio into the document. The caller has already dealt with
-// unsaved changes. True when the document was replaced (the caller redraws).
+// unsaved changes. True when the document was replaced (the caller
+// then starts its history afresh).
 bool readFromRadio(QWidget* parent, ProgramContext& context);
 // Writes the document to the radio: the changes against the newest backup
 // of this radio first (unless turned off), then the transfer, then (unless

@@ -107,7 +107,6 @@ void ReorderCommands::moveBy(int step)
         QApplication::beep();
         return;
     }
-    grid_.reShowListByData();
     // The current cell goes with its row when that row moved.
     const int current = grid_.currentChannelRow();
     const bool currentMoved = std::binary_search(rows.begin(), rows.end(), current);
@@ -124,7 +123,6 @@ void ReorderCommands::dropRows(const QList<int>& rows, int beforeRow)
     const std::vector<int> moved
         = history_.record(stepName(context_.texts, kMoveOneTextId, kMoveManyTextId, chosen),
             [&] { return moveChannelsBefore(context_.document, chosen, beforeRow); });
-    grid_.reShowListByData();
     // The current cell goes with its row when that row was among the moved ones.
     const auto at = std::find(chosen.begin(), chosen.end(), current);
     selectRows(moved,
@@ -144,7 +142,6 @@ void ReorderCommands::insertChannel()
             QMessageBox::Information);
         return;
     }
-    grid_.reShowListByData();
 }
 
 void ReorderCommands::deleteAndShift()
@@ -156,7 +153,6 @@ void ReorderCommands::deleteAndShift()
         stepName(context_.texts, kDeleteShiftOneTextId, kDeleteShiftManyTextId, rows),
         [&] { return deleteChannelsAndShift(context_.document, rows); });
     showEditNotices(&window_, context_.texts, notices);
-    grid_.reShowListByData();
 }
 
 void ReorderCommands::sort()
@@ -171,7 +167,6 @@ void ReorderCommands::sort()
     const SortRule rule = dialog.rule();
     history_.record(plainLangText(context_.texts, kSortTextId),
         [&] { sortChannels(context_.document, rows, rule); });
-    grid_.reShowListByData();
 }
 
 void ReorderCommands::selectRows(const std::vector<int>& rows, int currentRow)

@@ -9,7 +9,7 @@
 #include "model/printable_text.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/prompt_box.h"
-#include "ui/dialogs/frm_progress.h"
+#include "ui/dialogs/progress_dialog.h"
 
 #include <QApplication>
 
@@ -48,7 +48,7 @@ QString messageText(const LanguageTexts& texts, const TransferMessage& message)
 class ProgressDelegate final : public TransferDelegate
 {
 public:
-    ProgressDelegate(FrmProgress& window, const LanguageTexts& texts)
+    ProgressDelegate(ProgressDialog& window, const LanguageTexts& texts)
         : window_(window)
         , texts_(texts)
     {
@@ -71,7 +71,7 @@ public:
     }
 
 private:
-    FrmProgress& window_;
+    ProgressDialog& window_;
     const LanguageTexts& texts_;
 };
 
@@ -120,7 +120,7 @@ TransferResult runTransfer(QWidget* parent, ProgramContext& context, TransferMod
     }
     result.confirmed = true;
 
-    FrmProgress window(mode, context.texts, parent);
+    ProgressDialog window(mode, context.texts, parent);
     // The encoders run while the radio's answer is being handled, with the
     // wait for the next answer still running; a message box there would let
     // that wait run out and the exchange start over beneath it. A failed
@@ -129,8 +129,8 @@ TransferResult runTransfer(QWidget* parent, ProgramContext& context, TransferMod
     CloneExchange exchange(exchangeSetupFor(mode, document, encoderMessages), image);
     ProgressDelegate delegate(window, context.texts);
     TransferDriver driver(*transport, exchange, delegate);
-    QObject::connect(&window, &FrmProgress::opened, &driver, &TransferDriver::start);
-    QObject::connect(&window, &FrmProgress::cancelRequested, &driver, [&] {
+    QObject::connect(&window, &ProgressDialog::opened, &driver, &TransferDriver::start);
+    QObject::connect(&window, &ProgressDialog::cancelRequested, &driver, [&] {
         if (driver.isFinished())
             return;
         // A write stopped half way leaves the radio with a mixed memory:

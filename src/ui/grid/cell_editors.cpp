@@ -161,13 +161,13 @@ void CellEditors::openEditor()
         return;
     const std::string rxText
         = grid_.cellText(row, static_cast<int>(ChannelField::FreRx)).toStdString();
-    if (isFmBandFre(document_.radio.band, rxText) && !editableForBroadcast(column))
+    if (isBroadcastFrequency(document_.radio.band, rxText) && !editableForBroadcast(column))
         return;
     document_.editing.currentChannel = row;
     document_.editing.editColumn = column;
     if (column > kLastFieldColumn)
         return;
-    if (column != static_cast<int>(ChannelField::FreRx) && !checkRxFre(row))
+    if (column != static_cast<int>(ChannelField::FreRx) && !checkReceiveFrequency(row))
         return;
     const auto field = static_cast<ChannelField>(column);
     if ((field == ChannelField::Name || field == ChannelField::Banks) && row > channel::kLastPms)
@@ -175,7 +175,7 @@ void CellEditors::openEditor()
     placeAndFill(field);
 }
 
-bool CellEditors::checkRxFre(int row)
+bool CellEditors::checkReceiveFrequency(int row)
 {
     if (!grid_.cellText(row, static_cast<int>(ChannelField::FreRx)).isEmpty())
         return true;
@@ -302,16 +302,12 @@ void CellEditors::commitText(ChannelField field, const QString& text)
     const QByteArray bytes = text.toLatin1();
     const std::string_view value(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (field != ChannelField::FreRx) {
-        report(history_.record(
-            stepText(field), [&] { return setFreData(document_, channelNumber, value, field); }));
-        grid_.reShowGrid(channelNumber);
+        report(history_.record(stepText(field),
+            [&] { return setChannelField(document_, channelNumber, value, field); }));
         return;
     }
     report(history_.record(
         stepText(field), [&] { return commitReceiveText(document_, channelNumber, value); }));
-    grid_.setRowColor(channelNumber,
-        isFmBandFre(document_.radio.band, frequencyText(getRxFre(document_, channelNumber))));
-    grid_.reShowGrid(channelNumber);
 }
 
 void CellEditors::setEditOver()
@@ -341,9 +337,8 @@ void CellEditors::commitListChoice(ChannelField field, int position)
     if (suppressed_)
         return;
     const int channelNumber = document_.editing.currentChannel;
-    report(history_.record(
-        stepText(field), [&] { return setFreData(document_, channelNumber, position, field); }));
-    grid_.reShowGrid(channelNumber);
+    report(history_.record(stepText(field),
+        [&] { return setChannelField(document_, channelNumber, position, field); }));
 }
 
 void CellEditors::commitBankTick(QListWidgetItem* item)
@@ -355,7 +350,6 @@ void CellEditors::commitBankTick(QListWidgetItem* item)
     const bool member = item->checkState() == Qt::Checked;
     history_.record(stepText(ChannelField::Banks),
         [&] { document_.head.banks.setMembership(channelNumber, bank, member); });
-    grid_.reShowGrid(channelNumber);
 }
 
 void CellEditors::hideEditor(QWidget* widget)

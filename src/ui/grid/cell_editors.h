@@ -70,7 +70,7 @@ private:
     QLineEdit* createTextEditor(ChannelField field, int maxLength);
     QComboBox* createListEditor(ChannelField field);
     QListWidget* createBankList();
-    bool checkRxFre(int row);
+    bool checkReceiveFrequency(int row);
     void placeAndFill(ChannelField field);
     void commitListChoice(ChannelField field, int position);
     void commitBankTick(QListWidgetItem* item);

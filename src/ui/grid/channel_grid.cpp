@@ -102,7 +102,7 @@ ChannelGrid::ChannelGrid(const Document& document, const LanguageTexts& texts, Q
     rows->setSectionsClickable(true);
     rows->setFixedWidth(twipsToPixels(kLabelColumnTwips));
     setVerticalHeader(rows);
-    model_ = new ChannelGridModel(this);
+    model_ = new ChannelGridModel(document_, this);
     setModel(model_);
     setItemDelegate(new GridCellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -152,14 +152,12 @@ ChannelGrid::ChannelGrid(const Document& document, const LanguageTexts& texts, Q
     connect(rows, &QHeaderView::sectionResized, this, &ChannelGrid::cellGeometryChanged);
 }
 
-void ChannelGrid::showListByData()
+const ChannelItemLists& ChannelGrid::itemLists() const
 {
-    initShowListContent();
-    showEditChType();
-    reShowListByData();
+    return model_->itemLists();
 }
 
-void ChannelGrid::initShowListContent()
+void ChannelGrid::applyLook()
 {
     // The header's own palette carries its text colour: one palette for
     // every paint, since the style keys its pixmap cache on the palette.
@@ -167,16 +165,6 @@ void ChannelGrid::initShowListContent()
     setButtonTextColor(verticalHeader(), gridColour(GridColour::LabelText, palette()));
     model_->setShadingBrushes(QBrush(gridColour(GridColour::InactiveBackground, palette())),
         QBrush(gridColour(GridColour::InactiveText, palette())));
-    loadShowList();
-    widenColumnsToTexts();
-    std::array<QString, kRowCount> labels;
-    for (int row = channel::kFirst; row <= channel::kLast; ++row)
-        labels[static_cast<std::size_t>(row - 1)] = QString::fromStdString(channelLabel(row));
-    model_->setLabels(labels);
-}
-
-void ChannelGrid::loadShowList()
-{
     if (auto* corner = findChild<QAbstractButton*>()) {
         if (auto* painter = corner->findChild<CornerPainter*>())
             painter->text = langText(texts_, kLabelHeaderTextId);
@@ -186,7 +174,12 @@ void ChannelGrid::loadShowList()
         headers[static_cast<std::size_t>(column - 1)]
             = langText(texts_, kHeaderTextIds[static_cast<std::size_t>(column - 1)]);
     model_->setHeaderTexts(headers);
-    lists_ = ChannelItemLists::fromTexts(texts_);
+    model_->setItemLists(ChannelItemLists::fromTexts(texts_));
+    widenColumnsToTexts();
+    std::array<QString, kRowCount> labels;
+    for (int row = channel::kFirst; row <= channel::kLast; ++row)
+        labels[static_cast<std::size_t>(row - 1)] = QString::fromStdString(channelLabel(row));
+    model_->setLabels(labels);
 }
 
 void ChannelGrid::widenColumnsToTexts()
@@ -197,7 +190,7 @@ void ChannelGrid::widenColumnsToTexts()
         const std::size_t i = static_cast<std::size_t>(column - 1);
         const int needed = fit.widthFor(
             model_->headerData(column - 1, Qt::Horizontal, Qt::DisplayRole).toString(),
-            widestCellTexts(lists_, field));
+            widestCellTexts(itemLists(), field));
         if (widths_[i] >= needed)
             continue;
         widths_[i] = needed;
@@ -207,9 +200,9 @@ void ChannelGrid::widenColumnsToTexts()
     fitLastColumn();
 }
 
-void ChannelGrid::showEditChType()
+void ChannelGrid::showCurrentView()
 {
-    const ChannelView view = channelViewOf(document_.editing.channelView);
+    const ChannelView view = document_.editing.channelView;
     const bool memoryView = view == ChannelView::Normal || view == ChannelView::Pms;
     // Nothing is painted before control returns to the event loop, so the new
     // view shows in one picture. Suspending updates is not needed for that,
@@ -236,40 +229,6 @@ void ChannelGrid::showEditChType()
     verticalHeader()->setUpdatesEnabled(true);
     fitLastColumn();
     emit cellGeometryChanged();
-}
-
-void ChannelGrid::reShowListByData()
-{
-    model_->beginBulkChange();
-    std::array<bool, kRowCount + 1> drawn {};
-    for (const FreData& record : document_.channels.inUse()) {
-        const int row = record.ChNo;
-        if (row < channel::kFirst || row > channel::kLast || drawn[static_cast<std::size_t>(row)])
-            continue;
-        drawn[static_cast<std::size_t>(row)] = true;
-        model_->setRowTexts(row, channelRowTexts(document_, row, lists_));
-        setRowColor(row, rowShowsBroadcast(row));
-    }
-    for (int row = channel::kFirst; row <= channel::kLast; ++row) {
-        if (drawn[static_cast<std::size_t>(row)])
-            continue;
-        if (!cleanText(cellText(row, col(ChannelField::FreRx)).toStdString()).empty())
-            model_->clearRowTexts(row);
-        setRowColor(row, false);
-    }
-    model_->endBulkChange();
-}
-
-void ChannelGrid::reShowGrid(int row)
-{
-    if (row < channel::kFirst || row > channel::kLast)
-        return;
-    model_->setRowTexts(row, channelRowTexts(document_, row, lists_));
-}
-
-void ChannelGrid::setRowColor(int row, bool grey)
-{
-    model_->setShaded(row, grey);
 }
 
 void ChannelGrid::fitLastColumn()
@@ -333,7 +292,7 @@ std::vector<int> ChannelGrid::selectedChannelRows() const
 
 void ChannelGrid::selectViewRows()
 {
-    const ChannelRange range = channelsOfView(channelViewOf(document_.editing.channelView));
+    const ChannelRange range = channelsOfView(document_.editing.channelView);
     const QItemSelection rows(
         model_->index(range.first - 1, 0), model_->index(range.last - 1, kLastFieldColumn - 1));
     selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
@@ -358,7 +317,7 @@ void ChannelGrid::setColumnChosen(int column, bool shown)
     if (column <= kFirstFieldColumn || column > kLastFieldColumn)
         return;
     unchosen_[static_cast<std::size_t>(column - 1)] = !shown;
-    showEditChType();
+    showCurrentView();
 }
 
 bool ChannelGrid::isColumnChosen(int column) const
@@ -408,9 +367,4 @@ void ChannelGrid::updateGeometries()
 {
     QTableView::updateGeometries();
     emit cellGeometryChanged();
-}
-
-bool ChannelGrid::rowShowsBroadcast(int row) const
-{
-    return isFmBandFre(document_.radio.band, cellText(row, col(ChannelField::FreRx)).toStdString());
 }

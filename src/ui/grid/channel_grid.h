@@ -33,7 +33,7 @@ enum class RowCommand {
 // empty filler column 16. Rows and columns are addressed as the user counts
 // them (row = channel number, column 1 = receive frequency); the Qt header
 // row and header column stand for grid row 0 and grid column 0. The grid is
-// a view of ChannelGridModel, which holds the texts each row last drew.
+// a view of ChannelGridModel, which reads the document.
 class ChannelGrid final : public QTableView
 {
     Q_OBJECT
@@ -43,23 +43,15 @@ public:
 
     ChannelGrid(const Document& document, const LanguageTexts& texts, QWidget* parent = nullptr);
 
-    const ChannelItemLists& itemLists() const { return lists_; }
+    const ChannelItemLists& itemLists() const;
     ChannelGridModel& gridModel() const { return *model_; }
 
-    // Complete rebuild: content set-up, the current view and the full refresh.
-    void showListByData();
-    // Colours of the header and labels, header texts, list wording and row labels.
-    void initShowListContent();
-    // Header texts and the list items worded by the language file.
-    void loadShowList();
+    // Header texts, list wording and row labels from the language file, and
+    // the colours of the desktop's palette; columns widen to texts that
+    // would be clipped. What the cells show follows the document by itself.
+    void applyLook();
     // Shows the rows and columns of the document's current channel view.
-    void showEditChType();
-    // Redraws every row from the channel table and renews the shading.
-    void reShowListByData();
-    // Redraws the field columns of one row; colours stay as they are.
-    void reShowGrid(int row);
-    // Greys or clears the cells a broadcast channel cannot use.
-    void setRowColor(int row, bool grey);
+    void showCurrentView();
     // Gives the filler column whatever width the other columns leave.
     void fitLastColumn();
 
@@ -114,7 +106,6 @@ public:
     void keyboardSearch(const QString& search) override;
 
 private:
-    bool rowShowsBroadcast(int row) const;
     // Widens the field columns whose header or widest text would be clipped.
     void widenColumnsToTexts();
     int lastShownFieldColumn() const;
@@ -126,7 +117,6 @@ private:
 
     const Document& document_;
     const LanguageTexts& texts_;
-    ChannelItemLists lists_;
 };
 
 // The text id of a column's header (0 the label column, 1-15 the fields).

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/grid/channel_grid_model.h"
 
+#include "model/document.h"
+#include "model/document_change.h"
+#include "model/frequency_rules.h"
 #include "ui/common/dialog_helpers.h"
 #include "ui/grid/named_cell_item.h"
-
-#include <algorithm>
 
 namespace
 {
@@ -32,8 +33,9 @@ bool isInactiveCell(int row, int column)
 
 } // namespace
 
-ChannelGridModel::ChannelGridModel(QObject* parent)
+ChannelGridModel::ChannelGridModel(const Document& document, QObject* parent)
     : QAbstractTableModel(parent)
+    , document_(document)
 {
 }
 
@@ -57,11 +59,11 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     case Qt::BackgroundRole:
-        if (isInactiveCell(row, column) || (shaded(row) && isShadedField(column)))
+        if (isInactiveCell(row, column) || (isShadedField(column) && shaded(row)))
             return inactiveBackground_;
         return {};
     case Qt::ForegroundRole:
-        if (shaded(row) && isShadedField(column))
+        if (isShadedField(column) && shaded(row))
             return greyText_;
         return {};
     case Qt::AccessibleTextRole:
@@ -97,30 +99,66 @@ QString ChannelGridModel::text(int row, int column) const
 {
     if (row < 1 || row > kRows || column < kFirstFieldColumn || column > kLastFieldColumn)
         return {};
-    return texts_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+    return this->row(row).texts[static_cast<std::size_t>(column - 1)];
 }
 
-void ChannelGridModel::setRowTexts(int row, const RowTexts& texts)
+bool ChannelGridModel::shaded(int row) const
 {
-    if (row < 1 || row > kRows)
-        return;
-    auto& cells = texts_[static_cast<std::size_t>(row - 1)];
-    RowTexts& made = madeFrom_[static_cast<std::size_t>(row - 1)];
-    bool changed = false;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        // A cell's text is converted only when it changes, so a refresh of
-        // unchanged rows builds nothing.
-        if (made[i] == texts[i])
+    return row >= 1 && row <= kRows && this->row(row).shaded;
+}
+
+const ChannelGridModel::Row& ChannelGridModel::row(int number) const
+{
+    Row& row = rows_[static_cast<std::size_t>(number - 1)];
+    if (row.current)
+        return row;
+    const RowTexts made = channelRowTexts(document_, number, lists_);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        // A cell's text is converted only when it changed, so reading a row
+        // again after a change elsewhere builds nothing.
+        if (row.madeFrom[i] == made[i])
             continue;
-        made[i] = texts[i];
-        const QString text = fromModelText(texts[i]);
-        if (cells[i] != text) {
-            cells[i] = text;
-            changed = true;
+        row.madeFrom[i] = made[i];
+        row.texts[i] = fromModelText(made[i]);
+    }
+    row.shaded
+        = isBroadcastFrequency(document_.radio.band, made[rowTextIndex(ChannelField::FreRx)]);
+    row.current = true;
+    return row;
+}
+
+void ChannelGridModel::showChange(const DocumentChange& change)
+{
+    if (change.everything || change.bandPlan) {
+        forgetAllRows();
+        return;
+    }
+    // Rows are announced in runs, so a change of many neighbours is one signal.
+    int first = 0;
+    for (int number = 1; number <= kRows + 1; ++number) {
+        const bool touched = number <= kRows && change.touchesChannel(number);
+        if (touched) {
+            rows_[static_cast<std::size_t>(number - 1)].current = false;
+            if (first == 0)
+                first = number;
+        } else if (first != 0) {
+            emit dataChanged(index(first - 1, 0), index(number - 2, kColumns - 1));
+            first = 0;
         }
     }
-    if (changed)
-        rowChanged(row);
+}
+
+void ChannelGridModel::setItemLists(const ChannelItemLists& lists)
+{
+    lists_ = lists;
+    forgetAllRows();
+}
+
+void ChannelGridModel::forgetAllRows()
+{
+    for (Row& row : rows_)
+        row.current = false;
+    emit dataChanged(index(0, 0), index(kRows - 1, kColumns - 1));
 }
 
 void ChannelGridModel::setShadingBrushes(const QBrush& inactiveBackground, const QBrush& greyText)
@@ -133,19 +171,6 @@ void ChannelGridModel::setShadingBrushes(const QBrush& inactiveBackground, const
         index(0, 0), index(kRows - 1, kColumns - 1), { Qt::BackgroundRole, Qt::ForegroundRole });
 }
 
-void ChannelGridModel::clearRowTexts(int row)
-{
-    setRowTexts(row, RowTexts {});
-}
-
-void ChannelGridModel::setShaded(int row, bool grey)
-{
-    if (row < 1 || row > kRows || shaded(row) == grey)
-        return;
-    shaded_.set(static_cast<std::size_t>(row), grey);
-    rowChanged(row);
-}
-
 void ChannelGridModel::setHeaderTexts(const std::array<QString, kLastFieldColumn>& texts)
 {
     headers_ = texts;
@@ -156,29 +181,4 @@ void ChannelGridModel::setLabels(const std::array<QString, kRows>& labels)
 {
     labels_ = labels;
     emit headerDataChanged(Qt::Vertical, 0, kRows - 1);
-}
-
-void ChannelGridModel::beginBulkChange()
-{
-    ++bulkDepth_;
-}
-
-void ChannelGridModel::endBulkChange()
-{
-    if (bulkDepth_ == 0 || --bulkDepth_ > 0)
-        return;
-    if (firstChanged_ <= lastChanged_)
-        emit dataChanged(index(firstChanged_ - 1, 0), index(lastChanged_ - 1, kColumns - 1));
-    firstChanged_ = kRows + 1;
-    lastChanged_ = 0;
-}
-
-void ChannelGridModel::rowChanged(int row)
-{
-    if (bulkDepth_ > 0) {
-        firstChanged_ = std::min(firstChanged_, row);
-        lastChanged_ = std::max(lastChanged_, row);
-        return;
-    }
-    emit dataChanged(index(row - 1, 0), index(row - 1, kColumns - 1));
 }

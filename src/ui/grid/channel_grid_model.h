@@ -9,13 +9,15 @@
 #include <QBrush>
 
 #include <array>
-#include <bitset>
 
-// What the channel grid shows: the texts last drawn for each row, the
-// header and label texts and each row's broadcast shading. Model row r - 1
-// is channel number r; model column c - 1 is grid column c (1 the receive
-// frequency, 16 the filler). The grid writes rows through this model, so a
-// row's texts stay what the last redraw of that row made them.
+class Document;
+struct DocumentChange;
+
+// The channel grid's table: a view of the document's channels. Each cell
+// reads the document through the row texts (`channelRowTexts`), kept per
+// row until a change reported by showChange() touches that row. Model row
+// r - 1 is channel number r; model column c - 1 is grid column c (1 the
+// receive frequency, 16 the filler).
 class ChannelGridModel final : public QAbstractTableModel
 {
     Q_OBJECT
@@ -23,7 +25,7 @@ public:
     static constexpr int kRows = channel::kCount;
     static constexpr int kColumns = kLastFieldColumn + 1;
 
-    explicit ChannelGridModel(QObject* parent);
+    ChannelGridModel(const Document& document, QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -33,32 +35,38 @@ public:
 
     // Grid row and column as the user counts them.
     QString text(int row, int column) const;
-    bool shaded(int row) const { return shaded_.test(static_cast<std::size_t>(row)); }
+    // Whether the row's channel lies in the broadcast band, so the cells it
+    // cannot use are greyed.
+    bool shaded(int row) const;
 
-    void setRowTexts(int row, const RowTexts& texts);
-    void clearRowTexts(int row);
-    void setShaded(int row, bool grey);
+    // The rows the change touched read the document again.
+    void showChange(const DocumentChange& change);
+    // The wording of the list columns changed: every row reads again.
+    void setItemLists(const ChannelItemLists& lists);
+    const ChannelItemLists& itemLists() const { return lists_; }
     // The colours of inactive and greyed cells, renewed when the desktop
     // palette changes.
     void setShadingBrushes(const QBrush& inactiveBackground, const QBrush& greyText);
     void setHeaderTexts(const std::array<QString, kLastFieldColumn>& texts);
     void setLabels(const std::array<QString, kRows>& labels);
 
-    // Between these, row changes are gathered and announced once as one range.
-    void beginBulkChange();
-    void endBulkChange();
-
 private:
-    void rowChanged(int row);
+    // What one row shows, made when it is first asked for after a change.
+    struct Row {
+        std::array<QString, kLastFieldColumn> texts;
+        RowTexts madeFrom; // the texts the cells were converted from
+        bool shaded = false;
+        bool current = false;
+    };
 
-    std::array<std::array<QString, kLastFieldColumn>, kRows> texts_;
-    std::array<RowTexts, kRows> madeFrom_; // the texts each row's cells were made from
+    const Row& row(int number) const;
+    void forgetAllRows();
+
+    const Document& document_;
+    ChannelItemLists lists_;
+    mutable std::array<Row, kRows> rows_;
     std::array<QString, kLastFieldColumn> headers_;
     std::array<QString, kRows> labels_;
-    std::bitset<kRows + 1> shaded_;
     QBrush inactiveBackground_;
     QBrush greyText_;
-    int bulkDepth_ = 0;
-    int firstChanged_ = kRows + 1;
-    int lastChanged_ = 0;
 };

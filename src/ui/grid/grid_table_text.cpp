@@ -123,9 +123,9 @@ RowOutcome takeRow(Document& document, const ChannelItemLists& lists, const Lang
     // Out of the bands, the nearest band edge is stored, as when it is typed.
     if (!commitReceiveText(document, channelNumber, rx).empty())
         outcome.replacedReceive
-            = QString::fromStdString(frequencyText(getRxFre(document, channelNumber)));
-    const bool broadcast
-        = isFmBandFre(document.radio.band, frequencyText(getRxFre(document, channelNumber)));
+            = QString::fromStdString(frequencyText(receiveFrequencyOf(document, channelNumber)));
+    const bool broadcast = isBroadcastFrequency(
+        document.radio.band, frequencyText(receiveFrequencyOf(document, channelNumber)));
     for (const auto& [field, value] : values) {
         if (broadcast && isShadedForBroadcast(field))
             continue;
@@ -135,12 +135,12 @@ RowOutcome takeRow(Document& document, const ChannelItemLists& lists, const Lang
                 outcome.skipReason = langText(texts, kOffsetNotNumberTextId).arg(value);
                 return outcome;
             }
-            setFreData(document, channelNumber, text, field);
+            setChannelField(document, channelNumber, text, field);
         } else if (field == ChannelField::Name) {
             if (channelNumber > channel::kLastPms)
                 continue;
             const QString typed = typedText({ nameChar, channel::kNameLength }, value);
-            setFreData(document, channelNumber, typed.toStdString(), field);
+            setChannelField(document, channelNumber, typed.toStdString(), field);
         } else if (field == ChannelField::Banks) {
             // Banks belong to channel numbers: no paste changes them.
             continue;
@@ -153,7 +153,7 @@ RowOutcome takeRow(Document& document, const ChannelItemLists& lists, const Lang
                               plainLangText(texts, columnHeaderTextId(static_cast<int>(field))));
                 return outcome;
             }
-            setFreData(document, channelNumber, *position, field);
+            setChannelField(document, channelNumber, *position, field);
         }
     }
     return outcome;

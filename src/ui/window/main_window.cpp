@@ -17,6 +17,7 @@
 #include "ui/common/twips.h"
 #include "ui/grid/cell_editors.h"
 #include "ui/grid/channel_grid.h"
+#include "ui/grid/channel_grid_model.h"
 #include "ui/grid/column_menu.h"
 #include "ui/grid/find_bar.h"
 #include "ui/grid/grid_colours.h"
@@ -58,7 +59,7 @@ QString timeText(const QDateTime& now)
 
 } // namespace
 
-FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
+MainWindow::MainWindow(ProgramContext& context, QWidget* parent)
     : QMainWindow(parent)
     , context_(context)
 {
@@ -68,20 +69,22 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
     guardDropDownWheel();
     caption::setTextId(this, LanguageTexts::kProgramTitle);
     history_ = new DocumentHistory(context_.document, this);
-    fileCommands_ = std::make_unique<FileCommands>(this, context_, [this] { reShowListByData(); });
-    exchangeCommands_
-        = std::make_unique<ChannelExchangeCommands>(this, context_, [this] { reShowListByData(); });
+    fileCommands_ = std::make_unique<FileCommands>(this, context_, [this] { showTitle(); });
+    exchangeCommands_ = std::make_unique<ChannelExchangeCommands>(this, context_);
     exchangeCommands_->asOneStep = [this](const std::function<void()>& change) {
         history_->record(undoStepText(context_.texts, UndoStep::CsvImport), change);
     };
     fileCommands_->setDocumentReplaced([this] { history_->startFresh(); });
-    connect(history_, &DocumentHistory::documentRestored, this, [this] {
-        editors_->setEditOver();
-        reShowListByData();
-    });
-    connect(&history_->stack(), &QUndoStack::indexChanged, this, &FrmMain::showModifiedMark);
+    connect(
+        history_, &DocumentHistory::documentRestored, this, [this] { editors_->setEditOver(); });
+    connect(&history_->stack(), &QUndoStack::indexChanged, this, &MainWindow::showModifiedMark);
 
     buildCentralArea();
+    // The grid shows what every change, undo and replacement left in the
+    // document; no command tells it.
+    connect(
+        history_, &DocumentHistory::changed, &grid_->gridModel(), &ChannelGridModel::showChange);
+    connect(history_, &DocumentHistory::changed, this, &MainWindow::showTitle);
     buildMenus();
     buildToolBar();
     editCommands_->updateUndoTexts();
@@ -97,29 +100,26 @@ FrmMain::FrmMain(ProgramContext& context, QWidget* parent)
     }
     grid_->setAccessibleName(plainLangText(context_.texts, kChannelsTextId));
     // The grid's fixed colours follow the desktop between light and dark.
-    followPaletteChanges(grid_, [this] {
-        grid_->initShowListContent();
-        grid_->reShowListByData();
-    });
+    followPaletteChanges(grid_, [this] { grid_->applyLook(); });
     setMinimumWidth(twipsToPixels(layout::kMinimumWindowWidth));
     restorePlacement();
 
-    grid_->initShowListContent();
+    grid_->applyLook();
     columnWidths_.restore(context_.setup, *grid_);
-    grid_->showEditChType();
-    reShowListByData();
+    grid_->showCurrentView();
+    showTitle();
     grid_->setCurrentGridCell(1, 1);
     editors_->setLoaded(true);
 }
 
-FrmMain::~FrmMain()
+MainWindow::~MainWindow()
 {
     // The history goes with the window's children, after this part of it.
     disconnect(&history_->stack(), nullptr, editCommands_, nullptr);
     disconnect(&history_->stack(), nullptr, this, nullptr);
 }
 
-void FrmMain::buildCentralArea()
+void MainWindow::buildCentralArea()
 {
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
@@ -136,7 +136,7 @@ void FrmMain::buildCentralArea()
     installColumnMenu(*grid_);
     editors_ = new CellEditors(*grid_, context_.document, *history_, context_.texts);
     findCommands_ = new FindCommands(*this, context_, *grid_, *editors_, *findBar_,
-        [this](int view) { showChannelView(view, true); });
+        [this](ChannelView view) { showChannelView(view, true); });
 
     auto* strip = new QFrame(central);
     strip->setObjectName("Frame1");
@@ -154,7 +154,8 @@ void FrmMain::buildCentralArea()
         button->setCheckable(true);
         button->setAutoExclusive(true);
         button->setFocusPolicy(Qt::StrongFocus);
-        connect(button, &QPushButton::clicked, this, [this, view] { showChannelView(view, true); });
+        connect(button, &QPushButton::clicked, this,
+            [this, view] { showChannelView(static_cast<ChannelView>(view), true); });
         viewButtons_[static_cast<std::size_t>(view)] = button;
     }
     column->addWidget(strip);
@@ -169,16 +170,16 @@ void FrmMain::buildCentralArea()
     connect(grid_, &ChannelGrid::cellGeometryChanged, editors_, &CellEditors::followCell);
     connect(
         grid_, &QWidget::customContextMenuRequested, editCommands_, &EditCommands::showGridMenu);
-    connect(editors_, &CellEditors::noticesRaised, this, &FrmMain::showNotices);
+    connect(editors_, &CellEditors::noticesRaised, this, &MainWindow::showNotices);
 }
 
-void FrmMain::documentReplaced()
+void MainWindow::documentReplaced()
 {
     history_->startFresh();
-    reShowListByData();
+    showTitle();
 }
 
-void FrmMain::buildStatusBar()
+void MainWindow::buildStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName("sbStatusBar");
@@ -206,7 +207,7 @@ void FrmMain::buildStatusBar()
     clock_->start(1000);
 }
 
-void FrmMain::restorePlacement()
+void MainWindow::restorePlacement()
 {
     placement::moveFromOldStore(
         context_.setup, plainLangText(context_.texts, LanguageTexts::kProgramTitle));
@@ -225,7 +226,7 @@ void FrmMain::restorePlacement()
     }
 }
 
-void FrmMain::fitFirstRunFrame()
+void MainWindow::fitFirstRunFrame()
 {
     if (!firstRun_)
         return;
@@ -234,7 +235,7 @@ void FrmMain::fitFirstRunFrame()
         firstRun_.reset();
 }
 
-void FrmMain::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     fitFirstRunFrame();
@@ -244,7 +245,7 @@ void FrmMain::showEvent(QShowEvent* event)
         QTimer::singleShot(kFrameWaitMilliseconds, this, [this] { firstRun_.reset(); });
 }
 
-void FrmMain::moveEvent(QMoveEvent* event)
+void MainWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
     // A desktop tells the frame's size when it puts the frame around the window.
@@ -252,12 +253,12 @@ void FrmMain::moveEvent(QMoveEvent* event)
         fitFirstRunFrame();
 }
 
-void FrmMain::showModifiedMark()
+void MainWindow::showModifiedMark()
 {
     setWindowModified(isDocModified(context_.document));
 }
 
-void FrmMain::reShowListByData()
+void MainWindow::showTitle()
 {
     const Document& document = context_.document;
     const std::string caption = mainWindowCaption(
@@ -270,32 +271,31 @@ void FrmMain::reShowListByData()
     title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
     setWindowTitle(title + QLatin1String("[*]"));
     showModifiedMark();
-    grid_->reShowListByData();
     showViewButtons();
 }
 
-void FrmMain::showChannelView(int view, bool closeEditor)
+void MainWindow::showChannelView(ChannelView view, bool closeEditor)
 {
     if (closeEditor)
         editors_->setEditOver();
     context_.document.editing.channelView = view;
-    grid_->showEditChType();
+    grid_->showCurrentView();
     showViewButtons();
 }
 
-void FrmMain::showViewButtons()
+void MainWindow::showViewButtons()
 {
     const auto current = static_cast<std::size_t>(context_.document.editing.channelView);
     if (current < viewButtons_.size())
         viewButtons_[current]->setChecked(true);
 }
 
-void FrmMain::showNotices(const EditNotices& notices)
+void MainWindow::showNotices(const EditNotices& notices)
 {
     showEditNotices(this, context_.texts, notices);
 }
 
-void FrmMain::readRadio()
+void MainWindow::readRadio()
 {
     editors_->saveOldData();
     if (!fileCommands_->settleUnsavedChanges())
@@ -304,19 +304,19 @@ void FrmMain::readRadio()
         documentReplaced();
 }
 
-void FrmMain::writeRadio()
+void MainWindow::writeRadio()
 {
     editors_->saveOldData();
     writeToRadio(this, context_);
 }
 
-void FrmMain::resetToFactoryDefaults()
+void MainWindow::resetToFactoryDefaults()
 {
     editors_->saveOldData();
     fileCommands_->newFile(true);
 }
 
-void FrmMain::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // A value still being typed belongs to the document the user is asked about.
     editors_->saveOldData();

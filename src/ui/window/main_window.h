@@ -31,12 +31,12 @@ struct ProgramContext;
 
 // The program's one main window: menus, toolbar, the channel grid with its
 // cell editors, the channel-view buttons and the status bar.
-class FrmMain final : public QMainWindow
+class MainWindow final : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit FrmMain(ProgramContext& context, QWidget* parent = nullptr);
-    ~FrmMain() override;
+    explicit MainWindow(ProgramContext& context, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     ChannelGrid& grid() const { return *grid_; }
     CellEditors& editors() const { return *editors_; }
@@ -46,11 +46,11 @@ public:
     // Every change to the document becomes an undo step through this.
     DocumentHistory& history() const { return *history_; }
 
-    // Renews the caption and redraws every row from the document.
-    void reShowListByData();
+    // Renews the caption: program, radio model, band plan and file.
+    void showTitle();
     // Switches the grid to a channel view. The view buttons close an open
     // editor first; the menu items leave it open.
-    void showChannelView(int view, bool closeEditor);
+    void showChannelView(ChannelView view, bool closeEditor);
     // Runs what the toolbar button with this key runs; unknown keys do nothing.
     void runToolButton(const QString& key);
 

@@ -13,7 +13,7 @@
 #include "ui/commands/radio_commands.h"
 #include "ui/commands/undo_texts.h"
 #include "ui/common/caption_loader.h"
-#include "ui/dialogs/frm_backups.h"
+#include "ui/dialogs/backups_dialog.h"
 #include "ui/dialogs/shortcuts_dialog.h"
 #include "ui/dialogs/user_guide_dialog.h"
 #include "ui/grid/cell_editors.h"
@@ -68,7 +68,7 @@ constexpr std::array<int, 4> kToolSeparatorsAfter = { 2, 4, 7, 10 };
 
 } // namespace
 
-QAction* FrmMain::addMenuItem(
+QAction* MainWindow::addMenuItem(
     QMenu* menu, const char* name, int textId, const QKeySequence& shortcut)
 {
     auto* action = menu->addAction(QString::number(textId));
@@ -78,7 +78,7 @@ QAction* FrmMain::addMenuItem(
     return action;
 }
 
-QMenu* FrmMain::addSubmenu(QMenu* parentMenu, const char* name, int textId)
+QMenu* MainWindow::addSubmenu(QMenu* parentMenu, const char* name, int textId)
 {
     QMenu* menu = parentMenu ? parentMenu->addMenu(QString()) : menuBar()->addMenu(QString());
     menu->setObjectName(name);
@@ -87,7 +87,7 @@ QMenu* FrmMain::addSubmenu(QMenu* parentMenu, const char* name, int textId)
     return menu;
 }
 
-void FrmMain::addExchangeMenuItems(QMenu* file)
+void MainWindow::addExchangeMenuItems(QMenu* file)
 {
     using Command = void (ChannelExchangeCommands::*)();
     const std::array<std::tuple<const char*, int, Command>, 4> items { {
@@ -107,7 +107,7 @@ void FrmMain::addExchangeMenuItems(QMenu* file)
     }
 }
 
-void FrmMain::buildMenus()
+void MainWindow::buildMenus()
 {
     QMenu* file = addSubmenu(nullptr, "mnuFile", 1000);
     connect(addMenuItem(file, "mnuFileNew", 1001, QKeySequence::New), &QAction::triggered, this,
@@ -152,31 +152,31 @@ void FrmMain::buildMenus()
         const ViewMenuItem& item = kViewMenuItems[static_cast<std::size_t>(view)];
         QAction* action = addMenuItem(
             views, item.name, item.textId, QKeySequence(Qt::CTRL | (Qt::Key_1 + view)));
-        connect(action, &QAction::triggered, this, [this, view] { showChannelView(view, false); });
+        connect(action, &QAction::triggered, this,
+            [this, view] { showChannelView(static_cast<ChannelView>(view), false); });
     }
     connect(addMenuItem(edit, "MnuViewSetMode", 1021), &QAction::triggered, this, [this] {
         editors_->saveOldData();
         history_->record(undoStepText(context_.texts, UndoStep::SetMode),
             [this] { showSetModeDialog(this, context_); });
-        grid_->reShowListByData();
     });
     connect(addMenuItem(edit, "MnuViewBankChannel", 3501), &QAction::triggered, this, [this] {
         editors_->saveOldData();
         history_->record(undoStepText(context_.texts, UndoStep::BankDialog),
             [this] { showBankDialog(this, context_); });
-        reShowListByData();
     });
 
     QMenu* settings = addSubmenu(nullptr, "MnuSet", 1030);
     connect(addMenuItem(settings, "MnuSetCom", 1031), &QAction::triggered, this,
         [this] { choosePort(this, context_); });
     connect(addMenuItem(settings, "MnuSetInit", 1033), &QAction::triggered, this,
-        &FrmMain::resetToFactoryDefaults);
+        &MainWindow::resetToFactoryDefaults);
 
     QMenu* radio = addSubmenu(nullptr, "mnuPro", 1040);
-    connect(addMenuItem(radio, "mnuProRead", 1041), &QAction::triggered, this, &FrmMain::readRadio);
     connect(
-        addMenuItem(radio, "MnuProWrite", 1042), &QAction::triggered, this, &FrmMain::writeRadio);
+        addMenuItem(radio, "mnuProRead", 1041), &QAction::triggered, this, &MainWindow::readRadio);
+    connect(addMenuItem(radio, "MnuProWrite", 1042), &QAction::triggered, this,
+        &MainWindow::writeRadio);
     connect(addMenuItem(radio, "MnuProBackups", 1043), &QAction::triggered, this, [this] {
         editors_->saveOldData();
         showBackups(this, context_,
@@ -200,7 +200,7 @@ void FrmMain::buildMenus()
     buildHelpMenu();
 }
 
-void FrmMain::addFindMenuItems(QMenu* edit)
+void MainWindow::addFindMenuItems(QMenu* edit)
 {
     connect(addMenuItem(edit, "mnuEditFind", 10600, QKeySequence::Find), &QAction::triggered,
         findCommands_, &FindCommands::openFindBar);
@@ -215,7 +215,7 @@ void FrmMain::addFindMenuItems(QMenu* edit)
     edit->addSeparator()->setObjectName("mnuEditBarFind");
 }
 
-void FrmMain::buildHelpMenu()
+void MainWindow::buildHelpMenu()
 {
     QMenu* help = addSubmenu(nullptr, "MnuHelp", 1050);
     connect(addMenuItem(help, "MnuHelpGuide", 10609, QKeySequence(Qt::Key_F1)), &QAction::triggered,
@@ -238,7 +238,7 @@ void FrmMain::buildHelpMenu()
         [this] { showAboutBox(this, context_); });
 }
 
-void FrmMain::buildToolBar()
+void MainWindow::buildToolBar()
 {
     toolBar_ = addToolBar(QString());
     toolBar_->setObjectName("tbToolBar");
@@ -261,7 +261,7 @@ void FrmMain::buildToolBar()
     }
 }
 
-void FrmMain::runToolButton(const QString& key)
+void MainWindow::runToolButton(const QString& key)
 {
     for (const ToolButton& button : kToolButtons) {
         if (key == QLatin1String(button.key)) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/dialogs/frm_progress.h"
+#include "ui/dialogs/progress_dialog.h"
 
 #include "ui/common/caption_loader.h"
 #include "ui/common/keyboard_access.h"
@@ -19,7 +19,7 @@ constexpr int kMinimumBarWidth = 300;
 
 } // namespace
 
-FrmProgress::FrmProgress(TransferMode mode, const LanguageTexts& texts, QWidget* parent)
+ProgressDialog::ProgressDialog(TransferMode mode, const LanguageTexts& texts, QWidget* parent)
     : QDialog(parent)
     , bar_(new QProgressBar(this))
     , label_(new QLabel(this))
@@ -51,7 +51,7 @@ FrmProgress::FrmProgress(TransferMode mode, const LanguageTexts& texts, QWidget*
     cancel_->setObjectName(QStringLiteral("CommandCancel"));
     caption::setTextId(cancel_, linktext::kCancel);
     cancel_->setAutoDefault(false);
-    connect(cancel_, &QPushButton::clicked, this, &FrmProgress::reject);
+    connect(cancel_, &QPushButton::clicked, this, &ProgressDialog::reject);
     layout->addWidget(cancel_, 2, 0, 1, 2, Qt::AlignRight);
     layout->setColumnStretch(0, 1);
     loadFormCaptions(this, texts);
@@ -59,30 +59,30 @@ FrmProgress::FrmProgress(TransferMode mode, const LanguageTexts& texts, QWidget*
     prepareForKeyboard(this);
 }
 
-void FrmProgress::setProgressValue(int percent)
+void ProgressDialog::setProgressValue(int percent)
 {
     const int shown = std::clamp(percent, 0, 100);
     bar_->setValue(shown);
     percent_->setText(QStringLiteral("%1%").arg(shown));
 }
 
-int FrmProgress::progressValue() const
+int ProgressDialog::progressValue() const
 {
     return bar_->value();
 }
 
-QString FrmProgress::percentText() const
+QString ProgressDialog::percentText() const
 {
     return percent_->text();
 }
 
-void FrmProgress::finishTransfer()
+void ProgressDialog::finishTransfer()
 {
     finished_ = true;
     accept();
 }
 
-void FrmProgress::reject()
+void ProgressDialog::reject()
 {
     if (finished_) {
         QDialog::reject();
@@ -91,12 +91,12 @@ void FrmProgress::reject()
     emit cancelRequested();
 }
 
-void FrmProgress::showEvent(QShowEvent* event)
+void ProgressDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!announced_) {
         announced_ = true;
         // After the window is on screen, so the first answer finds it there.
-        QTimer::singleShot(0, this, &FrmProgress::opened);
+        QTimer::singleShot(0, this, &ProgressDialog::opened);
     }
 }

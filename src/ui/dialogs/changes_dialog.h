@@ -18,7 +18,7 @@ struct ProgramContext;
 // differ), bank members and options, old and new value as the grid and the
 // set-mode dialog show them. Before a write it also offers Write, Cancel
 // and whether to verify.
-class FrmChanges final : public QDialog
+class ChangesDialog final : public QDialog
 {
     Q_OBJECT
 public:
@@ -30,7 +30,7 @@ public:
         bool showNextTime = true;
     };
 
-    FrmChanges(const LanguageTexts& texts, const QString& intro, const DocumentChanges& changes,
+    ChangesDialog(const LanguageTexts& texts, const QString& intro, const DocumentChanges& changes,
         Purpose purpose, QWidget* parent = nullptr);
 
     // Before a write: the document against the newest backup of a radio of

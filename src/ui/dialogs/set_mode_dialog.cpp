@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/dialogs/frm_option.h"
+#include "ui/dialogs/set_mode_dialog.h"
 
 #include "files/language_texts.h"
 #include "model/document.h"
@@ -10,7 +10,7 @@
 #include "ui/common/filtered_line_edit.h"
 #include "ui/common/keyboard_access.h"
 #include "ui/common/scrolling_contents.h"
-#include "ui/dialogs/frm_dtmf.h"
+#include "ui/dialogs/dtmf_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,7 +57,7 @@ std::string editorText(const FilteredLineEdit* editor, std::size_t length)
 
 } // namespace
 
-FrmOption::FrmOption(Document& document, const LanguageTexts& texts, QWidget* parent)
+SetModeDialog::SetModeDialog(Document& document, const LanguageTexts& texts, QWidget* parent)
     : QDialog(parent)
     , document_(document)
     , texts_(texts)
@@ -81,7 +81,7 @@ FrmOption::FrmOption(Document& document, const LanguageTexts& texts, QWidget* pa
 
     auto* dtmfButton = new QPushButton(QStringLiteral("DTMF"));
     dtmfButton->setObjectName(QStringLiteral("Command_DTMF"));
-    connect(dtmfButton, &QPushButton::clicked, this, &FrmOption::openDtmfDialog);
+    connect(dtmfButton, &QPushButton::clicked, this, &SetModeDialog::openDtmfDialog);
     rightColumn->addSpacing(12);
     rightColumn->addWidget(dtmfButton);
     rightColumn->addStretch();
@@ -91,8 +91,8 @@ FrmOption::FrmOption(Document& document, const LanguageTexts& texts, QWidget* pa
     okButton->setObjectName(QStringLiteral("CommandOK"));
     auto* cancelButton = new QPushButton(langText(texts_, kCancelId));
     cancelButton->setObjectName(QStringLiteral("CommandCancel"));
-    connect(okButton, &QPushButton::clicked, this, &FrmOption::commit);
-    connect(cancelButton, &QPushButton::clicked, this, &FrmOption::loadValues);
+    connect(okButton, &QPushButton::clicked, this, &SetModeDialog::commit);
+    connect(cancelButton, &QPushButton::clicked, this, &SetModeDialog::loadValues);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(okButton);
@@ -120,14 +120,14 @@ FrmOption::FrmOption(Document& document, const LanguageTexts& texts, QWidget* pa
     loadValues();
 }
 
-FrmOption::~FrmOption()
+SetModeDialog::~SetModeDialog()
 {
     // The password box may lose the focus while the children are torn down;
     // this object is gone by then.
     disconnect(password_, nullptr, this, nullptr);
 }
 
-void FrmOption::onPick(QComboBox* combo, const std::function<void(int)>& handler)
+void SetModeDialog::onPick(QComboBox* combo, const std::function<void(int)>& handler)
 {
     connect(combo, &QComboBox::currentIndexChanged, this, handler);
     // Picking the item already shown matters when it stands for a stored
@@ -138,7 +138,7 @@ void FrmOption::onPick(QComboBox* combo, const std::function<void(int)>& handler
     });
 }
 
-void FrmOption::alignColumnWidths()
+void SetModeDialog::alignColumnWidths()
 {
     // The two columns of lists line up when every list is as wide as the widest.
     std::vector<QComboBox*> lists { vfoScan_ };
@@ -153,7 +153,7 @@ void FrmOption::alignColumnWidths()
         combo->setMinimumWidth(width);
 }
 
-QComboBox* FrmOption::makeCombo(int number, const ItemList& items)
+QComboBox* SetModeDialog::makeCombo(int number, const ItemList& items)
 {
     QComboBox* combo = makeDropDownList(items);
     combo->setObjectName(comboName(number));
@@ -161,7 +161,7 @@ QComboBox* FrmOption::makeCombo(int number, const ItemList& items)
     return combo;
 }
 
-QComboBox* FrmOption::addList(QVBoxLayout* column, const OptionListControl& control)
+QComboBox* SetModeDialog::addList(QVBoxLayout* column, const OptionListControl& control)
 {
     QComboBox* combo = makeCombo(control.number, control.items);
     addLabelled(column, control.label, combo);
@@ -174,7 +174,7 @@ QComboBox* FrmOption::addList(QVBoxLayout* column, const OptionListControl& cont
     return combo;
 }
 
-QCheckBox* FrmOption::addCheck(QVBoxLayout* column, const OptionCheckControl& control)
+QCheckBox* SetModeDialog::addCheck(QVBoxLayout* column, const OptionCheckControl& control)
 {
     auto* check = new QCheckBox(QString::fromLatin1(control.label));
     check->setObjectName(QStringLiteral("Check1_%1").arg(control.number));
@@ -189,7 +189,7 @@ QCheckBox* FrmOption::addCheck(QVBoxLayout* column, const OptionCheckControl& co
     return check;
 }
 
-QGroupBox* FrmOption::makeLtrkFrame()
+QGroupBox* SetModeDialog::makeLtrkFrame()
 {
     auto* frame = new QGroupBox(QStringLiteral("LTRK"));
     auto* column = new QVBoxLayout(frame);
@@ -205,7 +205,7 @@ QGroupBox* FrmOption::makeLtrkFrame()
     return frame;
 }
 
-QGroupBox* FrmOption::makePasswordFrame()
+QGroupBox* SetModeDialog::makePasswordFrame()
 {
     auto* frame = new QGroupBox(QStringLiteral("Password"));
     auto* row = new QHBoxLayout(frame);
@@ -226,7 +226,7 @@ QGroupBox* FrmOption::makePasswordFrame()
     return frame;
 }
 
-QGroupBox* FrmOption::makePagerFrame()
+QGroupBox* SetModeDialog::makePagerFrame()
 {
     auto* frame = new QGroupBox(QStringLiteral("Pager"));
     auto* column = new QVBoxLayout(frame);
@@ -256,7 +256,7 @@ QGroupBox* FrmOption::makePagerFrame()
     return frame;
 }
 
-void FrmOption::makeVfoScan(QVBoxLayout* column)
+void SetModeDialog::makeVfoScan(QVBoxLayout* column)
 {
     vfoScan_ = makeCombo(option_ui::kVfoScanNumber, vfoScanItems(document_.channels));
     addLabelled(column, "VFO Scan", vfoScan_);
@@ -270,7 +270,7 @@ void FrmOption::makeVfoScan(QVBoxLayout* column)
     });
 }
 
-QGroupBox* FrmOption::makePKeyFrame()
+QGroupBox* SetModeDialog::makePKeyFrame()
 {
     auto* frame = new QGroupBox(QStringLiteral("Programmable Key Assignments"));
     auto* column = new QVBoxLayout(frame);
@@ -312,7 +312,7 @@ QGroupBox* FrmOption::makePKeyFrame()
     return frame;
 }
 
-void FrmOption::loadValues()
+void SetModeDialog::loadValues()
 {
     // Showing the stored values is not a change by the user: nothing is
     // stored and the pager rule is not applied while this runs.
@@ -343,7 +343,8 @@ void FrmOption::loadValues()
     loaded_ = true;
 }
 
-void FrmOption::pagerPicked(QComboBox* combo, OptionField own, OptionField partner, int position)
+void SetModeDialog::pagerPicked(
+    QComboBox* combo, OptionField own, OptionField partner, int position)
 {
     if (!loaded_ || position < 0 || position == optionEdit_.*own)
         return;
@@ -358,7 +359,7 @@ void FrmOption::pagerPicked(QComboBox* combo, OptionField own, OptionField partn
     loaded_ = true;
 }
 
-void FrmOption::pKeyModePicked(const PKeyWidgets& key, OptionField field, int position)
+void SetModeDialog::pKeyModePicked(const PKeyWidgets& key, OptionField field, int position)
 {
     if (!loaded_ || position < 0)
         return;
@@ -366,13 +367,13 @@ void FrmOption::pKeyModePicked(const PKeyWidgets& key, OptionField field, int po
     key.channel->setVisible(position == option_ui::kPKeyChannelMode);
 }
 
-void FrmOption::openDtmfDialog()
+void SetModeDialog::openDtmfDialog()
 {
-    FrmDtmf2 dialog(optionEdit_, texts_, this);
+    DtmfDialog dialog(optionEdit_, texts_, this);
     dialog.exec();
 }
 
-void FrmOption::commit()
+void SetModeDialog::commit()
 {
     optionEdit_.Password = editorText(password_, option::kPasswordLength);
     optionEdit_.CwId = editorText(cwId_, option::kCwIdLength);
@@ -380,7 +381,7 @@ void FrmOption::commit()
     accept();
 }
 
-bool FrmOption::eventFilter(QObject* watched, QEvent* event)
+bool SetModeDialog::eventFilter(QObject* watched, QEvent* event)
 {
     // Enter in a list, on a check box or in a text box means OK, as in the bank dialog.
     if (event->type() == QEvent::KeyPress) {

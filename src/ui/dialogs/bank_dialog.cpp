@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/dialogs/frm_bank.h"
+#include "ui/dialogs/bank_dialog.h"
 
 #include "model/channel_label.h"
 #include "model/document.h"
@@ -82,7 +82,7 @@ int channelNumberOfItem(const QString& item)
     return channelNumberOfLabel(toModelText(item.mid(blank + 1)));
 }
 
-FrmBank::FrmBank(Document& document, const LanguageTexts& texts, QWidget* parent)
+BankDialog::BankDialog(Document& document, const LanguageTexts& texts, QWidget* parent)
     : QDialog(parent)
     , document_(document)
     , bankEdit_(document.head.banks)
@@ -137,25 +137,25 @@ FrmBank::FrmBank(Document& document, const LanguageTexts& texts, QWidget* parent
     nameControlsForAssistiveTools(this);
     prepareForKeyboard(this);
 
-    connect(banks_, &QListWidget::currentRowChanged, this, &FrmBank::showBank);
-    connect(intoBank, &QPushButton::clicked, this, &FrmBank::moveIntoBank);
-    connect(outOfBank, &QPushButton::clicked, this, &FrmBank::moveOutOfBank);
-    connect(others_, &QListWidget::itemDoubleClicked, this, &FrmBank::moveIntoBank);
-    connect(members_, &QListWidget::itemDoubleClicked, this, &FrmBank::moveOutOfBank);
+    connect(banks_, &QListWidget::currentRowChanged, this, &BankDialog::showBank);
+    connect(intoBank, &QPushButton::clicked, this, &BankDialog::moveIntoBank);
+    connect(outOfBank, &QPushButton::clicked, this, &BankDialog::moveOutOfBank);
+    connect(others_, &QListWidget::itemDoubleClicked, this, &BankDialog::moveIntoBank);
+    connect(members_, &QListWidget::itemDoubleClicked, this, &BankDialog::moveOutOfBank);
     connect(okButton, &QPushButton::clicked, this, [this] {
         document_.head.banks = bankEdit_;
         accept();
     });
-    connect(cancelButton, &QPushButton::clicked, this, &FrmBank::reject);
+    connect(cancelButton, &QPushButton::clicked, this, &BankDialog::reject);
 }
 
-int FrmBank::selectedBank() const
+int BankDialog::selectedBank() const
 {
     const int row = banks_->currentRow();
     return row >= 0 ? row + 1 : 0;
 }
 
-void FrmBank::showBank(int row)
+void BankDialog::showBank(int row)
 {
     members_->clear();
     others_->clear();
@@ -175,7 +175,7 @@ void FrmBank::showBank(int row)
     sortByChannel(others_);
 }
 
-void FrmBank::moveIntoBank()
+void BankDialog::moveIntoBank()
 {
     const int bank = selectedBank();
     if (bank == 0 || !others_->currentItem() || members_->count() >= BankTable::kSlotCount)
@@ -193,7 +193,7 @@ void FrmBank::moveIntoBank()
     sortByChannel(members_);
 }
 
-void FrmBank::moveOutOfBank()
+void BankDialog::moveOutOfBank()
 {
     const int bank = selectedBank();
     if (bank == 0 || !members_->currentItem())

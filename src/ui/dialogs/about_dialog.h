@@ -7,11 +7,11 @@ class LanguageTexts;
 
 // The program's title, version, description and rights notice, with a
 // button that shows what the program knows about the system it runs on.
-class FrmAbout final : public QDialog
+class AboutDialog final : public QDialog
 {
     Q_OBJECT
 public:
-    explicit FrmAbout(const LanguageTexts& texts, QWidget* parent = nullptr);
+    explicit AboutDialog(const LanguageTexts& texts, QWidget* parent = nullptr);
 
 private:
     const LanguageTexts& texts_;

@@ -14,11 +14,11 @@ class QProgressBar;
 // starts the exchange; the transfer's end closes it. Cancel (or Escape, or
 // the close box) does not close it: it asks the transfer to stop, and the
 // transfer's end then closes the window.
-class FrmProgress final : public QDialog
+class ProgressDialog final : public QDialog
 {
     Q_OBJECT
 public:
-    FrmProgress(TransferMode mode, const LanguageTexts& texts, QWidget* parent = nullptr);
+    ProgressDialog(TransferMode mode, const LanguageTexts& texts, QWidget* parent = nullptr);
 
     void setProgressValue(int percent);
     int progressValue() const;

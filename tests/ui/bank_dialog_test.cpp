@@ -6,7 +6,7 @@
 #include "support/modal_answer.h"
 #include "support/qstring_print.h"
 #include "ui/commands/dialog_commands.h"
-#include "ui/dialogs/frm_bank.h"
+#include "ui/dialogs/bank_dialog.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -33,10 +33,10 @@ void select(QListWidget* list, const QString& text)
     list->setCurrentItem(found.front());
 }
 
-class FrmBankTest : public ::testing::Test
+class BankDialogTest : public ::testing::Test
 {
 protected:
-    FrmBankTest()
+    BankDialogTest()
     {
         texts.loadFromText("[OTHER]\n101=OK\n102=Cancel\n");
         document.resetToBuiltInDefaults();
@@ -50,7 +50,7 @@ protected:
             document.head.banks.add(number, 1);
         takeSavedDoc(document);
     }
-    void press(FrmBank& dialog, const char* name)
+    void press(BankDialog& dialog, const char* name)
     {
         dialog.findChild<QPushButton*>(QString::fromLatin1(name))->click();
     }
@@ -59,9 +59,9 @@ protected:
     Document document;
 };
 
-TEST_F(FrmBankTest, OpensWithTheTenBanksAndNoBankChosen)
+TEST_F(BankDialogTest, OpensWithTheTenBanksAndNoBankChosen)
 {
-    FrmBank dialog(document, texts);
+    BankDialog dialog(document, texts);
     EXPECT_EQ(dialog.windowTitle(), "Bank Channel");
     EXPECT_EQ(dialog.bankList()->count(), 10);
     EXPECT_EQ(dialog.bankList()->item(9)->text(), "Bank 10");
@@ -74,9 +74,9 @@ TEST_F(FrmBankTest, OpensWithTheTenBanksAndNoBankChosen)
     EXPECT_EQ(dialog.bankEdit(), document.head.banks);
 }
 
-TEST_F(FrmBankTest, ChoosingABankListsItsMembersAndTheOtherMemoryChannelsSorted)
+TEST_F(BankDialogTest, ChoosingABankListsItsMembersAndTheOtherMemoryChannelsSorted)
 {
-    FrmBank dialog(document, texts);
+    BankDialog dialog(document, texts);
     dialog.bankList()->setCurrentRow(0);
     EXPECT_EQ(
         itemsOf(dialog.membersList()), QStringList({ "Channel 1", "Channel 12", "Channel U10" }));
@@ -89,9 +89,9 @@ TEST_F(FrmBankTest, ChoosingABankListsItsMembersAndTheOtherMemoryChannelsSorted)
     EXPECT_EQ(dialog.othersList()->count(), 8);
 }
 
-TEST_F(FrmBankTest, MovesKeepTheListsSortedAndFillTheFirstFreeSlot)
+TEST_F(BankDialogTest, MovesKeepTheListsSortedAndFillTheFirstFreeSlot)
 {
-    FrmBank dialog(document, texts);
+    BankDialog dialog(document, texts);
     dialog.bankList()->setCurrentRow(0);
 
     select(dialog.othersList(), "Channel L2");
@@ -112,9 +112,9 @@ TEST_F(FrmBankTest, MovesKeepTheListsSortedAndFillTheFirstFreeSlot)
     EXPECT_EQ(document.head.banks.at(1, 1), 12) << "the document waits for OK";
 }
 
-TEST_F(FrmBankTest, DoubleClickMovesAChannelToo)
+TEST_F(BankDialogTest, DoubleClickMovesAChannelToo)
 {
-    FrmBank dialog(document, texts);
+    BankDialog dialog(document, texts);
     dialog.show();
     dialog.bankList()->setCurrentRow(2);
     QListWidget* others = dialog.othersList();
@@ -125,11 +125,11 @@ TEST_F(FrmBankTest, DoubleClickMovesAChannelToo)
     EXPECT_TRUE(dialog.bankEdit().contains(1, 3));
 }
 
-TEST_F(FrmBankTest, CancelLeavesTheBanksAndOkTakesTheEdits)
+TEST_F(BankDialogTest, CancelLeavesTheBanksAndOkTakesTheEdits)
 {
     const BankTable before = document.head.banks;
     {
-        FrmBank dialog(document, texts);
+        BankDialog dialog(document, texts);
         dialog.bankList()->setCurrentRow(0);
         select(dialog.membersList(), "Channel 1");
         press(dialog, "CommandR");
@@ -141,7 +141,7 @@ TEST_F(FrmBankTest, CancelLeavesTheBanksAndOkTakesTheEdits)
         EXPECT_EQ(document.head.banks, before);
         EXPECT_FALSE(isDocModified(document));
     }
-    FrmBank dialog(document, texts);
+    BankDialog dialog(document, texts);
     dialog.bankList()->setCurrentRow(6);
     select(dialog.othersList(), "Channel 99");
     press(dialog, "CommandL");
@@ -152,10 +152,10 @@ TEST_F(FrmBankTest, CancelLeavesTheBanksAndOkTakesTheEdits)
     EXPECT_TRUE(isDocModified(document));
 }
 
-TEST_F(FrmBankTest, EnterOnAFocusedButtonPressesThatButton)
+TEST_F(BankDialogTest, EnterOnAFocusedButtonPressesThatButton)
 {
     const BankTable before = document.head.banks;
-    FrmBank dialog(document, texts);
+    BankDialog dialog(document, texts);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     dialog.bankList()->setCurrentRow(6);
@@ -173,9 +173,9 @@ TEST_F(FrmBankTest, EnterOnAFocusedButtonPressesThatButton)
     EXPECT_EQ(document.head.banks, before);
 }
 
-TEST_F(FrmBankTest, EnterInAListStillMeansOk)
+TEST_F(BankDialogTest, EnterInAListStillMeansOk)
 {
-    FrmBank dialog(document, texts);
+    BankDialog dialog(document, texts);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     dialog.bankList()->setCurrentRow(6);
@@ -214,7 +214,7 @@ TEST(BankCommand, OpensModallyAndReturnsAfterTheDialogCloses)
     mainWindow.show();
     ModalAnswer answer([&](QWidget* modal) {
         EXPECT_EQ(modal->parentWidget(), &mainWindow);
-        auto* dialog = qobject_cast<FrmBank*>(modal);
+        auto* dialog = qobject_cast<BankDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         dialog->bankList()->setCurrentRow(1);
         dialog->othersList()->setCurrentRow(0);
@@ -227,9 +227,9 @@ TEST(BankCommand, OpensModallyAndReturnsAfterTheDialogCloses)
     EXPECT_TRUE(isDocModified(context.document));
 }
 
-TEST_F(FrmBankTest, TabWalksFromLeftToRightThroughTheMoveButtons)
+TEST_F(BankDialogTest, TabWalksFromLeftToRightThroughTheMoveButtons)
 {
-    FrmBank dialog(document, texts);
+    BankDialog dialog(document, texts);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/dialogs/frm_changes.h"
+#include "ui/dialogs/changes_dialog.h"
 
 #include "files/backup_store.h"
 #include "files/program_context.h"
@@ -60,7 +60,7 @@ QString qs(const std::string& text)
 
 } // namespace
 
-FrmChanges::FrmChanges(const LanguageTexts& texts, const QString& intro,
+ChangesDialog::ChangesDialog(const LanguageTexts& texts, const QString& intro,
     const DocumentChanges& changes, Purpose purpose, QWidget* parent)
     : QDialog(parent)
     , intro_(new QLabel(intro, this))
@@ -111,7 +111,7 @@ FrmChanges::FrmChanges(const LanguageTexts& texts, const QString& intro,
     prepareForKeyboard(this);
 }
 
-void FrmChanges::fill(const LanguageTexts& texts, const DocumentChanges& changes)
+void ChangesDialog::fill(const LanguageTexts& texts, const DocumentChanges& changes)
 {
     const QString channelWord = langText(texts, kChannelHeader);
     for (const ChannelChange& channel : changes.channels) {
@@ -134,7 +134,7 @@ void FrmChanges::fill(const LanguageTexts& texts, const DocumentChanges& changes
                 qs(option.after) });
 }
 
-FrmChanges::WriteChoice FrmChanges::askBeforeWrite(
+ChangesDialog::WriteChoice ChangesDialog::askBeforeWrite(
     QWidget* parent, ProgramContext& context, const Document& document, bool verify)
 {
     const LanguageTexts& texts = context.texts;
@@ -147,7 +147,7 @@ FrmChanges::WriteChoice FrmChanges::askBeforeWrite(
         if (changes.empty())
             intro += QLatin1Char('\n') + langText(texts, kNothingChanges);
     }
-    FrmChanges dialog(texts, intro, changes, Purpose::BeforeWrite, parent);
+    ChangesDialog dialog(texts, intro, changes, Purpose::BeforeWrite, parent);
     dialog.verifyBox()->setChecked(verify);
     WriteChoice choice;
     choice.write = dialog.exec() == QDialog::Accepted;
@@ -156,7 +156,7 @@ FrmChanges::WriteChoice FrmChanges::askBeforeWrite(
     return choice;
 }
 
-void FrmChanges::showReport(QWidget* parent, const LanguageTexts& texts, const QString& intro,
+void ChangesDialog::showReport(QWidget* parent, const LanguageTexts& texts, const QString& intro,
     const DocumentChanges& changes, const std::vector<int>& blocks)
 {
     QString text = intro;
@@ -166,6 +166,6 @@ void FrmChanges::showReport(QWidget* parent, const LanguageTexts& texts, const Q
             addresses << QStringLiteral("0x%1").arg(block, 4, 16, QLatin1Char('0'));
         text += QLatin1Char('\n') + addresses.join(QStringLiteral(", "));
     }
-    FrmChanges dialog(texts, text, changes, Purpose::Show, parent);
+    ChangesDialog dialog(texts, text, changes, Purpose::Show, parent);
     dialog.exec();
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/dialogs/frm_progress.h"
+#include "ui/dialogs/progress_dialog.h"
 
 #include "ui/radio_commands_support.h"
 
@@ -17,7 +17,7 @@ TEST(ProgressWindow, TitleFollowsTheDirection)
     const std::pair<TransferMode, int> cases[]
         = { { TransferMode::Read, 10001 }, { TransferMode::Write, 10002 } };
     for (const auto& [mode, titleId] : cases) {
-        FrmProgress window(mode, rc.context.texts);
+        ProgressDialog window(mode, rc.context.texts);
         EXPECT_EQ(window.windowTitle(), QString::fromStdString(rc.text(titleId)));
         EXPECT_EQ(
             window.findChild<QLabel*>("Label1")->text(), QString::fromStdString(rc.text(10003)));
@@ -28,7 +28,7 @@ TEST(ProgressWindow, TitleFollowsTheDirection)
 TEST(ProgressWindow, ShowsTheValueOnBarAndLabel)
 {
     RadioContext rc;
-    FrmProgress window(TransferMode::Read, rc.context.texts);
+    ProgressDialog window(TransferMode::Read, rc.context.texts);
     window.setProgressValue(42);
     EXPECT_EQ(window.findChild<QProgressBar*>()->value(), 42);
     EXPECT_EQ(window.percentText(), "42%");
@@ -39,14 +39,14 @@ TEST(ProgressWindow, ShowsTheValueOnBarAndLabel)
 TEST(ProgressWindow, AnnouncesItsOpeningOnceAndStaysUntilTheTransferEnds)
 {
     RadioContext rc;
-    FrmProgress window(TransferMode::Write, rc.context.texts);
-    QSignalSpy opened(&window, &FrmProgress::opened);
+    ProgressDialog window(TransferMode::Write, rc.context.texts);
+    QSignalSpy opened(&window, &ProgressDialog::opened);
     window.show();
     window.hide();
     window.show();
     EXPECT_TRUE(opened.wait(1000));
     EXPECT_EQ(opened.count(), 1);
-    QSignalSpy cancels(&window, &FrmProgress::cancelRequested);
+    QSignalSpy cancels(&window, &ProgressDialog::cancelRequested);
     window.reject(); // the close box
     QTest::keyClick(&window, Qt::Key_Escape);
     window.cancelButton()->click();

@@ -8,8 +8,8 @@
 #include "support/text_box_clipboard.h"
 #include "ui/commands/dialog_commands.h"
 #include "ui/common/filtered_line_edit.h"
-#include "ui/dialogs/frm_dtmf.h"
-#include "ui/dialogs/frm_option.h"
+#include "ui/dialogs/dtmf_dialog.h"
+#include "ui/dialogs/set_mode_dialog.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -25,10 +25,10 @@
 namespace
 {
 
-class FrmOptionTest : public ::testing::Test
+class SetModeDialogTest : public ::testing::Test
 {
 protected:
-    FrmOptionTest()
+    SetModeDialogTest()
     {
         texts.loadFromText("[OTHER]\n101=OK\n102=Cancel\n1701=Set Mode\n8900=Programmer\n");
         document.resetToBuiltInDefaults();
@@ -70,11 +70,11 @@ void keepOnly(ChannelTable& channels, std::initializer_list<int> numbers)
         channels.appendDefault(number, 145.0);
 }
 
-TEST_F(FrmOptionTest, VfoScanOffersOnlyThePmsPairsWhoseLimitsBothExist)
+TEST_F(SetModeDialogTest, VfoScanOffersOnlyThePmsPairsWhoseLimitsBothExist)
 {
     keepOnly(document.channels, { 1, 203, 204, 209 }); // L2, U2, L5
     document.head.Option.ScanRange = 9; // "PMS -5": U5 is missing
-    FrmOption dialog(document, texts);
+    SetModeDialog dialog(document, texts);
     QComboBox* scan = list(dialog, 23);
 
     EXPECT_EQ(
@@ -88,7 +88,7 @@ TEST_F(FrmOptionTest, VfoScanOffersOnlyThePmsPairsWhoseLimitsBothExist)
     EXPECT_EQ(dialog.optionEdit().ScanRange, 4);
 }
 
-TEST_F(FrmOptionTest, VfoScanShowsTheStoredRangeByItsText)
+TEST_F(SetModeDialogTest, VfoScanShowsTheStoredRangeByItsText)
 {
     keepOnly(document.channels, { 203, 204, 219, 220 });
     const struct {
@@ -98,12 +98,12 @@ TEST_F(FrmOptionTest, VfoScanShowsTheStoredRangeByItsText)
         { -1, "Band" }, { 15, "Band" } };
     for (const auto& c : cases) {
         document.head.Option.ScanRange = c.stored;
-        FrmOption dialog(document, texts);
+        SetModeDialog dialog(document, texts);
         EXPECT_EQ(list(dialog, 23)->currentText(), c.shown) << c.stored;
     }
 }
 
-TEST_F(FrmOptionTest, PagerPairRefusesACodeTheOtherListOfItsPairHolds)
+TEST_F(SetModeDialogTest, PagerPairRefusesACodeTheOtherListOfItsPairHolds)
 {
     OptionData& option = document.head.Option;
     option.PagerRx1 = 3;
@@ -122,7 +122,7 @@ TEST_F(FrmOptionTest, PagerPairRefusesACodeTheOtherListOfItsPairHolds)
         { 21, 10, &OptionData::PagerTx2, 12 },
     };
     for (const auto& c : cases) {
-        FrmOption dialog(document, texts);
+        SetModeDialog dialog(document, texts);
         dialog.show();
         QComboBox* combo = list(dialog, c.number);
         ModalAnswer answer(ModalAnswer::pressOk);
@@ -135,12 +135,12 @@ TEST_F(FrmOptionTest, PagerPairRefusesACodeTheOtherListOfItsPairHolds)
     }
 }
 
-TEST_F(FrmOptionTest, PagerReceiveAndTransmitPairsAreIndependent)
+TEST_F(SetModeDialogTest, PagerReceiveAndTransmitPairsAreIndependent)
 {
     document.head.Option.PagerRx1 = 3;
     document.head.Option.PagerRx2 = 7;
     document.head.Option.PagerTx1 = 10;
-    FrmOption dialog(document, texts);
+    SetModeDialog dialog(document, texts);
     dialog.show();
     ModalAnswer answer(ModalAnswer::pressOk);
     list(dialog, 18)->setCurrentIndex(10); // the transmit code, not the other receive code
@@ -150,11 +150,11 @@ TEST_F(FrmOptionTest, PagerReceiveAndTransmitPairsAreIndependent)
     EXPECT_EQ(list(dialog, 18)->currentText(), "11 - 94.8 Hz");
 }
 
-TEST_F(FrmOptionTest, EqualPagerCodesOfANewDocumentLoadAndRevertWithoutAMessage)
+TEST_F(SetModeDialogTest, EqualPagerCodesOfANewDocumentLoadAndRevertWithoutAMessage)
 {
     ASSERT_EQ(document.head.Option.PagerRx1, document.head.Option.PagerRx2);
     ModalAnswer answer(ModalAnswer::pressOk);
-    FrmOption dialog(document, texts);
+    SetModeDialog dialog(document, texts);
     dialog.show();
     emit list(dialog, 19)->activated(0); // picking the code already shown is no change
     list(dialog, 20)->setCurrentIndex(5);
@@ -165,11 +165,11 @@ TEST_F(FrmOptionTest, EqualPagerCodesOfANewDocumentLoadAndRevertWithoutAMessage)
     EXPECT_EQ(list(dialog, 18)->itemText(49), "50 - 254.1 Hz");
 }
 
-TEST_F(FrmOptionTest, KeyModeShowsTheChannelListOnlyForChannel)
+TEST_F(SetModeDialogTest, KeyModeShowsTheChannelListOnlyForChannel)
 {
     document.head.Option.P1Mode = 2;
     document.head.Option.P2Channel = 204; // L3
-    FrmOption dialog(document, texts);
+    SetModeDialog dialog(document, texts);
     EXPECT_FALSE(list(dialog, 32)->isHidden());
     for (int number : { 33, 34, 35 })
         EXPECT_TRUE(list(dialog, number)->isHidden()) << number;
@@ -187,10 +187,10 @@ TEST_F(FrmOptionTest, KeyModeShowsTheChannelListOnlyForChannel)
     EXPECT_EQ(dialog.optionEdit().P1Channel, 219);
 }
 
-TEST_F(FrmOptionTest, KeyMenuStoresTheItemCodeNotThePosition)
+TEST_F(SetModeDialogTest, KeyMenuStoresTheItemCodeNotThePosition)
 {
     document.head.Option.P3Menu = 40; // no item has this code
-    FrmOption dialog(document, texts);
+    SetModeDialog dialog(document, texts);
     QComboBox* p4Menu = list(dialog, 31);
     ASSERT_EQ(p4Menu->count(), 57);
     pick(p4Menu, "SCRAMBLE");
@@ -203,7 +203,7 @@ TEST_F(FrmOptionTest, KeyMenuStoresTheItemCodeNotThePosition)
     EXPECT_EQ(list(dialog, 25)->currentText(), "PAGER"); // default code 21
 }
 
-TEST_F(FrmOptionTest, CwIdAndPasswordBoxesAdmitOnlyTheirCharacters)
+TEST_F(SetModeDialogTest, CwIdAndPasswordBoxesAdmitOnlyTheirCharacters)
 {
     const struct {
         const char* box;
@@ -218,7 +218,7 @@ TEST_F(FrmOptionTest, CwIdAndPasswordBoxesAdmitOnlyTheirCharacters)
         { "Text2", "1 2", "12" },
     };
     for (const auto& c : cases) {
-        FrmOption dialog(document, texts);
+        SetModeDialog dialog(document, texts);
         dialog.show();
         auto* box = child<QLineEdit>(dialog, c.box);
         box->clear();
@@ -242,9 +242,9 @@ bool showsWhole(QLineEdit* box, const QString& text)
         == box->fontMetrics().horizontalAdvance(text);
 }
 
-TEST_F(FrmOptionTest, BoxesShowTheirLongestValueEvenAtTheirNarrowest)
+TEST_F(SetModeDialogTest, BoxesShowTheirLongestValueEvenAtTheirNarrowest)
 {
-    FrmOption dialog(document, texts);
+    SetModeDialog dialog(document, texts);
     dialog.show();
     for (const auto& [name, longest] : { std::pair { "Text2", "8888" }, { "Text4", "WWWWWW" },
              { "Text4", "MMMMMM" }, { "Text4", "888888" } }) {
@@ -254,9 +254,9 @@ TEST_F(FrmOptionTest, BoxesShowTheirLongestValueEvenAtTheirNarrowest)
     }
 }
 
-TEST_F(FrmOptionTest, TextsAboveAsciiNeverReachThePassword)
+TEST_F(SetModeDialogTest, TextsAboveAsciiNeverReachThePassword)
 {
-    FrmOption dialog(document, texts);
+    SetModeDialog dialog(document, texts);
     dialog.show();
     auto* box = child<QLineEdit>(dialog, "Text2");
     for (const QString& typed :
@@ -268,9 +268,9 @@ TEST_F(FrmOptionTest, TextsAboveAsciiNeverReachThePassword)
 }
 
 // Pasted text takes the box's typing rules, whichever way it is pasted.
-TEST_F(FrmOptionTest, BoxesPasteCopyAndCutThroughTheirRules)
+TEST_F(SetModeDialogTest, BoxesPasteCopyAndCutThroughTheirRules)
 {
-    FrmOption dialog(document, texts);
+    SetModeDialog dialog(document, texts);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     struct Case {
@@ -302,9 +302,9 @@ TEST_F(FrmOptionTest, BoxesPasteCopyAndCutThroughTheirRules)
     EXPECT_EQ(QApplication::clipboard()->text(), "1CDE");
 }
 
-TEST_F(FrmOptionTest, OkStoresPaddedTextsAndMarksTheDocumentModified)
+TEST_F(SetModeDialogTest, OkStoresPaddedTextsAndMarksTheDocumentModified)
 {
-    FrmOption dialog(document, texts);
+    SetModeDialog dialog(document, texts);
     dialog.show();
     auto* cwId = child<QLineEdit>(dialog, "Text4");
     auto* password = child<QLineEdit>(dialog, "Text2");
@@ -324,12 +324,12 @@ TEST_F(FrmOptionTest, OkStoresPaddedTextsAndMarksTheDocumentModified)
     EXPECT_TRUE(isDocModified(document));
 }
 
-TEST_F(FrmOptionTest, OkWithoutChangesLeavesTheDocumentUnmodified)
+TEST_F(SetModeDialogTest, OkWithoutChangesLeavesTheDocumentUnmodified)
 {
     document.head.Option.CwId = "AB1CD ";
     document.head.Option.Password = "12  ";
     takeSavedDoc(document);
-    FrmOption dialog(document, texts);
+    SetModeDialog dialog(document, texts);
     child<QPushButton>(dialog, "CommandOK")->click();
     EXPECT_FALSE(isDocModified(document));
 }
@@ -348,12 +348,12 @@ QStringList shownValues(QWidget& dialog)
     return values;
 }
 
-TEST_F(FrmOptionTest, CancelRestoresEveryControlAndTheDtmfMemoriesAndStaysOpen)
+TEST_F(SetModeDialogTest, CancelRestoresEveryControlAndTheDtmfMemoriesAndStaysOpen)
 {
     document.head.Option.CwId = "K1ABC ";
     document.head.Option.P4Mode = 2;
     takeSavedDoc(document);
-    FrmOption dialog(document, texts);
+    SetModeDialog dialog(document, texts);
     dialog.show();
     const QStringList before = shownValues(dialog);
 
@@ -367,7 +367,7 @@ TEST_F(FrmOptionTest, CancelRestoresEveryControlAndTheDtmfMemoriesAndStaysOpen)
     child<QLineEdit>(dialog, "Text4")->setText("XYZ");
     {
         ModalAnswer dtmf([](QWidget* modal) {
-            auto* frm = qobject_cast<FrmDtmf2*>(modal);
+            auto* frm = qobject_cast<DtmfDialog*>(modal);
             ASSERT_NE(frm, nullptr);
             frm->openEditor(2);
             QTest::keyClicks(frm->cellEditor(), "123");
@@ -386,9 +386,9 @@ TEST_F(FrmOptionTest, CancelRestoresEveryControlAndTheDtmfMemoriesAndStaysOpen)
     EXPECT_FALSE(isDocModified(document));
 }
 
-TEST_F(FrmOptionTest, CloseBoxDropsTheChanges)
+TEST_F(SetModeDialogTest, CloseBoxDropsTheChanges)
 {
-    FrmOption dialog(document, texts);
+    SetModeDialog dialog(document, texts);
     dialog.show();
     pick(list(dialog, 5), "Off");
     dialog.close();
@@ -396,12 +396,12 @@ TEST_F(FrmOptionTest, CloseBoxDropsTheChanges)
     EXPECT_FALSE(isDocModified(document));
 }
 
-TEST_F(FrmOptionTest, OutOfRangeValuesShowTheFirstItemAndStayStored)
+TEST_F(SetModeDialogTest, OutOfRangeValuesShowTheFirstItemAndStayStored)
 {
     document.head.Option.Apo = 99;
     document.head.Option.Lamp = -3;
     document.head.Option.Vox = 2;
-    FrmOption dialog(document, texts);
+    SetModeDialog dialog(document, texts);
     EXPECT_EQ(list(dialog, 0)->currentText(), "Off");
     EXPECT_EQ(list(dialog, 9)->currentText(), "5 Seconds");
     EXPECT_FALSE(child<QCheckBox>(dialog, "Check1_9")->isChecked());
@@ -413,13 +413,13 @@ TEST_F(FrmOptionTest, OutOfRangeValuesShowTheFirstItemAndStayStored)
     EXPECT_EQ(document.head.Option.Vox, 2);
 }
 
-TEST_F(FrmOptionTest, EnterInAListACheckBoxOrATextBoxPressesOk)
+TEST_F(SetModeDialogTest, EnterInAListACheckBoxOrATextBoxPressesOk)
 {
     for (const char* name : { "list", "check", "text" }) {
         SCOPED_TRACE(name);
         document.resetToBuiltInDefaults();
         takeSavedDoc(document);
-        FrmOption dialog(document, texts);
+        SetModeDialog dialog(document, texts);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         // A change made with the keyboard, then Enter where the focus is.
@@ -440,7 +440,7 @@ TEST_F(FrmOptionTest, EnterInAListACheckBoxOrATextBoxPressesOk)
     }
 }
 
-TEST_F(FrmOptionTest, EnterOnAFocusedButtonPressesThatButton)
+TEST_F(SetModeDialogTest, EnterOnAFocusedButtonPressesThatButton)
 {
     struct Case {
         const char* button;
@@ -454,7 +454,7 @@ TEST_F(FrmOptionTest, EnterOnAFocusedButtonPressesThatButton)
         SCOPED_TRACE(c.button);
         document.resetToBuiltInDefaults();
         takeSavedDoc(document);
-        FrmOption dialog(document, texts);
+        SetModeDialog dialog(document, texts);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         pick(list(dialog, 5), "Off");
@@ -468,9 +468,9 @@ TEST_F(FrmOptionTest, EnterOnAFocusedButtonPressesThatButton)
     }
 }
 
-TEST_F(FrmOptionTest, CaptionsComeFromTheLanguageTextsAndFixedTexts)
+TEST_F(SetModeDialogTest, CaptionsComeFromTheLanguageTextsAndFixedTexts)
 {
-    FrmOption dialog(document, texts);
+    SetModeDialog dialog(document, texts);
     EXPECT_EQ(dialog.windowTitle(), "Set Mode");
     // As shown: without the mark of the letter Alt takes.
     const auto shown = [this, &dialog](const char* name) {

@@ -4,7 +4,7 @@
 #include "support/modal_answer.h"
 #include "support/qstring_print.h"
 #include "ui/commands/dialog_commands.h"
-#include "ui/dialogs/frm_about.h"
+#include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/system_info_dialog.h"
 
 #include <QLabel>
@@ -34,10 +34,10 @@ QString labelText(const QWidget& dialog, const char* name)
     return label ? label->text() : QStringLiteral("<missing>");
 }
 
-TEST(FrmAbout, ShowsTitleBuildVersionDescriptionAndNotice)
+TEST(AboutDialog, ShowsTitleBuildVersionDescriptionAndNotice)
 {
     const LanguageTexts texts = aboutTexts();
-    FrmAbout about(texts);
+    AboutDialog about(texts);
     EXPECT_EQ(about.windowTitle(), "About");
     EXPECT_EQ(labelText(about, "lblTitle"), "ZR-40_EXP Memory Programmer");
     EXPECT_EQ(labelText(about, "lblVersion"), QStringLiteral("Version " ZR_VERSION));
@@ -50,10 +50,10 @@ TEST(FrmAbout, ShowsTitleBuildVersionDescriptionAndNotice)
     EXPECT_EQ(about.font().pointSize(), 11) << "the form's font comes from the language file";
 }
 
-TEST(FrmAbout, SystemInfoButtonShowsTheProgramsOwnWindowAndTheBoxStaysOpen)
+TEST(AboutDialog, SystemInfoButtonShowsTheProgramsOwnWindowAndTheBoxStaysOpen)
 {
     const LanguageTexts texts = aboutTexts();
-    FrmAbout about(texts);
+    AboutDialog about(texts);
     about.show();
     QString shown;
     ModalAnswer answer([&](QWidget* modal) {
@@ -88,7 +88,7 @@ TEST(AboutCommand, OpensModallyOverItsParent)
     QWidget mainWindow;
     mainWindow.show();
     ModalAnswer answer([&](QWidget* modal) {
-        EXPECT_NE(qobject_cast<FrmAbout*>(modal), nullptr);
+        EXPECT_NE(qobject_cast<AboutDialog*>(modal), nullptr);
         EXPECT_EQ(modal->parentWidget(), &mainWindow);
         modal->findChild<QPushButton*>("cmdOK")->click();
     });

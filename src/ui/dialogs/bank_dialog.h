@@ -16,11 +16,11 @@ int channelNumberOfItem(const QString& item);
 
 // Moves channels in and out of the memory banks. Works on a copy of the bank
 // table; OK puts the copy into the document, Cancel drops it.
-class FrmBank final : public QDialog
+class BankDialog final : public QDialog
 {
     Q_OBJECT
 public:
-    FrmBank(Document& document, const LanguageTexts& texts, QWidget* parent = nullptr);
+    BankDialog(Document& document, const LanguageTexts& texts, QWidget* parent = nullptr);
 
     const BankTable& bankEdit() const { return bankEdit_; }
     QListWidget* bankList() const { return banks_; }

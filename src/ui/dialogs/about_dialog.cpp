@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/dialogs/frm_about.h"
+#include "ui/dialogs/about_dialog.h"
 
 #include "ui/common/caption_loader.h"
 #include "ui/common/keyboard_access.h"
@@ -57,7 +57,7 @@ QPixmap drawnIcon()
 
 } // namespace
 
-FrmAbout::FrmAbout(const LanguageTexts& texts, QWidget* parent)
+AboutDialog::AboutDialog(const LanguageTexts& texts, QWidget* parent)
     : QDialog(parent)
     , texts_(texts)
 {
@@ -84,7 +84,7 @@ FrmAbout::FrmAbout(const LanguageTexts& texts, QWidget* parent)
     sysInfoButton->setObjectName(QStringLiteral("cmdSysInfo"));
     caption::setTextId(sysInfoButton, kSystemInfoId);
     sysInfoButton->setAutoDefault(false);
-    connect(okButton, &QPushButton::clicked, this, &FrmAbout::accept);
+    connect(okButton, &QPushButton::clicked, this, &AboutDialog::accept);
     connect(sysInfoButton, &QPushButton::clicked, this, [this] {
         SystemInfoDialog dialog(texts_, this);
         dialog.exec();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/dialogs/frm_dtmf.h"
+#include "ui/dialogs/dtmf_dialog.h"
 
 #include "model/fixed_text.h"
 #include "ui/common/accessible_names.h"
@@ -80,7 +80,7 @@ int memoryColumnWidth(const QTableWidget* grid, const FilteredLineEdit* editor)
 
 } // namespace
 
-FrmDtmf2::FrmDtmf2(OptionData& optionEdit, const LanguageTexts& texts, QWidget* parent)
+DtmfDialog::DtmfDialog(OptionData& optionEdit, const LanguageTexts& texts, QWidget* parent)
     : QDialog(parent)
     , optionEdit_(optionEdit)
     , own_(optionEdit)
@@ -103,7 +103,7 @@ FrmDtmf2::FrmDtmf2(OptionData& optionEdit, const LanguageTexts& texts, QWidget* 
     editor_->setObjectName(QStringLiteral("Text1"));
     editor_->setAlignment(Qt::AlignCenter);
     editor_->hide();
-    connect(editor_, &FilteredLineEdit::focusLeft, this, &FrmDtmf2::closeEditor);
+    connect(editor_, &FilteredLineEdit::focusLeft, this, &DtmfDialog::closeEditor);
     grid_->setColumnWidth(
         0, std::max(twipsToPixels(this, kMemoryColumnTwips), memoryColumnWidth(grid_, editor_)));
     QStringList rowLabels;
@@ -141,8 +141,8 @@ FrmDtmf2::FrmDtmf2(OptionData& optionEdit, const LanguageTexts& texts, QWidget* 
         button->setAutoDefault(false);
         button->installEventFilter(this);
     }
-    connect(okButton, &QPushButton::clicked, this, &FrmDtmf2::commit);
-    connect(cancelButton, &QPushButton::clicked, this, &FrmDtmf2::reject);
+    connect(okButton, &QPushButton::clicked, this, &DtmfDialog::commit);
+    connect(cancelButton, &QPushButton::clicked, this, &DtmfDialog::reject);
     side->addWidget(okButton);
     side->addWidget(cancelButton);
 
@@ -154,14 +154,14 @@ FrmDtmf2::FrmDtmf2(OptionData& optionEdit, const LanguageTexts& texts, QWidget* 
     prepareForKeyboard(this);
 }
 
-FrmDtmf2::~FrmDtmf2()
+DtmfDialog::~DtmfDialog()
 {
     // The editor may lose the focus while the children are torn down; this
     // object is gone by then.
     disconnect(editor_, nullptr, this, nullptr);
 }
 
-void FrmDtmf2::openEditor(int row)
+void DtmfDialog::openEditor(int row)
 {
     if (row < 0 || row >= option::kDtmfMemoryCount)
         return;
@@ -176,7 +176,7 @@ void FrmDtmf2::openEditor(int row)
         editor_->selectAll();
 }
 
-void FrmDtmf2::closeEditor()
+void DtmfDialog::closeEditor()
 {
     if (editor_->isHidden() || editRow_ < 0)
         return;
@@ -187,7 +187,7 @@ void FrmDtmf2::closeEditor()
     editor_->hide();
 }
 
-void FrmDtmf2::commit()
+void DtmfDialog::commit()
 {
     closeEditor();
     own_.DtmfDelay = static_cast<int16_t>(delay_->currentIndex());
@@ -197,7 +197,7 @@ void FrmDtmf2::commit()
     accept();
 }
 
-bool FrmDtmf2::eventFilter(QObject* watched, QEvent* event)
+bool DtmfDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (auto* button = qobject_cast<QPushButton*>(watched);
         button && event->type() == QEvent::KeyPress) {

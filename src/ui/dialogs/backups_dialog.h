@@ -16,18 +16,18 @@ struct ProgramContext;
 // open it as a new document, save it elsewhere, write it to the radio,
 // compare it with the document open now, or delete it. Nothing here
 // changes a backup, nor the open document except through Open.
-class FrmBackups final : public QDialog
+class BackupsDialog final : public QDialog
 {
     Q_OBJECT
 public:
     // What the main window does around an Open: settle unsaved changes
-    // first (false stops it), and redraw after the document was replaced.
+    // first (false stops it), and start afresh after the document was replaced.
     struct Host {
         std::function<bool()> settleUnsavedChanges;
         std::function<void()> documentReplaced;
     };
 
-    FrmBackups(ProgramContext& context, BackupStore store, Host host, QWidget* parent = nullptr);
+    BackupsDialog(ProgramContext& context, BackupStore store, Host host, QWidget* parent = nullptr);
 
     QTableWidget* table() const { return table_; }
     const std::vector<BackupEntry>& entries() const { return entries_; }
@@ -55,4 +55,4 @@ private:
 };
 
 // The Radio menu's Backups window.
-void showBackups(QWidget* parent, ProgramContext& context, FrmBackups::Host host);
+void showBackups(QWidget* parent, ProgramContext& context, BackupsDialog::Host host);

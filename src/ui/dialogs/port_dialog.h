@@ -14,14 +14,14 @@ struct ProgramContext;
 
 // The serial port dialog: the ports the system lists now and the demo
 // radio, refreshed every second; a device path may also be typed.
-class FrmComSet final : public QDialog
+class PortDialog final : public QDialog
 {
     Q_OBJECT
 public:
     using PortLister = std::function<std::vector<PortEntry>()>;
     static constexpr int kRefreshMilliseconds = 1000;
 
-    FrmComSet(ProgramContext& context, PortLister listPorts, QWidget* parent = nullptr);
+    PortDialog(ProgramContext& context, PortLister listPorts, QWidget* parent = nullptr);
 
     // The port the dialog shows: a listed name or a typed path; empty for none.
     std::string shownPort() const;

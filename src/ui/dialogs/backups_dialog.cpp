@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/dialogs/frm_backups.h"
+#include "ui/dialogs/backups_dialog.h"
 
 #include "files/data_file_format.h"
 #include "files/document_changes.h"
@@ -11,7 +11,7 @@
 #include "ui/commands/transfer_run.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/keyboard_access.h"
-#include "ui/dialogs/frm_changes.h"
+#include "ui/dialogs/changes_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -48,7 +48,7 @@ QString qs(const std::string& text)
 
 } // namespace
 
-FrmBackups::FrmBackups(ProgramContext& context, BackupStore store, Host host, QWidget* parent)
+BackupsDialog::BackupsDialog(ProgramContext& context, BackupStore store, Host host, QWidget* parent)
     : QDialog(parent)
     , context_(context)
     , store_(std::move(store))
@@ -72,10 +72,11 @@ FrmBackups::FrmBackups(ProgramContext& context, BackupStore store, Host host, QW
     table_->setAccessibleName(langText(texts, kTitle));
 
     auto* side = new QVBoxLayout;
-    const std::pair<int, void (FrmBackups::*)()> actions[] = { { kOpen, &FrmBackups::openSelected },
-        { kSaveAs, &FrmBackups::saveSelectedAs }, { kWrite, &FrmBackups::writeSelected },
-        { kShowChanges, &FrmBackups::showChangesOfSelected },
-        { kDelete, &FrmBackups::deleteSelected } };
+    const std::pair<int, void (BackupsDialog::*)()> actions[]
+        = { { kOpen, &BackupsDialog::openSelected }, { kSaveAs, &BackupsDialog::saveSelectedAs },
+              { kWrite, &BackupsDialog::writeSelected },
+              { kShowChanges, &BackupsDialog::showChangesOfSelected },
+              { kDelete, &BackupsDialog::deleteSelected } };
     for (const auto& [textId, slot] : actions) {
         auto* button = new QPushButton(langText(texts, textId), this);
         button->setObjectName(QStringLiteral("Command%1").arg(textId));
@@ -93,14 +94,14 @@ FrmBackups::FrmBackups(ProgramContext& context, BackupStore store, Host host, QW
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(table_, 1);
     layout->addLayout(side);
-    connect(table_, &QTableWidget::itemSelectionChanged, this, &FrmBackups::updateButtons);
-    connect(table_, &QTableWidget::cellDoubleClicked, this, &FrmBackups::openSelected);
+    connect(table_, &QTableWidget::itemSelectionChanged, this, &BackupsDialog::updateButtons);
+    connect(table_, &QTableWidget::cellDoubleClicked, this, &BackupsDialog::openSelected);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     reload();
     prepareForKeyboard(this);
 }
 
-void FrmBackups::reload()
+void BackupsDialog::reload()
 {
     entries_ = store_.list();
     table_->setRowCount(static_cast<int>(entries_.size()));
@@ -119,7 +120,7 @@ void FrmBackups::reload()
     updateButtons();
 }
 
-const BackupEntry* FrmBackups::selected() const
+const BackupEntry* BackupsDialog::selected() const
 {
     const int row = table_->currentRow();
     if (row < 0 || row >= static_cast<int>(entries_.size()) || table_->selectedItems().isEmpty())
@@ -127,13 +128,13 @@ const BackupEntry* FrmBackups::selected() const
     return &entries_[static_cast<std::size_t>(row)];
 }
 
-void FrmBackups::updateButtons()
+void BackupsDialog::updateButtons()
 {
     for (QPushButton* button : actionButtons_)
         button->setEnabled(selected() != nullptr);
 }
 
-bool FrmBackups::loadSelected(Document& out)
+bool BackupsDialog::loadSelected(Document& out)
 {
     const BackupEntry* entry = selected();
     if (entry == nullptr)
@@ -146,7 +147,7 @@ bool FrmBackups::loadSelected(Document& out)
     return true;
 }
 
-void FrmBackups::openSelected()
+void BackupsDialog::openSelected()
 {
     Document opened;
     if (!loadSelected(opened))
@@ -160,7 +161,7 @@ void FrmBackups::openSelected()
     accept();
 }
 
-void FrmBackups::saveSelectedAs()
+void BackupsDialog::saveSelectedAs()
 {
     const BackupEntry* entry = selected();
     if (entry == nullptr)
@@ -178,7 +179,7 @@ void FrmBackups::saveSelectedAs()
             this, context_.texts, { kFileFailure, { copied.detail }, MessageIcon::Critical });
 }
 
-void FrmBackups::writeSelected()
+void BackupsDialog::writeSelected()
 {
     Document backup;
     if (!loadSelected(backup))
@@ -187,7 +188,7 @@ void FrmBackups::writeSelected()
     reload(); // a verify keeps its read-back as a new backup
 }
 
-void FrmBackups::showChangesOfSelected()
+void BackupsDialog::showChangesOfSelected()
 {
     Document backup;
     if (!loadSelected(backup))
@@ -197,10 +198,10 @@ void FrmBackups::showChangesOfSelected()
     QString intro = langText(context_.texts, kChangesTitle);
     if (changes.empty())
         intro += QLatin1Char('\n') + langText(context_.texts, kSameAsDocument);
-    FrmChanges::showReport(this, context_.texts, intro, changes);
+    ChangesDialog::showReport(this, context_.texts, intro, changes);
 }
 
-void FrmBackups::deleteSelected()
+void BackupsDialog::deleteSelected()
 {
     const BackupEntry* entry = selected();
     if (entry == nullptr)
@@ -213,8 +214,9 @@ void FrmBackups::deleteSelected()
     reload();
 }
 
-void showBackups(QWidget* parent, ProgramContext& context, FrmBackups::Host host)
+void showBackups(QWidget* parent, ProgramContext& context, BackupsDialog::Host host)
 {
-    FrmBackups window(context, BackupStore(BackupStore::standardFolder()), std::move(host), parent);
+    BackupsDialog window(
+        context, BackupStore(BackupStore::standardFolder()), std::move(host), parent);
     window.exec();
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/dialogs/frm_com_set.h"
+#include "ui/dialogs/port_dialog.h"
 
 #include "ui/radio_commands_support.h"
 
@@ -13,14 +13,14 @@
 namespace
 {
 
-class PortDialog : public ::testing::Test
+class PortDialogTest : public ::testing::Test
 {
 protected:
-    FrmComSet::PortLister lister()
+    PortDialog::PortLister lister()
     {
         return [this] { return ports; };
     }
-    QStringList names(const FrmComSet& dialog) const
+    QStringList names(const PortDialog& dialog) const
     {
         QStringList result;
         for (int i = 0; i < dialog.portList()->count(); ++i)
@@ -39,10 +39,10 @@ protected:
 
 } // namespace
 
-TEST_F(PortDialog, ListsTheSystemPortsAndTheDemoAndShowsTheStoredOne)
+TEST_F(PortDialogTest, ListsTheSystemPortsAndTheDemoAndShowsTheStoredOne)
 {
     rc.context.document.comPortName = "ttyUSB0";
-    FrmComSet dialog(rc.context, lister());
+    PortDialog dialog(rc.context, lister());
     EXPECT_EQ(dialog.windowTitle(), QString::fromStdString(rc.text(1401)));
     EXPECT_EQ(
         dialog.findChild<QLabel*>()->text().remove('&'), QString::fromStdString(rc.text(1402)));
@@ -52,17 +52,17 @@ TEST_F(PortDialog, ListsTheSystemPortsAndTheDemoAndShowsTheStoredOne)
     EXPECT_EQ(dialog.shownPort(), "ttyUSB0");
 }
 
-TEST_F(PortDialog, AStoredPortThatIsGoneShowsTheFirstEntry)
+TEST_F(PortDialogTest, AStoredPortThatIsGoneShowsTheFirstEntry)
 {
     rc.context.document.comPortName = "ttyACM7";
-    FrmComSet dialog(rc.context, lister());
+    PortDialog dialog(rc.context, lister());
     EXPECT_EQ(dialog.shownPort(), "ttyS0");
 }
 
-TEST_F(PortDialog, RefreshListsNewPortsAndKeepsTheChoice)
+TEST_F(PortDialogTest, RefreshListsNewPortsAndKeepsTheChoice)
 {
     rc.context.document.comPortName = "ttyUSB0";
-    FrmComSet dialog(rc.context, lister());
+    PortDialog dialog(rc.context, lister());
     ports.insert(ports.begin(), { "ttyACM0", "modem" });
     dialog.refresh();
     EXPECT_EQ(names(dialog), (QStringList { "ttyACM0", "ttyS0", "ttyUSB0", "demo" }));
@@ -73,9 +73,9 @@ TEST_F(PortDialog, RefreshListsNewPortsAndKeepsTheChoice)
     EXPECT_EQ(dialog.shownPort(), "ttyACM0");
 }
 
-TEST_F(PortDialog, OkStoresTheChoiceByNameAndNumber)
+TEST_F(PortDialogTest, OkStoresTheChoiceByNameAndNumber)
 {
-    FrmComSet dialog(rc.context, lister());
+    PortDialog dialog(rc.context, lister());
     dialog.portList()->setCurrentIndex(0);
     dialog.accept();
     EXPECT_EQ(rc.context.document.comPortName, "ttyS0");
@@ -84,9 +84,9 @@ TEST_F(PortDialog, OkStoresTheChoiceByNameAndNumber)
     EXPECT_TRUE(saved.contains("comPortName=ttyS0")) << saved.constData();
 }
 
-TEST_F(PortDialog, ATypedDevicePathIsTakenAndKeptAcrossRefresh)
+TEST_F(PortDialogTest, ATypedDevicePathIsTakenAndKeptAcrossRefresh)
 {
-    FrmComSet dialog(rc.context, lister());
+    PortDialog dialog(rc.context, lister());
     dialog.portList()->setEditText("/dev/pts/7");
     dialog.refresh();
     EXPECT_EQ(dialog.shownPort(), "/dev/pts/7");
@@ -95,9 +95,9 @@ TEST_F(PortDialog, ATypedDevicePathIsTakenAndKeptAcrossRefresh)
     EXPECT_TRUE(settingsText().contains("comPort=0")) << settingsText().constData();
 }
 
-TEST_F(PortDialog, ATypedPortNameIsKeptAcrossRefresh)
+TEST_F(PortDialogTest, ATypedPortNameIsKeptAcrossRefresh)
 {
-    FrmComSet dialog(rc.context, lister());
+    PortDialog dialog(rc.context, lister());
     dialog.portList()->setEditText("ttyUSB3");
     dialog.refresh();
     EXPECT_EQ(dialog.shownPort(), "ttyUSB3");
@@ -105,22 +105,22 @@ TEST_F(PortDialog, ATypedPortNameIsKeptAcrossRefresh)
     EXPECT_EQ(rc.context.document.comPortName, "ttyUSB3");
 }
 
-TEST_F(PortDialog, CancelLeavesTheChoiceAndTheSettingsFileAlone)
+TEST_F(PortDialogTest, CancelLeavesTheChoiceAndTheSettingsFileAlone)
 {
     rc.context.document.comPortName = "ttyS0";
-    FrmComSet dialog(rc.context, lister());
+    PortDialog dialog(rc.context, lister());
     dialog.portList()->setCurrentIndex(1);
     dialog.reject();
     EXPECT_EQ(rc.context.document.comPortName, "ttyS0");
     EXPECT_FALSE(settingsText().contains("comPort"));
 }
 
-TEST_F(PortDialog, WithNoPortTheDemoIsNotPickedAndOkStoresNone)
+TEST_F(PortDialogTest, WithNoPortTheDemoIsNotPickedAndOkStoresNone)
 {
     for (const std::string stored : { "ttyUSB0", "" }) {
         rc.context.document.comPortName = stored;
         ports.clear();
-        FrmComSet dialog(rc.context, lister());
+        PortDialog dialog(rc.context, lister());
         EXPECT_EQ(dialog.shownPort(), "") << stored;
         EXPECT_EQ(dialog.portList()->count(), 1); // the demo radio, offered but not chosen
         dialog.accept();

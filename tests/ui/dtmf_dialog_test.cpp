@@ -4,7 +4,7 @@
 #include "support/qstring_print.h"
 #include "support/text_box_clipboard.h"
 #include "ui/common/filtered_line_edit.h"
-#include "ui/dialogs/frm_dtmf.h"
+#include "ui/dialogs/dtmf_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,13 +19,13 @@
 namespace
 {
 
-class FrmDtmfTest : public ::testing::Test
+class DtmfDialogTest : public ::testing::Test
 {
 protected:
-    FrmDtmfTest() { texts.loadFromText("[OTHER]\n101=OK\n102=Cancel\n"); }
+    DtmfDialogTest() { texts.loadFromText("[OTHER]\n101=OK\n102=Cancel\n"); }
 
     // Opens memory `row` by double clicking its cell, as the user does.
-    static FilteredLineEdit* doubleClickMemory(FrmDtmf2& dialog, int row)
+    static FilteredLineEdit* doubleClickMemory(DtmfDialog& dialog, int row)
     {
         QTableWidget* grid = dialog.grid();
         const QPoint centre = grid->visualItemRect(grid->item(row, 0)).center();
@@ -33,11 +33,11 @@ protected:
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
         return dialog.cellEditor();
     }
-    static void press(FrmDtmf2& dialog, const char* button)
+    static void press(DtmfDialog& dialog, const char* button)
     {
         dialog.findChild<QPushButton*>(QString::fromLatin1(button))->click();
     }
-    static QComboBox* list(FrmDtmf2& dialog, const char* name)
+    static QComboBox* list(DtmfDialog& dialog, const char* name)
     {
         return dialog.findChild<QComboBox*>(QString::fromLatin1(name));
     }
@@ -46,7 +46,7 @@ protected:
     OptionData optionEdit;
 };
 
-TEST_F(FrmDtmfTest, ShowsTheMemoriesWithoutTheirPadding)
+TEST_F(DtmfDialogTest, ShowsTheMemoriesWithoutTheirPadding)
 {
     optionEdit.DtmfMem[0] = "12*#            ";
     optionEdit.DtmfMem[4] = std::string("555\0"
@@ -54,7 +54,7 @@ TEST_F(FrmDtmfTest, ShowsTheMemoriesWithoutTheirPadding)
                                 8)
         + std::string(8, ' ');
     optionEdit.DtmfMem[8] = "0123456789ABCD*#";
-    FrmDtmf2 dialog(optionEdit, texts);
+    DtmfDialog dialog(optionEdit, texts);
     QTableWidget* grid = dialog.grid();
     EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "DTMF");
     EXPECT_EQ(grid->verticalHeaderItem(8)->text(), "9");
@@ -65,7 +65,7 @@ TEST_F(FrmDtmfTest, ShowsTheMemoriesWithoutTheirPadding)
     EXPECT_TRUE(dialog.cellEditor()->isHidden());
 }
 
-TEST_F(FrmDtmfTest, EditorAdmitsOnlyDtmfCharactersUpToSixteen)
+TEST_F(DtmfDialogTest, EditorAdmitsOnlyDtmfCharactersUpToSixteen)
 {
     const struct {
         const char* typed;
@@ -76,7 +76,7 @@ TEST_F(FrmDtmfTest, EditorAdmitsOnlyDtmfCharactersUpToSixteen)
         { "0123456789ABCD*#5", "0123456789ABCD*#" },
     };
     for (const auto& c : cases) {
-        FrmDtmf2 dialog(optionEdit, texts);
+        DtmfDialog dialog(optionEdit, texts);
         dialog.show();
         FilteredLineEdit* editor = doubleClickMemory(dialog, 0);
         ASSERT_FALSE(editor->isHidden());
@@ -85,10 +85,10 @@ TEST_F(FrmDtmfTest, EditorAdmitsOnlyDtmfCharactersUpToSixteen)
     }
 }
 
-TEST_F(FrmDtmfTest, FullMemoryTakesNoFurtherCharacterAndPasteIsRefused)
+TEST_F(DtmfDialogTest, FullMemoryTakesNoFurtherCharacterAndPasteIsRefused)
 {
     optionEdit.DtmfMem[3] = "0123456789ABCD*#";
-    FrmDtmf2 dialog(optionEdit, texts);
+    DtmfDialog dialog(optionEdit, texts);
     dialog.show();
     FilteredLineEdit* editor = doubleClickMemory(dialog, 3);
     QTest::keyClick(editor, Qt::Key_End);
@@ -97,9 +97,9 @@ TEST_F(FrmDtmfTest, FullMemoryTakesNoFurtherCharacterAndPasteIsRefused)
     EXPECT_EQ(editor->text(), "0123456789ABCD*#");
 }
 
-TEST_F(FrmDtmfTest, PasteTakesTheTypingRulesAndCopyWorks)
+TEST_F(DtmfDialogTest, PasteTakesTheTypingRulesAndCopyWorks)
 {
-    FrmDtmf2 dialog(optionEdit, texts);
+    DtmfDialog dialog(optionEdit, texts);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     for (const PasteRoute route :
@@ -118,10 +118,10 @@ TEST_F(FrmDtmfTest, PasteTakesTheTypingRulesAndCopyWorks)
     EXPECT_EQ(QApplication::clipboard()->text(), "AB*#");
 }
 
-TEST_F(FrmDtmfTest, LeavingTheCellStoresThePaddedMemory)
+TEST_F(DtmfDialogTest, LeavingTheCellStoresThePaddedMemory)
 {
     optionEdit.DtmfMem[1] = "911             ";
-    FrmDtmf2 dialog(optionEdit, texts);
+    DtmfDialog dialog(optionEdit, texts);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     FilteredLineEdit* editor = doubleClickMemory(dialog, 1);
@@ -142,9 +142,9 @@ TEST_F(FrmDtmfTest, LeavingTheCellStoresThePaddedMemory)
     EXPECT_EQ(optionEdit.DtmfMem[5], "#7              ");
 }
 
-TEST_F(FrmDtmfTest, OkWithTheEditorOpenStoresTheTypingAndTheLists)
+TEST_F(DtmfDialogTest, OkWithTheEditorOpenStoresTheTypingAndTheLists)
 {
-    FrmDtmf2 dialog(optionEdit, texts);
+    DtmfDialog dialog(optionEdit, texts);
     dialog.show();
     FilteredLineEdit* editor = doubleClickMemory(dialog, 2);
     QTest::keyClicks(editor, "123");
@@ -162,12 +162,12 @@ TEST_F(FrmDtmfTest, OkWithTheEditorOpenStoresTheTypingAndTheLists)
     EXPECT_EQ(optionEdit.DtmfSpeed, 1);
 }
 
-TEST_F(FrmDtmfTest, CancelAndTheCloseBoxLeaveTheWorkingCopyAlone)
+TEST_F(DtmfDialogTest, CancelAndTheCloseBoxLeaveTheWorkingCopyAlone)
 {
     for (const bool closeBox : { false, true }) {
         optionEdit = OptionData {};
         const OptionData before = optionEdit;
-        FrmDtmf2 dialog(optionEdit, texts);
+        DtmfDialog dialog(optionEdit, texts);
         dialog.show();
         QTest::keyClicks(doubleClickMemory(dialog, 2), "555");
         dialog.grid()->setFocus();
@@ -181,11 +181,11 @@ TEST_F(FrmDtmfTest, CancelAndTheCloseBoxLeaveTheWorkingCopyAlone)
     }
 }
 
-TEST_F(FrmDtmfTest, EnterOnAFocusedButtonPressesIt)
+TEST_F(DtmfDialogTest, EnterOnAFocusedButtonPressesIt)
 {
     for (const bool ok : { false, true }) {
         optionEdit = OptionData {};
-        FrmDtmf2 dialog(optionEdit, texts);
+        DtmfDialog dialog(optionEdit, texts);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QTest::keyClicks(doubleClickMemory(dialog, 2), "555");
@@ -199,11 +199,11 @@ TEST_F(FrmDtmfTest, EnterOnAFocusedButtonPressesIt)
     }
 }
 
-TEST_F(FrmDtmfTest, EscapeWithTheEditorOpenClosesWithoutWriting)
+TEST_F(DtmfDialogTest, EscapeWithTheEditorOpenClosesWithoutWriting)
 {
     const OptionData before = optionEdit;
     {
-        FrmDtmf2 dialog(optionEdit, texts);
+        DtmfDialog dialog(optionEdit, texts);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         FilteredLineEdit* editor = doubleClickMemory(dialog, 4);
@@ -215,12 +215,12 @@ TEST_F(FrmDtmfTest, EscapeWithTheEditorOpenClosesWithoutWriting)
     EXPECT_EQ(optionEdit, before);
 }
 
-TEST_F(FrmDtmfTest, StoredListValuesOutsideTheirItemsShowTheFirstAndOkStoresIt)
+TEST_F(DtmfDialogTest, StoredListValuesOutsideTheirItemsShowTheFirstAndOkStoresIt)
 {
     optionEdit.DtmfDelay = 7;
     optionEdit.DtmfSpeed = -1;
     optionEdit.DtmfMode = 1;
-    FrmDtmf2 dialog(optionEdit, texts);
+    DtmfDialog dialog(optionEdit, texts);
     EXPECT_EQ(list(dialog, "Combo1_0")->currentText(), "50 ms");
     EXPECT_EQ(list(dialog, "Combo1_1")->currentText(), "50 ms");
     EXPECT_EQ(list(dialog, "Combo1_2")->currentText(), "Auto");
@@ -230,9 +230,9 @@ TEST_F(FrmDtmfTest, StoredListValuesOutsideTheirItemsShowTheFirstAndOkStoresIt)
     EXPECT_EQ(optionEdit.DtmfMode, 1);
 }
 
-TEST_F(FrmDtmfTest, F2OpensTheCurrentMemoryFromTheKeyboard)
+TEST_F(DtmfDialogTest, F2OpensTheCurrentMemoryFromTheKeyboard)
 {
-    FrmDtmf2 dialog(optionEdit, texts);
+    DtmfDialog dialog(optionEdit, texts);
     dialog.show();
     dialog.grid()->setCurrentCell(6, 0);
     QTest::keyClick(dialog.grid(), Qt::Key_F2);
@@ -242,10 +242,10 @@ TEST_F(FrmDtmfTest, F2OpensTheCurrentMemoryFromTheKeyboard)
     EXPECT_EQ(optionEdit.DtmfMem[6], "9               ");
 }
 
-TEST_F(FrmDtmfTest, TypingOnAMemoryOpensItWithTheCharacterAsTheChannelGridDoes)
+TEST_F(DtmfDialogTest, TypingOnAMemoryOpensItWithTheCharacterAsTheChannelGridDoes)
 {
     optionEdit.DtmfMem[2] = "555             ";
-    FrmDtmf2 dialog(optionEdit, texts);
+    DtmfDialog dialog(optionEdit, texts);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     dialog.grid()->setCurrentCell(2, 0);
@@ -257,7 +257,7 @@ TEST_F(FrmDtmfTest, TypingOnAMemoryOpensItWithTheCharacterAsTheChannelGridDoes)
     press(dialog, "CommandOK");
     EXPECT_EQ(optionEdit.DtmfMem[2], "7#1             ");
 
-    FrmDtmf2 again(optionEdit, texts);
+    DtmfDialog again(optionEdit, texts);
     again.show();
     again.grid()->setCurrentCell(4, 0);
     QTest::keyClick(again.grid(), Qt::Key_X);
@@ -266,9 +266,9 @@ TEST_F(FrmDtmfTest, TypingOnAMemoryOpensItWithTheCharacterAsTheChannelGridDoes)
     EXPECT_EQ(again.grid()->currentRow(), 4) << "typing never searches the rows";
 }
 
-TEST_F(FrmDtmfTest, FullMemoriesShowWholeInTheGridAndInTheEditor)
+TEST_F(DtmfDialogTest, FullMemoriesShowWholeInTheGridAndInTheEditor)
 {
-    FrmDtmf2 dialog(optionEdit, texts);
+    DtmfDialog dialog(optionEdit, texts);
     dialog.show();
     QTableWidget* grid = dialog.grid();
     for (const char* full : { "################", "DDDDDDDDDDDDDDDD", "********--------" }) {

@@ -13,12 +13,12 @@ class QTableWidget;
 // The nine DTMF memories and the DTMF mode, delay and speed. Works on the
 // set-mode dialog's working copy: OK writes it back, Cancel and the close
 // box leave it as it was.
-class FrmDtmf2 final : public QDialog
+class DtmfDialog final : public QDialog
 {
     Q_OBJECT
 public:
-    FrmDtmf2(OptionData& optionEdit, const LanguageTexts& texts, QWidget* parent = nullptr);
-    ~FrmDtmf2() override;
+    DtmfDialog(OptionData& optionEdit, const LanguageTexts& texts, QWidget* parent = nullptr);
+    ~DtmfDialog() override;
 
     // The memory editor laid over the cell being edited; hidden otherwise.
     FilteredLineEdit* cellEditor() const { return editor_; }

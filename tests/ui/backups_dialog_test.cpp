@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/dialogs/frm_backups.h"
+#include "ui/dialogs/backups_dialog.h"
 
 #include "codec/radio_image.h"
 #include "files/doc_file.h"
@@ -44,7 +44,7 @@ TEST_F(BackupsWindow, ListsNewestFirstAndOpensOneAsANewDocument)
     rc.context.document.docUntitled = false;
     int settled = 0;
     int replaced = 0;
-    FrmBackups window(rc.context, store, { [&] { return ++settled > 0; }, [&] { ++replaced; } });
+    BackupsDialog window(rc.context, store, { [&] { return ++settled > 0; }, [&] { ++replaced; } });
     ASSERT_EQ(window.table()->rowCount(), 2);
     EXPECT_EQ(window.table()->item(0, 5)->text(), "second.dat");
     EXPECT_EQ(window.table()->item(1, 5)->text(), "first.dat");
@@ -71,7 +71,7 @@ TEST_F(BackupsWindow, ListsNewestFirstAndOpensOneAsANewDocument)
 TEST_F(BackupsWindow, UnsettledChangesStopTheOpen)
 {
     const ChannelTable channels = rc.context.document.channels;
-    FrmBackups window(rc.context, store, { [] { return false; }, [] { FAIL(); } });
+    BackupsDialog window(rc.context, store, { [] { return false; }, [] { FAIL(); } });
     window.openSelected();
     EXPECT_EQ(rc.context.document.channels, channels);
 }
@@ -81,7 +81,7 @@ TEST_F(BackupsWindow, ShowsTheChangesAgainstTheDocumentAndDeletes)
     rc.context.document = DemoRadio::demoDocument();
     rc.context.document.channels.at(*rc.context.document.channels.find(3)).Name = "CHANGED ";
     const Document before = rc.context.document;
-    FrmBackups window(rc.context, store, {});
+    BackupsDialog window(rc.context, store, {});
     {
         ModalAnswerer answerer({ QMessageBox::Ok });
         window.showChangesOfSelected();

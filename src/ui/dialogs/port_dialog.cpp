@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/dialogs/frm_com_set.h"
+#include "ui/dialogs/port_dialog.h"
 
 #include "files/program_context.h"
 #include "link/demo_radio.h"
@@ -24,7 +24,7 @@ constexpr int kMinimumListWidth = 260;
 
 } // namespace
 
-FrmComSet::FrmComSet(ProgramContext& context, PortLister listPorts, QWidget* parent)
+PortDialog::PortDialog(ProgramContext& context, PortLister listPorts, QWidget* parent)
     : QDialog(parent)
     , context_(context)
     , listPorts_(std::move(listPorts))
@@ -48,8 +48,8 @@ FrmComSet::FrmComSet(ProgramContext& context, PortLister listPorts, QWidget* par
     cancel->setObjectName(QStringLiteral("CommandCancel"));
     caption::setTextId(ok, linktext::kOk);
     caption::setTextId(cancel, linktext::kCancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &FrmComSet::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &FrmComSet::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PortDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &PortDialog::reject);
 
     auto* row = new QHBoxLayout;
     row->addWidget(label_);
@@ -64,12 +64,12 @@ FrmComSet::FrmComSet(ProgramContext& context, PortLister listPorts, QWidget* par
 
     fill(context_.document.comPortName);
     refreshTimer_.setInterval(kRefreshMilliseconds);
-    connect(&refreshTimer_, &QTimer::timeout, this, &FrmComSet::refresh);
+    connect(&refreshTimer_, &QTimer::timeout, this, &PortDialog::refresh);
     connect(this, &QDialog::finished, &refreshTimer_, &QTimer::stop);
     refreshTimer_.start();
 }
 
-std::string FrmComSet::shownPort() const
+std::string PortDialog::shownPort() const
 {
     const QString text = combo_->currentText().trimmed();
     if (text.isEmpty())
@@ -80,7 +80,7 @@ std::string FrmComSet::shownPort() const
     return text.toStdString(); // a typed device path
 }
 
-void FrmComSet::refresh()
+void PortDialog::refresh()
 {
     // Someone typing a path or looking through the open list is not
     // interrupted by the list changing under them.
@@ -93,7 +93,7 @@ void FrmComSet::refresh()
     fill(shownPort(), typed);
 }
 
-void FrmComSet::fill(const std::string& keep, bool keepUnlisted)
+void PortDialog::fill(const std::string& keep, bool keepUnlisted)
 {
     combo_->clear();
     const std::vector<PortEntry> system = listPorts_();
@@ -112,13 +112,13 @@ void FrmComSet::fill(const std::string& keep, bool keepUnlisted)
     combo_->lineEdit()->setModified(false);
 }
 
-void FrmComSet::showNoPort()
+void PortDialog::showNoPort()
 {
     combo_->setCurrentIndex(-1);
     combo_->setEditText(QString());
 }
 
-void FrmComSet::accept()
+void PortDialog::accept()
 {
     Document& document = context_.document;
     const std::string port = shownPort();

@@ -23,12 +23,12 @@ class QVBoxLayout;
 // once; OK (or Enter) copies it into the document, Cancel reverts every control to the
 // document's values and keeps the dialog open, the close box (and Escape)
 // drops the changes.
-class FrmOption final : public QDialog
+class SetModeDialog final : public QDialog
 {
     Q_OBJECT
 public:
-    FrmOption(Document& document, const LanguageTexts& texts, QWidget* parent = nullptr);
-    ~FrmOption() override;
+    SetModeDialog(Document& document, const LanguageTexts& texts, QWidget* parent = nullptr);
+    ~SetModeDialog() override;
 
     const OptionData& optionEdit() const { return optionEdit_; }
 
