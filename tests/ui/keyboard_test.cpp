@@ -18,26 +18,20 @@
 namespace
 {
 
-// The letter Alt takes to a control with this text, or 0 when it has none.
-QChar mnemonicOf(const QString& text)
+// The key Alt and a letter make for a control with this text, as Qt reads
+// it; empty when the text has no mnemonic.
+QKeySequence mnemonicOf(const QString& text)
 {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text.at(i) != QLatin1Char('&'))
-            continue;
-        if (text.at(i + 1) != QLatin1Char('&'))
-            return text.at(i + 1).toLower();
-        ++i;
-    }
-    return {};
+    return QKeySequence::mnemonic(text);
 }
 
 // Texts that share a mnemonic letter: pressing it only moves between them.
 QStringList sharedMnemonics(const QStringList& texts)
 {
-    std::map<QChar, QStringList> byLetter;
+    std::map<QString, QStringList> byLetter;
     for (const QString& text : texts) {
-        if (const QChar letter = mnemonicOf(text); !letter.isNull())
-            byLetter[letter] << text;
+        if (const QKeySequence key = mnemonicOf(text); !key.isEmpty())
+            byLetter[key.toString()] << text;
     }
     QStringList shared;
     for (const auto& [letter, owners] : byLetter) {
@@ -156,19 +150,20 @@ TEST_P(DialogKeyboard, HasADefaultButtonAndMnemonicsOfItsOwn)
         const QString text = button->text();
         const bool hasLetter
             = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
-        if (hasLetter && mnemonicOf(button->text()).isNull())
+        if (hasLetter && mnemonicOf(text).isEmpty())
             withoutMnemonic << button->text();
         if (auto* push = qobject_cast<QPushButton*>(button); push && push->isDefault())
             hasDefault = true;
     }
     for (QLabel* label : dialog->findChildren<QLabel*>()) {
-        if (label->buddy() && label->isVisible() && mnemonicOf(label->text()).isNull())
+        if (label->buddy() && label->isVisible() && mnemonicOf(label->text()).isEmpty())
             withoutMnemonic << label->text();
     }
     // The transfer's window is the exception: Enter pressed by chance must
     // not stop a write half way (Escape does it on purpose).
-    if (GetParam().name != std::string("Progress"))
+    if (GetParam().name != std::string("Progress")) {
         EXPECT_TRUE(hasDefault) << "Enter presses no button";
+    }
     EXPECT_EQ(withoutMnemonic.join(", ").toStdString(), "");
     EXPECT_EQ(sharedMnemonics(pushButtonTexts).join(", ").toStdString(), "");
 }
