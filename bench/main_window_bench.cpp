@@ -233,7 +233,7 @@ void BM_SingleCellCommit(benchmark::State& state)
     f.window.showChannelView(ChannelView::Normal, true);
     auto* offset = qobject_cast<QLineEdit*>(f.window.editors().editor(ChannelField::Shift));
     measureAgainstBareRepaint(state, [offset](Fixture& f, std::int64_t round) {
-        f.window.grid().setCurrentGridCell(7, static_cast<int>(ChannelField::Shift));
+        f.window.grid().setCurrentGridCell(7, gridColumnOf(ChannelField::Shift));
         f.window.editors().openEditor();
         offset->setText(round % 2 == 0 ? "0.6" : "1.6");
         f.window.editors().saveOldData();

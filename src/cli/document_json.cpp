@@ -40,30 +40,13 @@ QJsonObject optionJson(const OptionData& option)
     return json;
 }
 
-// The keys of the shown values: the record fields the grid columns show.
-constexpr std::array<std::pair<ChannelField, const char*>, 15> kShownFields { {
-    { ChannelField::FreRx, "FreRx" },
-    { ChannelField::Shift, "Shift" },
-    { ChannelField::OffsetSwitch, "OffsetSwitch" },
-    { ChannelField::DUP, "DUP" },
-    { ChannelField::DeCTCSS, "DeCTCSS" },
-    { ChannelField::EnCTCSS, "EnCTCSS" },
-    { ChannelField::DeCDCSS, "DeCDCSS" },
-    { ChannelField::EnCDCSS, "EnCDCSS" },
-    { ChannelField::Name, "Name" },
-    { ChannelField::Power, "Power" },
-    { ChannelField::Scan, "Scan" },
-    { ChannelField::WN, "WN" },
-    { ChannelField::Step, "Step" },
-    { ChannelField::SQLType, "SQLType" },
-    { ChannelField::Banks, "Banks" },
-} };
-
+// What the grid shows of a channel, keyed by the record fields its columns show.
 QJsonObject shownJson(const RowTexts& shown)
 {
     QJsonObject json;
-    for (const auto& [field, key] : kShownFields)
-        json.insert(QString::fromLatin1(key), QString::fromLatin1(shown[rowTextIndex(field)]));
+    for (const ChannelColumn& column : channelColumns())
+        json.insert(QLatin1String(column.key.data(), static_cast<qsizetype>(column.key.size())),
+            QString::fromLatin1(shown[rowTextIndex(column.field)]));
     return json;
 }
 

@@ -17,53 +17,49 @@ ItemList textsOf(const LanguageTexts& texts, std::initializer_list<int> ids)
     return items;
 }
 
+// What one cell of a channel's row shows.
+std::string cellText(const Document& document, const FreData& record, const ChannelColumn& column,
+    const ChannelItemLists& lists)
+{
+    switch (column.editor) {
+    case ColumnEditor::ReceiveFrequency:
+        return frequencyText(record.FreRx);
+    case ColumnEditor::Offset:
+        return offsetText(record.Shift);
+    case ColumnEditor::Name:
+        return cleanText(record.Name).substr(0, channel::kNameLength);
+    case ColumnEditor::Banks:
+        return document.head.banks.bankListText(record.ChNo);
+    case ColumnEditor::List:
+        break;
+    }
+    return listItemOfIndex(lists.of(*column.list), record.*column.choice);
+}
+
 } // namespace
 
 ChannelItemLists ChannelItemLists::fromTexts(const LanguageTexts& texts)
 {
-    ChannelItemLists lists;
-    lists.offsetSwitch = textsOf(texts, { 1755, 1756 });
-    lists.dup = dupItems();
-    lists.ctcss = ctcssToneItems();
-    lists.dcs = dcsCodeItems();
-    lists.power = textsOf(texts, { 1205, 1221, 1204 });
-    lists.scan = textsOf(texts, { 1218, 1219 });
-    lists.bandwidth = bandwidthItems();
-    lists.step = stepItems();
-    lists.squelchType = squelchTypeItems();
-    return lists;
+    ChannelItemLists items;
+    auto set = [&items](ItemListKind kind, ItemList list) {
+        items.lists[static_cast<std::size_t>(kind)] = std::move(list);
+    };
+    set(ItemListKind::OffsetSwitch, textsOf(texts, { 1755, 1756 }));
+    set(ItemListKind::Direction, dupItems());
+    set(ItemListKind::Ctcss, ctcssToneItems());
+    set(ItemListKind::Dcs, dcsCodeItems());
+    set(ItemListKind::Power, textsOf(texts, { 1205, 1221, 1204 }));
+    set(ItemListKind::Scan, textsOf(texts, { 1218, 1219 }));
+    set(ItemListKind::Bandwidth, bandwidthItems());
+    set(ItemListKind::Step, stepItems());
+    set(ItemListKind::SquelchType, squelchTypeItems());
+    return items;
 }
 
 const ItemList* ChannelItemLists::forField(ChannelField field) const
 {
-    switch (field) {
-    case ChannelField::OffsetSwitch:
-        return &offsetSwitch;
-    case ChannelField::DUP:
-        return &dup;
-    case ChannelField::DeCTCSS:
-    case ChannelField::EnCTCSS:
-        return &ctcss;
-    case ChannelField::DeCDCSS:
-    case ChannelField::EnCDCSS:
-        return &dcs;
-    case ChannelField::Power:
-        return &power;
-    case ChannelField::Scan:
-        return &scan;
-    case ChannelField::WN:
-        return &bandwidth;
-    case ChannelField::Step:
-        return &step;
-    case ChannelField::SQLType:
-        return &squelchType;
-    case ChannelField::FreRx:
-    case ChannelField::Shift:
-    case ChannelField::Name:
-    case ChannelField::Banks:
-        break;
-    }
-    return nullptr;
+    const std::optional<ItemListKind> list = channelColumn(field).list;
+    return list ? &of(*list) : nullptr;
 }
 
 RowTexts channelRowTexts(const Document& document, int channelNumber, const ChannelItemLists& lists)
@@ -73,26 +69,7 @@ RowTexts channelRowTexts(const Document& document, int channelNumber, const Chan
     if (!position)
         return texts;
     const FreData& record = document.channels.at(*position);
-    auto set = [&](ChannelField field, std::string text) {
-        texts[rowTextIndex(field)] = std::move(text);
-    };
-    auto setItem = [&](ChannelField field, int index) {
-        set(field, listItemOfIndex(*lists.forField(field), index));
-    };
-    set(ChannelField::FreRx, frequencyText(record.FreRx));
-    set(ChannelField::Shift, offsetText(record.Shift));
-    setItem(ChannelField::OffsetSwitch, record.OffsetSwitch);
-    setItem(ChannelField::DUP, record.DUP);
-    setItem(ChannelField::DeCTCSS, record.DeCTCSS);
-    setItem(ChannelField::EnCTCSS, record.EnCTCSS);
-    setItem(ChannelField::DeCDCSS, record.DeCDCSS);
-    setItem(ChannelField::EnCDCSS, record.EnCDCSS);
-    set(ChannelField::Name, cleanText(record.Name).substr(0, channel::kNameLength));
-    setItem(ChannelField::Power, record.Power);
-    setItem(ChannelField::Scan, record.Scan);
-    setItem(ChannelField::WN, record.WN);
-    setItem(ChannelField::Step, record.Step);
-    setItem(ChannelField::SQLType, record.SQLType);
-    set(ChannelField::Banks, document.head.banks.bankListText(channelNumber));
+    for (const ChannelColumn& column : channelColumns())
+        texts[rowTextIndex(column.field)] = cellText(document, record, column, lists);
     return texts;
 }

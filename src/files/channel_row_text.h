@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "model/channel_field.h"
+#include "model/channel_columns.h"
 #include "model/fixed_text.h"
 
 #include <array>
@@ -12,23 +12,16 @@ class LanguageTexts;
 
 // The items of every list column, worded as the grid and its list editors show them.
 struct ChannelItemLists {
-    ItemList offsetSwitch;
-    ItemList dup;
-    ItemList ctcss;
-    ItemList dcs;
-    ItemList power;
-    ItemList scan;
-    ItemList bandwidth;
-    ItemList step;
-    ItemList squelchType;
+    std::array<ItemList, kItemListKindCount> lists;
 
     static ChannelItemLists fromTexts(const LanguageTexts& texts);
+    const ItemList& of(ItemListKind kind) const { return lists[static_cast<std::size_t>(kind)]; }
     // The list of a list column; nullptr for the text columns and the banks.
     const ItemList* forField(ChannelField field) const;
 };
 
-// The texts of the field columns 1-15 of one grid row, index 0 for column 1.
-using RowTexts = std::array<std::string, kLastFieldColumn>;
+// The texts one grid row shows, one per field (see rowTextIndex).
+using RowTexts = std::array<std::string, kChannelFieldCount>;
 
 // What the row of a channel number shows: empty texts when it has no record.
 RowTexts channelRowTexts(
@@ -36,5 +29,5 @@ RowTexts channelRowTexts(
 
 inline constexpr std::size_t rowTextIndex(ChannelField field)
 {
-    return static_cast<std::size_t>(static_cast<int>(field) - kFirstFieldColumn);
+    return static_cast<std::size_t>(field);
 }

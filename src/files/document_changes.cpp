@@ -10,13 +10,6 @@
 namespace
 {
 
-// Header text ids of the grid's field columns 1-15.
-constexpr std::array<int, kLastFieldColumn> kHeaderTextIds
-    = { 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1118, 1109, 1110, 1111, 1112, 1113, 1114 };
-constexpr std::array<const char*, kLastFieldColumn> kFieldKeys
-    = { "FreRx", "Shift", "OffsetSwitch", "DUP", "DeCTCSS", "EnCTCSS", "DeCDCSS", "EnCDCSS", "Name",
-          "Power", "Scan", "WN", "Step", "SQLType", "Banks" };
-
 const ItemList kOffOn { "Off", "On" };
 
 void compareChannel(const Document& before, const Document& after, int number,
@@ -32,12 +25,12 @@ void compareChannel(const Document& before, const Document& after, int number,
         !was ? ChannelChangeKind::Added
              : (!is ? ChannelChangeKind::Removed : ChannelChangeKind::Changed),
         {} };
-    // Bank membership is listed on its own.
-    const std::size_t banks = rowTextIndex(ChannelField::Banks);
-    for (std::size_t i = 0; i < old.size(); ++i) {
-        if (i == banks || old[i] == now[i])
+    for (const ChannelColumn& column : channelColumns()) {
+        const std::size_t i = rowTextIndex(column.field);
+        // Bank membership is listed on its own.
+        if (column.field == ChannelField::Banks || old[i] == now[i])
             continue;
-        change.fields.push_back({ kFieldKeys[i], texts.headers[i], old[i], now[i] });
+        change.fields.push_back({ std::string(column.key), texts.headers[i], old[i], now[i] });
     }
     if (change.kind != ChannelChangeKind::Changed || !change.fields.empty())
         out.push_back(std::move(change));
@@ -175,10 +168,11 @@ ChangeTexts ChangeTexts::fromTexts(const LanguageTexts& texts)
 {
     ChangeTexts result;
     result.lists = ChannelItemLists::fromTexts(texts);
-    for (std::size_t i = 0; i < result.headers.size(); ++i) {
-        result.headers[i] = texts.text(kHeaderTextIds[i]);
-        if (result.headers[i].empty())
-            result.headers[i] = kFieldKeys[i];
+    for (const ChannelColumn& column : channelColumns()) {
+        std::string& header = result.headers[rowTextIndex(column.field)];
+        header = texts.text(column.headerTextId);
+        if (header.empty())
+            header = column.key;
     }
     return result;
 }

@@ -48,7 +48,7 @@ struct DocumentChanges {
 // The wording of the comparison: the grid's item lists and column headers.
 struct ChangeTexts {
     ChannelItemLists lists;
-    std::array<std::string, kLastFieldColumn> headers;
+    std::array<std::string, kChannelFieldCount> headers; // by field, as RowTexts
 
     static ChangeTexts fromTexts(const LanguageTexts& texts);
 };

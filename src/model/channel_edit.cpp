@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/channel_edit.h"
 
+#include "model/channel_columns.h"
 #include "model/document.h"
 #include "model/fixed_text.h"
 
@@ -128,48 +129,18 @@ EditNotices setChannelField(Document& doc, int channel, int listIndex, ChannelFi
 {
     const BandPlan& band = doc.radio.band;
     const int16_t value = storedIndex(listIndex);
+    int16_t FreData::*const choice = channelColumn(field).choice;
     return changeRecord(doc, channel, [&](FreData& record, EditNotices&) {
-        switch (field) {
-        case ChannelField::OffsetSwitch:
-            record.OffsetSwitch = value;
-            if (value == kSwitchForcesSimplex)
-                record.DUP = static_cast<int16_t>(Dup::Simplex);
-            break;
-        case ChannelField::DUP:
-            record.DUP = value;
+        if (!choice)
+            return;
+        record.*choice = value;
+        // The offset switch and the direction complete each other.
+        if (field == ChannelField::OffsetSwitch && value == kSwitchForcesSimplex)
+            record.DUP = static_cast<int16_t>(Dup::Simplex);
+        if (field == ChannelField::DUP) {
             record.Shift = fitOffset(band, record.Shift, record.DUP, record.FreRx);
             if (value < static_cast<int16_t>(Dup::Simplex))
                 record.OffsetSwitch = kSwitchOff;
-            break;
-        case ChannelField::DeCTCSS:
-            record.DeCTCSS = value;
-            break;
-        case ChannelField::EnCTCSS:
-            record.EnCTCSS = value;
-            break;
-        case ChannelField::DeCDCSS:
-            record.DeCDCSS = value;
-            break;
-        case ChannelField::EnCDCSS:
-            record.EnCDCSS = value;
-            break;
-        case ChannelField::Power:
-            record.Power = value;
-            break;
-        case ChannelField::Scan:
-            record.Scan = value;
-            break;
-        case ChannelField::WN:
-            record.WN = value;
-            break;
-        case ChannelField::Step:
-            record.Step = value;
-            break;
-        case ChannelField::SQLType:
-            record.SQLType = value;
-            break;
-        default:
-            break;
         }
     });
 }

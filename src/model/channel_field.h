@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The editable fields of a channel, numbered as the grid columns that show
-// them (column 0 is the channel label, column 16 an empty filler).
+// The fields of a channel that the grid shows, one column each; named after
+// the record fields they show (the banks are the channel's memberships). The
+// grid's order is that of the column table (model/channel_columns.h), not of
+// these values.
 enum class ChannelField : int {
-    FreRx = 1,
-    Shift = 2,
-    OffsetSwitch = 3,
-    DUP = 4,
-    DeCTCSS = 5,
-    EnCTCSS = 6,
-    DeCDCSS = 7,
-    EnCDCSS = 8,
-    Name = 9,
-    Power = 10,
-    Scan = 11,
-    WN = 12,
-    Step = 13,
-    SQLType = 14,
-    Banks = 15,
+    FreRx,
+    Shift,
+    OffsetSwitch,
+    DUP,
+    DeCTCSS,
+    EnCTCSS,
+    DeCDCSS,
+    EnCDCSS,
+    Name,
+    Power,
+    Scan,
+    WN,
+    Step,
+    SQLType,
+    Banks,
 };
-
-inline constexpr int kFirstFieldColumn = 1;
-inline constexpr int kLastFieldColumn = 15;
+inline constexpr int kChannelFieldCount = 15;

@@ -31,25 +31,34 @@ constexpr double kRowHeight = 13.0;
 constexpr double kCellPadding = 2.0;
 constexpr int kPageTextId = 10113; // "Page %1 of %2"
 
+constexpr int kLabelHeaderTextId = 3006;
+
+// The printed columns, in the order a programming sheet reads (frequency,
+// offset and direction, then the tones), with their shares of the width;
+// each is headed as its grid column is.
 struct PrintColumn {
-    int headerTextId;
     std::optional<ChannelField> field; // none: the channel label
     double weight;
+
+    int headerTextId() const
+    {
+        return field ? channelColumn(*field).headerTextId : kLabelHeaderTextId;
+    }
 };
 
 constexpr std::array kColumns {
-    PrintColumn { 3006, std::nullopt, 44 },
-    PrintColumn { 1101, ChannelField::FreRx, 52 },
-    PrintColumn { 1102, ChannelField::Shift, 38 },
-    PrintColumn { 1104, ChannelField::DUP, 40 },
-    PrintColumn { 1113, ChannelField::SQLType, 40 },
-    PrintColumn { 1106, ChannelField::EnCTCSS, 38 },
-    PrintColumn { 1105, ChannelField::DeCTCSS, 38 },
-    PrintColumn { 1108, ChannelField::EnCDCSS, 34 },
-    PrintColumn { 1107, ChannelField::DeCDCSS, 34 },
-    PrintColumn { 1118, ChannelField::Name, 50 },
-    PrintColumn { 1109, ChannelField::Power, 36 },
-    PrintColumn { 1114, ChannelField::Banks, 50 },
+    PrintColumn { std::nullopt, 44 },
+    PrintColumn { ChannelField::FreRx, 52 },
+    PrintColumn { ChannelField::Shift, 38 },
+    PrintColumn { ChannelField::DUP, 40 },
+    PrintColumn { ChannelField::SQLType, 40 },
+    PrintColumn { ChannelField::EnCTCSS, 38 },
+    PrintColumn { ChannelField::DeCTCSS, 38 },
+    PrintColumn { ChannelField::EnCDCSS, 34 },
+    PrintColumn { ChannelField::DeCDCSS, 34 },
+    PrintColumn { ChannelField::Name, 50 },
+    PrintColumn { ChannelField::Power, 36 },
+    PrintColumn { ChannelField::Banks, 50 },
 };
 
 using Row = std::array<QString, kColumns.size()>;
@@ -120,7 +129,7 @@ public:
 
         Row header;
         for (std::size_t i = 0; i < kColumns.size(); ++i)
-            header[i] = fromLatin1(texts_.text(kColumns[i].headerTextId));
+            header[i] = fromLatin1(texts_.text(kColumns[i].headerTextId()));
         painter_.setFont(fontOfSize(kTextFontSize, true));
         drawRow(header, y, kHeaderRowHeight, Qt::TextWordWrap);
         y += kHeaderRowHeight;

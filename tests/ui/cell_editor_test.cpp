@@ -171,7 +171,7 @@ TEST_P(KeyFilter, KeepsOnlyTheCharactersTheFieldTakes)
 {
     const FilterCase& c = GetParam();
     openWindow();
-    enterOnCell(1, static_cast<int>(c.field));
+    enterOnCell(1, gridColumnOf(c.field));
     QLineEdit* editor = textEditor(c.field);
     ASSERT_EQ(openEditor(), editor);
     editor->clear();
@@ -222,7 +222,7 @@ TEST_P(EditorPaste, GoesThroughTheKeyFilter)
     const PasteCase& c = GetParam();
     openWindow();
     QGuiApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
-    enterOnCell(4, static_cast<int>(c.field));
+    enterOnCell(4, gridColumnOf(c.field));
     QLineEdit* editor = textEditor(c.field);
     ASSERT_TRUE(editor->hasFocus());
     ASSERT_TRUE(pasteInto(editor, c.route)) << routeName(c.route);
@@ -252,7 +252,7 @@ TEST_F(CellEditorTest, TextEditorsCopyAndCutTheirText)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "145.50000");
 
     QTest::keyClick(editor, Qt::Key_Escape);
-    enterOnCell(1, static_cast<int>(ChannelField::Name));
+    enterOnCell(1, gridColumnOf(ChannelField::Name));
     QTest::keyClicks(textEditor(ChannelField::Name), "CQ DX");
     textEditor(ChannelField::Name)->selectAll();
     QTest::keyClick(textEditor(ChannelField::Name), Qt::Key_X, Qt::ControlModifier);

@@ -73,11 +73,8 @@ TEST_F(ChannelGridTest, BroadcastRowsAreShadedUpToTheBandLimits)
     EXPECT_TRUE(grid().model()->index(98, 1).data(Qt::BackgroundRole).isValid());
     for (const ChannelField kept :
         { ChannelField::FreRx, ChannelField::Name, ChannelField::Scan, ChannelField::Banks })
-        EXPECT_FALSE(grid()
-                         .model()
-                         ->index(98, static_cast<int>(kept) - 1)
-                         .data(Qt::BackgroundRole)
-                         .isValid());
+        EXPECT_FALSE(
+            grid().model()->index(98, gridColumnOf(kept) - 1).data(Qt::BackgroundRole).isValid());
     // Name and bank cells of the VFO, Home and P channels stay grey.
     EXPECT_TRUE(grid().model()->index(220, 8).data(Qt::BackgroundRole).isValid());
     EXPECT_TRUE(grid().model()->index(231, 14).data(Qt::BackgroundRole).isValid());
@@ -329,6 +326,6 @@ TEST_F(ChannelGridTest, ColumnsWidenToTheirHeadersWhenTheThemeChanges)
     }
     // The widest item of a list column fits in the grid's own font.
     const QFontMetrics cellFont(grid().font());
-    EXPECT_GE(grid().columnWidth(static_cast<int>(ChannelField::SQLType) - 1),
+    EXPECT_GE(grid().columnWidth(gridColumnOf(ChannelField::SQLType) - 1),
         cellFont.horizontalAdvance(QStringLiteral("REV TN")));
 }

@@ -100,7 +100,7 @@ TEST_F(FindTest, NameMatchLandsOnTheNameAndMissSaysSo)
     QTest::keyClicks(findField(), "rpt");
     key(Qt::Key_Return);
     EXPECT_EQ(grid().currentChannelRow(), 7);
-    EXPECT_EQ(grid().currentGridColumn(), static_cast<int>(ChannelField::Name));
+    EXPECT_EQ(grid().currentGridColumn(), gridColumnOf(ChannelField::Name));
 
     findField()->clear();
     QTest::keyClicks(findField(), "146");
@@ -181,7 +181,7 @@ protected:
 TEST_F(ColumnChoiceTest, HiddenColumnStaysHiddenAcrossViewsAndRestarts)
 {
     openWindow();
-    const int name = static_cast<int>(ChannelField::Name);
+    const int name = gridColumnOf(ChannelField::Name);
     grid().setCurrentGridCell(1, name);
     toggleColumn(name);
     EXPECT_FALSE(offered_.contains("mnuGridColumn1")); // the receive frequency always shows
@@ -194,7 +194,7 @@ TEST_F(ColumnChoiceTest, HiddenColumnStaysHiddenAcrossViewsAndRestarts)
     EXPECT_TRUE(grid().isColumnHidden(name - 1));
 
     window().close();
-    EXPECT_EQ(context().setup.value("GridHiddenColumns"), "9");
+    EXPECT_EQ(context().setup.value("GridHiddenColumns"), "Name");
     window_.reset();
     openWindow();
     EXPECT_TRUE(grid().isColumnHidden(name - 1));
@@ -202,6 +202,17 @@ TEST_F(ColumnChoiceTest, HiddenColumnStaysHiddenAcrossViewsAndRestarts)
     EXPECT_FALSE(grid().isColumnHidden(name - 1));
     window().close();
     EXPECT_EQ(context().setup.value("GridHiddenColumns"), "");
+}
+
+TEST_F(ColumnChoiceTest, HiddenColumnsOfEarlierVersionsAreReadByTheirNumbers)
+{
+    // "9,11" named the name and scan columns; a key names a column itself.
+    context().setup.write("GridHiddenColumns", "9,11,Step,Bogus,1");
+    openWindow();
+    for (const ChannelField hidden : { ChannelField::Name, ChannelField::Scan, ChannelField::Step })
+        EXPECT_TRUE(grid().isColumnHidden(gridColumnOf(hidden) - 1)) << channelColumn(hidden).key;
+    EXPECT_FALSE(grid().isColumnHidden(gridColumnOf(ChannelField::FreRx) - 1));
+    EXPECT_FALSE(grid().isColumnHidden(gridColumnOf(ChannelField::Power) - 1));
 }
 
 TEST_F(MainWindowTest, F1OpensTheUserGuideWithTheUsersSections)

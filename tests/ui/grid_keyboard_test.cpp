@@ -93,7 +93,7 @@ TEST_P(TypingOnAList, ChoosesTheItemTheLettersStartAndEnterKeepsIt)
     const ChosenCase& c = GetParam();
     addChannel(12, 145.5);
     openWindow();
-    grid().setCurrentGridCell(12, static_cast<int>(c.field));
+    grid().setCurrentGridCell(12, gridColumnOf(c.field));
     grid().setFocus();
     const QString typed = QString::fromLatin1(c.typed);
     QTest::keyClicks(&grid(), typed.left(1));
@@ -119,7 +119,7 @@ TEST_F(GridKeyboardTest, ALetterOnAnEmptyRowSaysTheFrequencyComesFirst)
 {
     openWindow();
     MessageBoxAnswerer boxes;
-    keyOnCell(40, static_cast<int>(ChannelField::Name), Qt::Key_Q);
+    keyOnCell(40, gridColumnOf(ChannelField::Name), Qt::Key_Q);
     ASSERT_EQ(boxes.seen().size(), 1u);
     EXPECT_EQ(boxes.seen()[0].text, langText(context().texts, kFrequencyFirstTextId));
     // The frequency can be typed at once.
@@ -128,7 +128,7 @@ TEST_F(GridKeyboardTest, ALetterOnAnEmptyRowSaysTheFrequencyComesFirst)
     typeAndEnter("145.5");
     EXPECT_EQ(cell(40, ChannelField::FreRx), "145.50000");
 
-    keyOnCell(41, static_cast<int>(ChannelField::Name), Qt::Key_4);
+    keyOnCell(41, gridColumnOf(ChannelField::Name), Qt::Key_4);
     EXPECT_EQ(boxes.seen().size(), 1u) << "a digit starts the frequency";
     ASSERT_EQ(openEditor(), textEditor(ChannelField::FreRx));
     EXPECT_EQ(textEditor(ChannelField::FreRx)->text(), "4");
@@ -139,14 +139,14 @@ TEST_F(GridKeyboardTest, AnOffsetTooLargeIsReducedWithAWarningAsAFrequencyIs)
     addChannel(12, 145.5, 0.6);
     openWindow();
     MessageBoxAnswerer boxes;
-    keyOnCell(12, static_cast<int>(ChannelField::Shift), Qt::Key_1);
+    keyOnCell(12, gridColumnOf(ChannelField::Shift), Qt::Key_1);
     typeAndEnter("20");
     ASSERT_EQ(boxes.seen().size(), 1u);
     EXPECT_EQ(boxes.seen()[0].text, langText(context().texts, kOffsetLimitedTextId));
     EXPECT_EQ(boxes.seen()[0].icon, QMessageBox::Warning);
     EXPECT_EQ(cell(12, ChannelField::Shift), "99.975");
 
-    keyOnCell(12, static_cast<int>(ChannelField::Shift), Qt::Key_5);
+    keyOnCell(12, gridColumnOf(ChannelField::Shift), Qt::Key_5);
     QTest::keyClick(openEditor(), Qt::Key_Return);
     EXPECT_EQ(boxes.seen().size(), 1u) << "an offset that fits is taken without a word";
     EXPECT_EQ(cell(12, ChannelField::Shift), "5.000");
@@ -315,6 +315,26 @@ TEST_F(GridKeyboardTest, ColumnWidthsAreRememberedInTheSettingsFile)
     context().setup.write("GridColumnWidths", "12,abc");
     openWindow();
     EXPECT_EQ(grid().columnWidth(1), twipsToPixels(1200));
+
+    // Widths are kept by column, whatever the columns' order; the bare list
+    // of earlier versions is read by its positions, and a width changed
+    // then is written back by column.
+    window().close();
+    window_.reset();
+    context().setup.write("GridColumnWidths",
+        "1500,3000,1000,1200,1500,1500,1200,1200,1900,1400,1400,1200,1300,1300,2200");
+    openWindow();
+    EXPECT_NEAR(grid().columnWidth(gridColumnOf(ChannelField::Shift) - 1), twipsToPixels(3000), 1);
+    grid().setColumnWidth(gridColumnOf(ChannelField::Name) - 1, twipsToPixels(2400));
+    window().close();
+    const std::string stored = context().setup.value("GridColumnWidths");
+    EXPECT_NE(stored.find("Shift:3000"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("Name:2400"), std::string::npos) << stored;
+    window_.reset();
+    context().setup.write("GridColumnWidths", "Name:2600,Bogus:900,Step:");
+    openWindow();
+    EXPECT_NEAR(grid().columnWidth(gridColumnOf(ChannelField::Name) - 1), twipsToPixels(2600), 1);
+    EXPECT_EQ(grid().columnWidth(gridColumnOf(ChannelField::Step) - 1), twipsToPixels(1300));
 }
 
 } // namespace

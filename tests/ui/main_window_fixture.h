@@ -181,10 +181,7 @@ protected:
     {
         return qobject_cast<QLineEdit*>(editors().editor(field));
     }
-    QString cell(int row, ChannelField field)
-    {
-        return grid().cellText(row, static_cast<int>(field));
-    }
+    QString cell(int row, ChannelField field) { return grid().cellText(row, gridColumnOf(field)); }
 
     std::unique_ptr<ProgramContext> context_;
     std::unique_ptr<MainWindow> window_;

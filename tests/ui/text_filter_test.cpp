@@ -47,7 +47,7 @@ protected:
                                                    : ChannelField::Name;
             addChannel(1, 145.5, 0.6);
             openWindow();
-            enterOnCell(1, static_cast<int>(field));
+            enterOnCell(1, gridColumnOf(field));
             EXPECT_EQ(openEditor(), textEditor(field));
             return textEditor(field);
         }
@@ -197,7 +197,7 @@ TEST_F(TextEntry, AMiddleClickedWordNeverReachesTheChannel)
         GTEST_SKIP() << "no selection clipboard on this platform (run under X11)";
     addChannel(5, 145.5, 0.6).Name = "CQ      ";
     openWindow();
-    enterOnCell(5, static_cast<int>(ChannelField::FreRx));
+    enterOnCell(5, gridColumnOf(ChannelField::FreRx));
     QLineEdit* editor = textEditor(ChannelField::FreRx);
     deliver(editor, Route::MiddleClick, "word");
     QTest::keyClick(editor, Qt::Key_Return);

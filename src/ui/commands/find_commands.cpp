@@ -82,9 +82,9 @@ void FindCommands::showChannel(int number, ChannelField field)
     const ChannelView view = viewOfChannel(number);
     if (view != context_.document.editing.channelView)
         showView_(view);
-    int column = static_cast<int>(field);
+    int column = gridColumnOf(field);
     if (grid_.isColumnHidden(column - 1))
-        column = static_cast<int>(ChannelField::FreRx);
+        column = gridColumnOf(ChannelField::FreRx);
     grid_.setCurrentGridCell(number, column);
     grid_.scrollTo(grid_.currentIndex());
 }

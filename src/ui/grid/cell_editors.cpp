@@ -23,30 +23,22 @@
 namespace
 {
 
-// The order in which an open editor is looked for when the edit ends.
-constexpr std::array<ChannelField, kLastFieldColumn> kCommitOrder
-    = { ChannelField::FreRx, ChannelField::Shift, ChannelField::OffsetSwitch, ChannelField::DUP,
-          ChannelField::DeCTCSS, ChannelField::EnCTCSS, ChannelField::DeCDCSS,
-          ChannelField::EnCDCSS, ChannelField::Name, ChannelField::Power, ChannelField::Scan,
-          ChannelField::WN, ChannelField::Step, ChannelField::SQLType, ChannelField::Banks };
-
 constexpr int kNameLength = channel::kNameLength;
 // "%1, channel %2": an open editor's name for assistive tools.
 constexpr int kEditorNameTextId = 10805;
 
 bool isTextField(ChannelField field)
 {
-    return field == ChannelField::FreRx || field == ChannelField::Shift
-        || field == ChannelField::Name;
-}
-
-// Cells a broadcast channel still has: receive frequency, name, scan, banks.
-bool editableForBroadcast(int column)
-{
-    return column == static_cast<int>(ChannelField::FreRx)
-        || column == static_cast<int>(ChannelField::Name)
-        || column == static_cast<int>(ChannelField::Scan)
-        || column == static_cast<int>(ChannelField::Banks);
+    switch (channelColumn(field).editor) {
+    case ColumnEditor::ReceiveFrequency:
+    case ColumnEditor::Offset:
+    case ColumnEditor::Name:
+        return true;
+    case ColumnEditor::List:
+    case ColumnEditor::Banks:
+        break;
+    }
+    return false;
 }
 
 bool isTextClipboardKey(const QKeyEvent* event)
@@ -89,15 +81,17 @@ void CellEditors::makeEditors()
 {
     if (editors_.front()) // made already
         return;
-    for (const ChannelField field : kCommitOrder) {
+    for (const ChannelColumn& column : channelColumns()) {
+        const ChannelField field = column.field;
         QWidget* widget = nullptr;
-        if (field == ChannelField::Banks)
+        if (column.editor == ColumnEditor::Banks)
             widget = createBankList();
         else if (isTextField(field))
             widget = createTextEditor(
-                field, field == ChannelField::Name ? kNameLength : kFrequencyLength);
+                field, column.editor == ColumnEditor::Name ? kNameLength : kFrequencyLength);
         else
             widget = createListEditor(field);
+        widget->setObjectName(QString::fromLatin1(column.editorName));
         widget->hide();
         widget->installEventFilter(this);
         editors_[index(field)] = widget;
@@ -107,12 +101,8 @@ void CellEditors::makeEditors()
 QLineEdit* CellEditors::createTextEditor(ChannelField field, int maxLength)
 {
     auto* editor = new QLineEdit(&grid_);
-    editor->setObjectName(field == ChannelField::FreRx ? "TextFreRx"
-            : field == ChannelField::Shift             ? "TextFreTx"
-                                                       : "TextName");
-    attachTextFilter(editor,
-        { field == ChannelField::Name ? nameChar : frequencyChar, maxLength,
-            field == ChannelField::Name ? '\0' : '.' });
+    const bool name = channelColumn(field).editor == ColumnEditor::Name;
+    attachTextFilter(editor, { name ? nameChar : frequencyChar, maxLength, name ? '\0' : '.' });
     editor->setAlignment(Qt::AlignCenter);
     editor->setAcceptDrops(false);
     return editor;
@@ -121,7 +111,6 @@ QLineEdit* CellEditors::createTextEditor(ChannelField field, int maxLength)
 QComboBox* CellEditors::createListEditor(ChannelField field)
 {
     auto* editor = new QComboBox(&grid_);
-    editor->setObjectName(QStringLiteral("Combo%1").arg(static_cast<int>(field)));
     connect(editor, &QComboBox::currentIndexChanged, this,
         [this, field](int position) { commitListChoice(field, position); });
     return editor;
@@ -130,7 +119,6 @@ QComboBox* CellEditors::createListEditor(ChannelField field)
 QListWidget* CellEditors::createBankList()
 {
     auto* list = new QListWidget(&grid_);
-    list->setObjectName("ListBank");
     for (int bank = 1; bank <= kBankCount; ++bank) {
         auto* item = new QListWidgetItem(QStringLiteral("Bank %1").arg(bank), list);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
@@ -159,28 +147,26 @@ void CellEditors::openEditor()
     saveOldData();
     if (grid_.isGridRowHidden(row))
         return;
-    const std::string rxText
-        = grid_.cellText(row, static_cast<int>(ChannelField::FreRx)).toStdString();
-    if (isBroadcastFrequency(document_.radio.band, rxText) && !editableForBroadcast(column))
+    const std::optional<ChannelField> field = fieldOfGridColumn(column);
+    if (grid_.isRowShaded(row) && (!field || channelColumn(*field).greyForBroadcast))
         return;
     document_.editing.currentChannel = row;
     document_.editing.editColumn = column;
-    if (column > kLastFieldColumn)
+    if (!field)
         return;
-    if (column != static_cast<int>(ChannelField::FreRx) && !checkReceiveFrequency(row))
+    if (*field != ChannelField::FreRx && !checkReceiveFrequency(row))
         return;
-    const auto field = static_cast<ChannelField>(column);
-    if ((field == ChannelField::Name || field == ChannelField::Banks) && row > channel::kLastPms)
+    if (channelColumn(*field).memoryAndPmsOnly && row > channel::kLastPms)
         return;
-    placeAndFill(field);
+    placeAndFill(*field);
 }
 
 bool CellEditors::checkReceiveFrequency(int row)
 {
-    if (!grid_.cellText(row, static_cast<int>(ChannelField::FreRx)).isEmpty())
+    if (!grid_.cellText(row, gridColumnOf(ChannelField::FreRx)).isEmpty())
         return true;
     // A new channel always starts with its receive frequency.
-    grid_.setCurrentGridCell(row, static_cast<int>(ChannelField::FreRx));
+    grid_.setCurrentGridCell(row, gridColumnOf(ChannelField::FreRx));
     openEditor();
     return false;
 }
@@ -188,8 +174,8 @@ bool CellEditors::checkReceiveFrequency(int row)
 void CellEditors::placeAndFill(ChannelField field)
 {
     const int row = document_.editing.currentChannel;
-    const QRect cell = grid_.gridCellRect(row, static_cast<int>(field));
-    const QString cellText = grid_.cellText(row, static_cast<int>(field));
+    const QRect cell = grid_.gridCellRect(row, gridColumnOf(field));
+    const QString cellText = grid_.cellText(row, gridColumnOf(field));
     QWidget* widget = editor(field);
     suppressed_ = true;
     widget->setGeometry(editorRect(widget, cell));
@@ -254,7 +240,7 @@ void CellEditors::openWithTypedText(const QString& text)
 {
     if (openEditorWidget())
         return;
-    const bool typedOnReceive = grid_.currentGridColumn() == static_cast<int>(ChannelField::FreRx);
+    const bool typedOnReceive = grid_.currentGridColumn() == gridColumnOf(ChannelField::FreRx);
     openEditor();
     QWidget* open = openEditorWidget();
     // On an empty row the receive-frequency editor opens wherever the user
@@ -289,9 +275,9 @@ void CellEditors::saveOldData()
     if (!open)
         return;
     const auto field = static_cast<ChannelField>(
-        std::find(editors_.begin(), editors_.end(), open) - editors_.begin() + 1);
+        std::find(editors_.begin(), editors_.end(), open) - editors_.begin());
     const int editColumn = document_.editing.editColumn;
-    if (isTextField(field) && editColumn == static_cast<int>(field))
+    if (isTextField(field) && editColumn == gridColumnOf(field))
         commitText(field, static_cast<QLineEdit*>(open)->text());
     hideEditor(open);
 }
@@ -325,7 +311,7 @@ void CellEditors::leaveCell()
     // The receive-frequency editor opened for an empty row survives the
     // cell change that opened it.
     const bool openingRx = grid_.currentChannelRow() == document_.editing.currentChannel
-        && grid_.currentGridColumn() == static_cast<int>(ChannelField::FreRx)
+        && grid_.currentGridColumn() == gridColumnOf(ChannelField::FreRx)
         && editors_[index(ChannelField::FreRx)]
         && !editors_[index(ChannelField::FreRx)]->isHidden();
     if (!openingRx)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "model/channel_field.h"
+#include "model/channel_columns.h"
 #include "model/edit_notice.h"
 
 #include <QObject>
@@ -51,7 +51,7 @@ public:
     // Cell changes are ignored until the window has finished loading.
     void setLoaded(bool loaded) { loaded_ = loaded; }
 
-    // The editor of a field column (1-15), and the open one (nullptr when none).
+    // The editor of a field column, and the open one (nullptr when none).
     QWidget* editor(ChannelField field);
     QWidget* openEditorWidget() const;
 
@@ -63,7 +63,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static std::size_t index(ChannelField field) { return static_cast<std::size_t>(field) - 1; }
+    static std::size_t index(ChannelField field) { return static_cast<std::size_t>(field); }
     // The editors are made when one is first needed: the window's first
     // picture has none open, and filling their lists takes a while.
     void makeEditors();
@@ -84,7 +84,7 @@ private:
     Document& document_;
     DocumentHistory& history_;
     const LanguageTexts& texts_;
-    std::array<QWidget*, kLastFieldColumn> editors_ {};
+    std::array<QWidget*, kChannelFieldCount> editors_ {}; // by field
     bool loaded_ = false;
     bool suppressed_ = false; // raised while an editor is being filled
 };

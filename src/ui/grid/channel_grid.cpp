@@ -2,10 +2,8 @@
 #include "ui/grid/channel_grid.h"
 
 #include "files/language_texts.h"
-#include "model/channel_edit.h"
 #include "model/channel_label.h"
 #include "model/document.h"
-#include "model/fixed_text.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_helpers.h"
 #include "ui/common/twips.h"
@@ -31,42 +29,31 @@ namespace
 
 constexpr int kRowCount = channel::kCount;
 constexpr int kLabelColumnTwips = 1200;
-// Widths of the field columns 1-15 in twips.
-constexpr std::array<int, kLastFieldColumn> kFieldColumnTwips
-    = { 1500, 1200, 1000, 1200, 1500, 1500, 1200, 1200, 1900, 1400, 1400, 1200, 1300, 1300, 2200 };
 constexpr int kLabelHeaderTextId = 3006;
-// Header text ids of the field columns 1-15.
-constexpr std::array<int, kLastFieldColumn> kHeaderTextIds
-    = { 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1118, 1109, 1110, 1111, 1112, 1113, 1114 };
-// Columns without meaning for VFO, Home and P channels; hidden in their views.
-constexpr std::array<ChannelField, 3> kMemoryOnlyFields
-    = { ChannelField::Name, ChannelField::Scan, ChannelField::Banks };
 
-int col(ChannelField field)
+const ChannelColumn& columnOfGridColumn(int gridColumn)
 {
-    return static_cast<int>(field);
+    return channelColumns()[static_cast<std::size_t>(gridColumn - kFirstFieldColumn)];
 }
 
 // The widest texts a field column shows besides its header.
-QStringList widestCellTexts(const ChannelItemLists& lists, ChannelField field)
+QStringList widestCellTexts(const ChannelItemLists& lists, const ChannelColumn& column)
 {
-    switch (field) {
-    case ChannelField::FreRx:
+    switch (column.editor) {
+    case ColumnEditor::ReceiveFrequency:
         return { QStringLiteral("000.00000") };
-    case ChannelField::Shift:
+    case ColumnEditor::Offset:
         return { QStringLiteral("00.000") };
-    case ChannelField::Name:
+    case ColumnEditor::Name:
         return {};
-    case ChannelField::Banks:
+    case ColumnEditor::Banks:
         return { QStringLiteral("1,2,3,4,5,6,7,8,9,10") };
-    default:
+    case ColumnEditor::List:
         break;
     }
     QStringList items;
-    if (const ItemList* list = lists.forField(field)) {
-        for (const std::string& item : *list)
-            items << QString::fromStdString(item);
-    }
+    for (const std::string& item : lists.of(*column.list))
+        items << QString::fromStdString(item);
     return items;
 }
 
@@ -82,7 +69,7 @@ void setButtonTextColor(QWidget* widget, const QColor& color)
 int columnHeaderTextId(int column)
 {
     if (column >= kFirstFieldColumn && column <= kLastFieldColumn)
-        return kHeaderTextIds[static_cast<std::size_t>(column - 1)];
+        return columnOfGridColumn(column).headerTextId;
     return kLabelHeaderTextId;
 }
 
@@ -127,8 +114,7 @@ ChannelGrid::ChannelGrid(const Document& document, const LanguageTexts& texts, Q
     // The labels of the rows that hold a selection stand out.
     rows->setHighlightSections(true);
     for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column)
-        setColumnWidth(
-            column - 1, twipsToPixels(kFieldColumnTwips[static_cast<std::size_t>(column - 1)]));
+        setColumnWidth(column - 1, twipsToPixels(columnOfGridColumn(column).widthTwips));
 
     if (auto* corner = findChild<QAbstractButton*>())
         new CornerPainter(corner, columns);
@@ -140,8 +126,8 @@ ChannelGrid::ChannelGrid(const Document& document, const LanguageTexts& texts, Q
     // cell scrolls too, but must not close an editor that is being opened.
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &ChannelGrid::userScrolled);
     connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, &ChannelGrid::userScrolled);
-    for (std::size_t i = 0; i < kFieldColumnTwips.size(); ++i)
-        widths_[i] = twipsToPixels(kFieldColumnTwips[i]);
+    for (std::size_t i = 0; i < widths_.size(); ++i)
+        widths_[i] = twipsToPixels(channelColumns()[i].widthTwips);
     connect(columns, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (section < kLastFieldColumn && size > 0)
             widths_[static_cast<std::size_t>(section)] = size;
@@ -172,7 +158,7 @@ void ChannelGrid::applyLook()
     std::array<QString, kLastFieldColumn> headers;
     for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column)
         headers[static_cast<std::size_t>(column - 1)]
-            = langText(texts_, kHeaderTextIds[static_cast<std::size_t>(column - 1)]);
+            = langText(texts_, columnOfGridColumn(column).headerTextId);
     model_->setHeaderTexts(headers);
     model_->setItemLists(ChannelItemLists::fromTexts(texts_));
     widenColumnsToTexts();
@@ -186,11 +172,10 @@ void ChannelGrid::widenColumnsToTexts()
 {
     ColumnFit fit(*this);
     for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column) {
-        const auto field = static_cast<ChannelField>(column);
         const std::size_t i = static_cast<std::size_t>(column - 1);
         const int needed = fit.widthFor(
             model_->headerData(column - 1, Qt::Horizontal, Qt::DisplayRole).toString(),
-            widestCellTexts(itemLists(), field));
+            widestCellTexts(itemLists(), columnOfGridColumn(column)));
         if (widths_[i] >= needed)
             continue;
         widths_[i] = needed;
@@ -208,16 +193,14 @@ void ChannelGrid::showCurrentView()
     // view shows in one picture. Suspending updates is not needed for that,
     // and resuming them would repaint the whole grid, headers and frame too.
     for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column) {
-        const bool memoryOnly = std::find(kMemoryOnlyFields.begin(), kMemoryOnlyFields.end(),
-                                    static_cast<ChannelField>(column))
-            != kMemoryOnlyFields.end();
-        const bool hide = !isColumnChosen(column) || (memoryOnly && !memoryView);
+        const bool hide = !isColumnChosen(column)
+            || (columnOfGridColumn(column).hiddenInOtherViews && !memoryView);
         if (isColumnHidden(column - 1) != hide)
             setColumnHidden(column - 1, hide);
     }
     // The current cell never stays in a column that is no longer shown.
     if (currentIndex().isValid() && isColumnHidden(currentIndex().column()))
-        setCurrentIndex(model_->index(currentIndex().row(), col(ChannelField::FreRx) - 1));
+        setCurrentIndex(model_->index(currentIndex().row(), gridColumnOf(ChannelField::FreRx) - 1));
     // The row labels show other rows and repaint whole anyway; with their
     // updates held, hiding a row does not work out what of them to repaint.
     verticalHeader()->setUpdatesEnabled(false);
@@ -305,7 +288,7 @@ std::vector<int> ChannelGrid::fieldColumnWidths() const
 
 void ChannelGrid::setFieldColumnWidths(const std::vector<int>& widths)
 {
-    for (std::size_t i = 0; i < widths.size() && i < kFieldColumnTwips.size(); ++i) {
+    for (std::size_t i = 0; i < widths.size() && i < widths_.size(); ++i) {
         if (widths[i] > 0)
             setColumnWidth(static_cast<int>(i), widths[i]);
     }
@@ -314,7 +297,8 @@ void ChannelGrid::setFieldColumnWidths(const std::vector<int>& widths)
 
 void ChannelGrid::setColumnChosen(int column, bool shown)
 {
-    if (column <= kFirstFieldColumn || column > kLastFieldColumn)
+    const std::optional<ChannelField> field = fieldOfGridColumn(column);
+    if (!field || *field == ChannelField::FreRx)
         return;
     unchosen_[static_cast<std::size_t>(column - 1)] = !shown;
     showCurrentView();

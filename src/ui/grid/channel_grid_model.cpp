@@ -10,25 +10,19 @@
 namespace
 {
 
+// Cells a channel in the broadcast band cannot use.
 bool isShadedField(int column)
 {
-    switch (static_cast<ChannelField>(column)) {
-    case ChannelField::FreRx:
-    case ChannelField::Name:
-    case ChannelField::Scan:
-    case ChannelField::Banks:
-        return false;
-    default:
-        return column >= kFirstFieldColumn && column <= kLastFieldColumn;
-    }
+    const std::optional<ChannelField> field = fieldOfGridColumn(column);
+    return field && channelColumn(*field).greyForBroadcast;
 }
 
-// Name and banks mean nothing for the VFO, Home and P channels.
+// Cells of what only memory channels and PMS limits have (name, banks), on
+// the rows of the VFO, Home and P channels.
 bool isInactiveCell(int row, int column)
 {
-    return row >= channel::kVfoAVhf
-        && (column == static_cast<int>(ChannelField::Name)
-            || column == static_cast<int>(ChannelField::Banks));
+    const std::optional<ChannelField> field = fieldOfGridColumn(column);
+    return row > channel::kLastPms && field && channelColumn(*field).memoryAndPmsOnly;
 }
 
 } // namespace
@@ -97,9 +91,10 @@ Qt::ItemFlags ChannelGridModel::flags(const QModelIndex& index) const
 
 QString ChannelGridModel::text(int row, int column) const
 {
-    if (row < 1 || row > kRows || column < kFirstFieldColumn || column > kLastFieldColumn)
+    const std::optional<ChannelField> field = fieldOfGridColumn(column);
+    if (row < 1 || row > kRows || !field)
         return {};
-    return this->row(row).texts[static_cast<std::size_t>(column - 1)];
+    return this->row(row).texts[rowTextIndex(*field)];
 }
 
 bool ChannelGridModel::shaded(int row) const

@@ -16,8 +16,8 @@ struct DocumentChange;
 // The channel grid's table: a view of the document's channels. Each cell
 // reads the document through the row texts (`channelRowTexts`), kept per
 // row until a change reported by showChange() touches that row. Model row
-// r - 1 is channel number r; model column c - 1 is grid column c (1 the
-// receive frequency, 16 the filler).
+// r - 1 is channel number r; model column c - 1 is grid column c, in the
+// order of the column table, and the last column is the empty filler.
 class ChannelGridModel final : public QAbstractTableModel
 {
     Q_OBJECT
@@ -53,7 +53,7 @@ public:
 private:
     // What one row shows, made when it is first asked for after a change.
     struct Row {
-        std::array<QString, kLastFieldColumn> texts;
+        std::array<QString, kChannelFieldCount> texts; // by field, as RowTexts
         RowTexts madeFrom; // the texts the cells were converted from
         bool shaded = false;
         bool current = false;

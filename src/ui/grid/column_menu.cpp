@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/grid/column_menu.h"
 
-#include "model/channel_field.h"
+#include "model/channel_columns.h"
 #include "ui/grid/channel_grid.h"
 
 #include <QHeaderView>
@@ -15,7 +15,10 @@ void installColumnMenu(ChannelGrid& grid)
         header, &QWidget::customContextMenuRequested, &grid, [&grid, header](const QPoint& at) {
             QMenu menu(&grid);
             menu.setObjectName("mnuGridColumns");
-            for (int column = kFirstFieldColumn + 1; column <= kLastFieldColumn; ++column) {
+            for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column) {
+                // The receive frequency is what a row is; it is always shown.
+                if (fieldOfGridColumn(column) == ChannelField::FreRx)
+                    continue;
                 const QString title
                     = grid.model()->headerData(column - 1, Qt::Horizontal).toString().simplified();
                 QAction* item = menu.addAction(title);

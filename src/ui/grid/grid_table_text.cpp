@@ -85,12 +85,6 @@ std::optional<int> positionIn(const ItemList& items, const std::string& text)
     return static_cast<int>(found - items.begin());
 }
 
-bool isShadedForBroadcast(ChannelField field)
-{
-    return field != ChannelField::FreRx && field != ChannelField::Name
-        && field != ChannelField::Scan && field != ChannelField::Banks;
-}
-
 struct RowOutcome {
     QString skipReason; // empty when the row was taken
     QString receive; // the receive frequency as pasted
@@ -106,10 +100,11 @@ RowOutcome takeRow(Document& document, const ChannelItemLists& lists, const Lang
     for (std::size_t i = 0; i < columns.size() && i < static_cast<std::size_t>(cells.size()); ++i) {
         const int column = columns[i];
         const QString value = cells.at(static_cast<qsizetype>(i)).trimmed();
-        if (column == static_cast<int>(ChannelField::FreRx))
+        const std::optional<ChannelField> field = fieldOfGridColumn(column);
+        if (field == ChannelField::FreRx)
             receive = value;
-        else if (column >= kFirstFieldColumn && column <= kLastFieldColumn && !value.isEmpty())
-            values.emplace_back(static_cast<ChannelField>(column), value);
+        else if (field && !value.isEmpty())
+            values.emplace_back(*field, value);
     }
     RowOutcome outcome;
     outcome.receive = receive;
@@ -127,7 +122,7 @@ RowOutcome takeRow(Document& document, const ChannelItemLists& lists, const Lang
     const bool broadcast = isBroadcastFrequency(
         document.radio.band, frequencyText(receiveFrequencyOf(document, channelNumber)));
     for (const auto& [field, value] : values) {
-        if (broadcast && isShadedForBroadcast(field))
+        if (broadcast && channelColumn(field).greyForBroadcast)
             continue;
         const std::string text = value.toLatin1().toStdString();
         if (field == ChannelField::Shift) {
@@ -149,8 +144,8 @@ RowOutcome takeRow(Document& document, const ChannelItemLists& lists, const Lang
             if (!position) {
                 outcome.skipReason
                     = langText(texts, kNotAChoiceTextId)
-                          .arg(value,
-                              plainLangText(texts, columnHeaderTextId(static_cast<int>(field))));
+                          .arg(
+                              value, plainLangText(texts, columnHeaderTextId(gridColumnOf(field))));
                 return outcome;
             }
             setChannelField(document, channelNumber, *position, field);
@@ -207,8 +202,7 @@ TablePasteResult pasteTableRows(Document& document, const ChannelItemLists& list
     std::vector<int> columns;
     int firstData = 0;
     const std::vector<int> named = columnsFromHeader(splitLine(lines.first(), separator), texts);
-    if (std::find(named.begin(), named.end(), static_cast<int>(ChannelField::FreRx))
-        != named.end()) {
+    if (std::find(named.begin(), named.end(), gridColumnOf(ChannelField::FreRx)) != named.end()) {
         columns = named;
         firstData = 1;
     } else {
