@@ -13,7 +13,17 @@
 enum class ColumnEditor { ReceiveFrequency, Offset, Name, List, Banks };
 
 // The item lists the list columns choose from (see ChannelItemLists).
-enum class ItemListKind { OffsetSwitch, Direction, Ctcss, Dcs, Power, Scan, Bandwidth, Step, SquelchType };
+enum class ItemListKind {
+    OffsetSwitch,
+    Direction,
+    Ctcss,
+    Dcs,
+    Power,
+    Scan,
+    Bandwidth,
+    Step,
+    SquelchType
+};
 inline constexpr int kItemListKindCount = 9;
 
 // One column of the channel grid. Everything that shows channels by column

@@ -197,10 +197,9 @@ void CellEditors::placeAndFill(ChannelField field)
     }
     suppressed_ = false;
     // Read out alone, the editor says what it edits: "Receive (MHz), channel 4".
-    widget->setAccessibleName(
-        plainLangText(texts_, kEditorNameTextId)
-            .arg(plainLangText(texts_, columnHeaderTextId(static_cast<int>(field))),
-                grid_.model()->headerData(row - 1, Qt::Vertical).toString()));
+    widget->setAccessibleName(plainLangText(texts_, kEditorNameTextId)
+                                  .arg(plainLangText(texts_, channelColumn(field).headerTextId),
+                                      grid_.model()->headerData(row - 1, Qt::Vertical).toString()));
     widget->show();
     widget->raise();
     widget->setFocus(Qt::OtherFocusReason);
