@@ -236,7 +236,7 @@ void BM_SingleCellCommit(benchmark::State& state)
         f.window.grid().setCurrentGridCell(7, gridColumnOf(ChannelField::Shift));
         f.window.editors().openEditor();
         offset->setText(round % 2 == 0 ? "0.6" : "1.6");
-        f.window.editors().saveOldData();
+        f.window.editors().commitOpenEditor();
         QApplication::processEvents();
     });
 }

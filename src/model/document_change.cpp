@@ -70,8 +70,11 @@ DocumentChange changeBetween(const DocumentContent& before, const DocumentConten
         if (!sameRecord(was[i], is[i]))
             change.channels.set(i);
     }
-    change.options = !sameHeadApartFromBanks(before.head, after.head);
-    change.banks = !(before.head.banks == after.head.banks);
+    // Most changes leave the header alone; then nothing of it needs a closer look.
+    if (!(before.head == after.head)) {
+        change.options = !sameHeadApartFromBanks(before.head, after.head);
+        change.banks = !(before.head.banks == after.head.banks);
+    }
     if (change.banks) {
         for (int number = channel::kFirst; number <= channel::kLastPms; ++number) {
             if (before.head.banks.bankListText(number) != after.head.banks.bankListText(number))

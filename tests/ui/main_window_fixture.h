@@ -97,7 +97,7 @@ protected:
     {
         if (window_) {
             // Nothing is asked when the test is over.
-            editors().setEditOver();
+            editors().dropOpenEditor();
             takeSavedDoc(document());
             window_->close();
         }

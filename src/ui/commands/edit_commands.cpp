@@ -107,7 +107,7 @@ void EditCommands::buildMenu(QMenu* edit)
     undo->setObjectName("mnuEditUndo");
     undo->setShortcuts(QKeySequence::Undo);
     connect(undo, &QAction::triggered, this, [this] {
-        editors_.saveOldData();
+        editors_.commitOpenEditor();
         history_.stack().undo();
     });
     QAction* redo = edit->addAction(langText(context_.texts, kRedoTextId));
@@ -115,7 +115,7 @@ void EditCommands::buildMenu(QMenu* edit)
     redo->setShortcuts(
         { QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) });
     connect(redo, &QAction::triggered, this, [this] {
-        editors_.saveOldData();
+        editors_.commitOpenEditor();
         history_.stack().redo();
     });
     QUndoStack& stack = history_.stack();
@@ -139,7 +139,7 @@ void EditCommands::buildMenu(QMenu* edit)
         gridMenu_->addAction(action);
         const RowCommand command = item.command;
         connect(action, &QAction::triggered, this, [this, command] {
-            editors_.saveOldData();
+            editors_.commitOpenEditor();
             runRowCommand(command);
         });
     }

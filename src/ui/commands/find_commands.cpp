@@ -37,7 +37,7 @@ FindCommands::FindCommands(QWidget& window, ProgramContext& context, ChannelGrid
 
 void FindCommands::openFindBar()
 {
-    editors_.saveOldData();
+    editors_.commitOpenEditor();
     bar_.open();
 }
 
@@ -48,7 +48,7 @@ void FindCommands::find(SearchDirection direction)
         openFindBar();
         return;
     }
-    editors_.saveOldData();
+    editors_.commitOpenEditor();
     const std::optional<ChannelMatch> match
         = findChannel(context_.document.channels, query, grid_.currentChannelRow(), direction);
     bar_.showNoMatch(!match);
@@ -58,7 +58,7 @@ void FindCommands::find(SearchDirection direction)
 
 void FindCommands::goToChannel()
 {
-    editors_.saveOldData();
+    editors_.commitOpenEditor();
     QString typed;
     for (;;) {
         bool accepted = false;

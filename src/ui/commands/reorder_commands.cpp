@@ -118,7 +118,7 @@ void ReorderCommands::dropRows(const QList<int>& rows, int beforeRow)
     const std::vector<int> chosen = memoryChannelsAmong({ rows.begin(), rows.end() });
     if (chosen.empty())
         return;
-    editors_.saveOldData();
+    editors_.commitOpenEditor();
     const int current = grid_.currentChannelRow();
     const std::vector<int> moved
         = history_.record(stepName(context_.texts, kMoveOneTextId, kMoveManyTextId, chosen),

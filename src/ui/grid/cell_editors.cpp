@@ -144,7 +144,7 @@ void CellEditors::openEditor()
     const int column = grid_.currentGridColumn();
     if (row < 1 || column < 1)
         return;
-    saveOldData();
+    commitOpenEditor();
     if (grid_.isGridRowHidden(row))
         return;
     const std::optional<ChannelField> field = fieldOfGridColumn(column);
@@ -229,7 +229,7 @@ void CellEditors::followCell()
     const QRect visible = grid_.viewport()->geometry();
     // A cell no longer on screen takes its editor with it, as a scroll does.
     if (cell.width() <= 0 || cell.height() <= 0 || !visible.intersects(cell)) {
-        setEditOver();
+        dropOpenEditor();
         return;
     }
     open->setGeometry(editorRect(open, cell));
@@ -268,7 +268,7 @@ QString CellEditors::stepText(ChannelField field) const
         document_.editing.currentChannel);
 }
 
-void CellEditors::saveOldData()
+void CellEditors::commitOpenEditor()
 {
     QWidget* open = openEditorWidget();
     if (!open)
@@ -295,7 +295,7 @@ void CellEditors::commitText(ChannelField field, const QString& text)
         stepText(field), [&] { return commitReceiveText(document_, channelNumber, value); }));
 }
 
-void CellEditors::setEditOver()
+void CellEditors::dropOpenEditor()
 {
     for (QWidget* widget : editors_) {
         if (widget)
@@ -314,7 +314,7 @@ void CellEditors::leaveCell()
         && editors_[index(ChannelField::FreRx)]
         && !editors_[index(ChannelField::FreRx)]->isHidden();
     if (!openingRx)
-        saveOldData();
+        commitOpenEditor();
 }
 
 void CellEditors::commitListChoice(ChannelField field, int position)
@@ -366,7 +366,7 @@ bool CellEditors::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
         // The cell still shows what it showed: nothing was committed.
-        setEditOver();
+        dropOpenEditor();
         grid_.setFocus(Qt::OtherFocusReason);
         return true;
     }
@@ -378,7 +378,7 @@ bool CellEditors::eventFilter(QObject* watched, QEvent* event)
     if (isRowCommandKey(key))
         return true;
     if (isEnterKey(key)) {
-        saveOldData();
+        commitOpenEditor();
         grid_.setFocus(Qt::OtherFocusReason);
         return true;
     }

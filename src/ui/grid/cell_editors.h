@@ -43,9 +43,9 @@ public:
     // committing when its cell is no longer on screen.
     void followCell();
     // Commits the open editor, if any, and hides it.
-    void saveOldData();
+    void commitOpenEditor();
     // Hides every editor; typed text is dropped.
-    void setEditOver();
+    void dropOpenEditor();
     // The grid's current cell changed or the grid was clicked.
     void leaveCell();
     // Cell changes are ignored until the window has finished loading.

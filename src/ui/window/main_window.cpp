@@ -76,7 +76,7 @@ MainWindow::MainWindow(ProgramContext& context, QWidget* parent)
     };
     fileCommands_->setDocumentReplaced([this] { history_->startFresh(); });
     connect(
-        history_, &DocumentHistory::documentRestored, this, [this] { editors_->setEditOver(); });
+        history_, &DocumentHistory::documentRestored, this, [this] { editors_->dropOpenEditor(); });
     connect(&history_->stack(), &QUndoStack::indexChanged, this, &MainWindow::showModifiedMark);
 
     buildCentralArea();
@@ -163,7 +163,7 @@ void MainWindow::buildCentralArea()
 
     connect(grid_, &ChannelGrid::editRequested, editors_, &CellEditors::openEditor);
     connect(grid_, &ChannelGrid::cellLeft, editors_, &CellEditors::leaveCell);
-    connect(grid_, &ChannelGrid::userScrolled, editors_, &CellEditors::setEditOver);
+    connect(grid_, &ChannelGrid::userScrolled, editors_, &CellEditors::dropOpenEditor);
     editCommands_ = new EditCommands(*this, context_, *grid_, *editors_, *history_);
     connect(grid_, &ChannelGrid::rowCommandRequested, editCommands_, &EditCommands::runRowCommand);
     connect(grid_, &ChannelGrid::textTyped, editors_, &CellEditors::openWithTypedText);
@@ -277,7 +277,7 @@ void MainWindow::showTitle()
 void MainWindow::showChannelView(ChannelView view, bool closeEditor)
 {
     if (closeEditor)
-        editors_->setEditOver();
+        editors_->dropOpenEditor();
     context_.document.editing.channelView = view;
     grid_->showCurrentView();
     showViewButtons();
@@ -297,7 +297,7 @@ void MainWindow::showNotices(const EditNotices& notices)
 
 void MainWindow::readRadio()
 {
-    editors_->saveOldData();
+    editors_->commitOpenEditor();
     if (!fileCommands_->settleUnsavedChanges())
         return;
     if (readFromRadio(this, context_))
@@ -306,20 +306,20 @@ void MainWindow::readRadio()
 
 void MainWindow::writeRadio()
 {
-    editors_->saveOldData();
+    editors_->commitOpenEditor();
     writeToRadio(this, context_);
 }
 
 void MainWindow::resetToFactoryDefaults()
 {
-    editors_->saveOldData();
+    editors_->commitOpenEditor();
     fileCommands_->newFile(true);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // A value still being typed belongs to the document the user is asked about.
-    editors_->saveOldData();
+    editors_->commitOpenEditor();
     if (!fileCommands_->settleUnsavedChanges()) {
         event->ignore();
         return;

@@ -101,7 +101,7 @@ void MainWindow::addExchangeMenuItems(QMenu* file)
             = textId == 10103 ? QKeySequence(QKeySequence::Print) : QKeySequence();
         connect(
             addMenuItem(file, name, textId, shortcut), &QAction::triggered, this, [this, command] {
-                editors_->saveOldData();
+                editors_->commitOpenEditor();
                 (exchangeCommands_.get()->*command)();
             });
     }
@@ -112,28 +112,28 @@ void MainWindow::buildMenus()
     QMenu* file = addSubmenu(nullptr, "mnuFile", 1000);
     connect(addMenuItem(file, "mnuFileNew", 1001, QKeySequence::New), &QAction::triggered, this,
         [this] {
-            editors_->saveOldData();
+            editors_->commitOpenEditor();
             fileCommands_->newFile();
         });
     connect(addMenuItem(file, "mnuFileOpen", 1002, QKeySequence::Open), &QAction::triggered, this,
         [this] {
-            editors_->saveOldData();
+            editors_->commitOpenEditor();
             fileCommands_->open();
         });
     connect(addMenuItem(file, "mnuFileSave", 1003, QKeySequence::Save), &QAction::triggered, this,
         [this] {
-            editors_->saveOldData();
+            editors_->commitOpenEditor();
             fileCommands_->save();
         });
     connect(addMenuItem(file, "mnuFileSaveAs", 1004, QKeySequence::SaveAs), &QAction::triggered,
         this, [this] {
-            editors_->saveOldData();
+            editors_->commitOpenEditor();
             fileCommands_->saveAs();
         });
     QMenu* recent = addSubmenu(file, "mnuFileRecent", kRecentFilesTextId);
     recentFiles_ = new RecentFiles(
         context_.setup, context_.texts, recent, this, [this](const QString& path) {
-            editors_->saveOldData();
+            editors_->commitOpenEditor();
             return fileCommands_->openPath(path);
         });
     fileCommands_->fileUsed = [this](const QString& path) { recentFiles_->add(path); };
@@ -156,12 +156,12 @@ void MainWindow::buildMenus()
             [this, view] { showChannelView(static_cast<ChannelView>(view), false); });
     }
     connect(addMenuItem(edit, "MnuViewSetMode", 1021), &QAction::triggered, this, [this] {
-        editors_->saveOldData();
+        editors_->commitOpenEditor();
         history_->record(undoStepText(context_.texts, UndoStep::SetMode),
             [this] { showSetModeDialog(this, context_); });
     });
     connect(addMenuItem(edit, "MnuViewBankChannel", 3501), &QAction::triggered, this, [this] {
-        editors_->saveOldData();
+        editors_->commitOpenEditor();
         history_->record(undoStepText(context_.texts, UndoStep::BankDialog),
             [this] { showBankDialog(this, context_); });
     });
@@ -178,7 +178,7 @@ void MainWindow::buildMenus()
     connect(addMenuItem(radio, "MnuProWrite", 1042), &QAction::triggered, this,
         &MainWindow::writeRadio);
     connect(addMenuItem(radio, "MnuProBackups", 1043), &QAction::triggered, this, [this] {
-        editors_->saveOldData();
+        editors_->commitOpenEditor();
         showBackups(this, context_,
             { [this] { return fileCommands_->settleUnsavedChanges(); },
                 // Opening a backup replaces the document as a read does.
