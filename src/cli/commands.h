@@ -4,6 +4,7 @@
 #include "cli/tool_command.h"
 
 // One function per command, each in its own file; tool_command.cpp lists them.
+int checkCommand(const ToolArguments& args, ToolContext& tool);
 int diffCommand(const ToolArguments& args, ToolContext& tool);
 int dumpCommand(const ToolArguments& args, ToolContext& tool);
 int exportImageCommand(const ToolArguments& args, ToolContext& tool);

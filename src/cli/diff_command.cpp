@@ -8,8 +8,6 @@
 
 #include <QJsonDocument>
 
-#include <algorithm>
-
 namespace
 {
 
@@ -23,10 +21,7 @@ constexpr int kExitTrouble = 2;
 int diffCommand(const ToolArguments& args, ToolContext& tool)
 {
     ToolArguments rest = args;
-    const auto json = std::find(rest.begin(), rest.end(), "--json");
-    const bool asJson = json != rest.end();
-    if (asJson)
-        rest.erase(json);
+    const bool asJson = takeFlag(rest, "--json");
     const auto parsed = parseArguments(rest, 2, false, "diff", tool);
     if (!parsed)
         return kExitTrouble;

@@ -3,6 +3,7 @@
 
 #include "cli/console_delegate.h"
 #include "cli/interrupt_watch.h"
+#include "cli/problem_report.h"
 #include "files/changes_text.h"
 #include "files/data_folder.h"
 #include "files/doc_file.h"
@@ -43,10 +44,11 @@ constexpr const char* kReadUsage
       "path (/dev/ttyUSB0), a port name (ttyUSB0) or \"demo\" for the built-in\n"
       "demo radio.\n";
 constexpr const char* kWriteUsage
-    = "usage: zrtool write --port PORT FILE.dat [--verify]\n"
+    = "usage: zrtool write --port PORT FILE.dat [--verify] [--force]\n"
       "Writes the data file into the radio; --verify then reads the radio back\n"
-      "and compares (exit 1 on a mismatch). PORT is a device path, a port name\n"
-      "or \"demo\" for the built-in demo radio.\n";
+      "and compares (exit 1 on a mismatch). A file with errors (see zrtool check)\n"
+      "is not written unless --force is given. PORT is a device path, a port\n"
+      "name or \"demo\" for the built-in demo radio.\n";
 
 // The tool's own wording of the link's messages: no windows, no menus.
 constexpr const char* kPortNotOpened = "zrtool: the serial port could not be opened.";
@@ -62,6 +64,7 @@ struct Options {
     std::string image;
     std::string file;
     bool verify = false;
+    bool force = false;
     bool help = false;
 };
 
@@ -79,6 +82,9 @@ std::optional<Options> parse(
             return options;
         } else if (arg == "--verify" && takesFile) {
             options.verify = true;
+            continue;
+        } else if (arg == "--force" && takesFile) {
+            options.force = true;
             continue;
         } else if (arg == "--port") {
             target = &options.port;
@@ -334,6 +340,8 @@ int runWriteCommand(const std::vector<std::string>& args)
         std::cerr << '\n';
         return kExitFailed;
     }
+    if (!writeAllowed(options->file, document, options->force, tool.texts, std::cerr))
+        return kExitFailed;
     RadioImage image;
     const Transfer written = transfer(tool, options->port, TransferMode::Write, document, image);
     if (!written.success) {

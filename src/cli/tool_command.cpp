@@ -13,6 +13,10 @@ constexpr std::array kCommands {
     ToolCommand { "dump", "FILE.dat", "print a data file as JSON", dumpCommand },
     ToolCommand { "diff", "A.dat B.dat [--json]",
         "list what differs from A to B (exit 0 equal, 1 different, 2 trouble)", diffCommand },
+    ToolCommand { "check", "FILE.dat [--json]",
+        "list what the radio would not take or would do other than meant (exit 0 none, 1 "
+        "warnings or errors, 2 trouble)",
+        checkCommand },
     ToolCommand { "export-image", "FILE.dat OUT.bin [--variant N]",
         "write the memory image a write to the radio would send", exportImageCommand },
     ToolCommand { "import-image", "IN.bin OUT.dat [--variant N]",
@@ -21,9 +25,9 @@ constexpr std::array kCommands {
         "write the factory defaults file from the built-in defaults", makeDefaultsCommand },
     ToolCommand { "read", "--port PORT --out FILE.dat [--image RAW.bin]",
         "read the radio on PORT (a device path or \"demo\") into a data file", readCommand },
-    ToolCommand { "write", "--port PORT FILE.dat [--verify]",
+    ToolCommand { "write", "--port PORT FILE.dat [--verify] [--force]",
         "write a data file to the radio on PORT (a device path or \"demo\"); --verify reads "
-        "it back and compares",
+        "it back and compares; a file with errors only with --force",
         writeCommand },
     ToolCommand { "import-csv",
         "IN.csv OUT.dat [--into BASE.dat] [--first N | --by-location [--all]]",

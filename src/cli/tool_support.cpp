@@ -6,6 +6,8 @@
 #include "model/number_text.h"
 #include "model/printable_text.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr long long kHighestVariant = 255; // a byte of the radio's identification
@@ -42,6 +44,15 @@ std::optional<ParsedArguments> parseArguments(const ToolArguments& args,
             + (positionalCount == 1 ? "" : "s") + ", got "
             + std::to_string(parsed.positional.size()));
     return parsed;
+}
+
+bool takeFlag(ToolArguments& args, std::string_view flag)
+{
+    const auto found = std::find(args.begin(), args.end(), flag);
+    if (found == args.end())
+        return false;
+    args.erase(found);
+    return true;
 }
 
 void prepareNewDocument(Document& document, const ToolContext& tool)

@@ -21,6 +21,9 @@ std::optional<ParsedArguments> parseArguments(const ToolArguments& args,
     std::size_t positionalCount, bool variantAllowed, std::string_view commandName,
     ToolContext& tool);
 
+// Removes a flag such as "--json" from the arguments; true when it was there.
+bool takeFlag(ToolArguments& args, std::string_view flag);
+
 // A new document as the program starts with it: built-in defaults and the
 // factory defaults file beside the tool.
 void prepareNewDocument(Document& document, const ToolContext& tool);

@@ -4,6 +4,7 @@
 #include "files/language_texts.h"
 #include "model/channel_label.h"
 #include "model/document.h"
+#include "model/field_names.h"
 #include "model/key_codes.h"
 #include "model/option_controls.h"
 
@@ -85,37 +86,7 @@ private:
 // The key of an option is its field name in the data file and the JSON dump.
 std::string keyOf(OptionField field)
 {
-    struct Named {
-        OptionField field;
-        const char* name;
-    };
-    static const Named names[]
-        = { { &OptionData::Apo, "Apo" }, { &OptionData::LtrkMode, "LtrkMode" },
-              { &OptionData::LtrkInterval, "LtrkInterval" }, { &OptionData::BattSave, "BattSave" },
-              { &OptionData::BusyLockOut, "BusyLockOut" }, { &OptionData::Beep, "Beep" },
-              { &OptionData::Bell, "Bell" }, { &OptionData::Compander, "Compander" },
-              { &OptionData::CwIdOn, "CwIdOn" }, { &OptionData::EdgeBeep, "EdgeBeep" },
-              { &OptionData::KeyLock, "KeyLock" }, { &OptionData::Lamp, "Lamp" },
-              { &OptionData::TxLed, "TxLed" }, { &OptionData::BusyLed, "BusyLed" },
-              { &OptionData::MonTcall, "MonTcall" }, { &OptionData::PriRvt, "PriRvt" },
-              { &OptionData::Resume, "Resume" }, { &OptionData::RfSql, "RfSql" },
-              { &OptionData::ScnLamp, "ScnLamp" }, { &OptionData::Scramble, "Scramble" },
-              { &OptionData::TxSave, "TxSave" }, { &OptionData::VfoSpl, "VfoSpl" },
-              { &OptionData::Vox, "Vox" }, { &OptionData::WfmRcv, "WfmRcv" },
-              { &OptionData::WxAlert, "WxAlert" }, { &OptionData::Tot, "Tot" },
-              { &OptionData::PagerTx1, "PagerTx1" }, { &OptionData::PagerTx2, "PagerTx2" },
-              { &OptionData::PagerRx1, "PagerRx1" }, { &OptionData::PagerRx2, "PagerRx2" },
-              { &OptionData::PagerAck, "PagerAck" }, { &OptionData::SqlLevel, "SqlLevel" },
-              { &OptionData::P1Mode, "P1Mode" }, { &OptionData::P1Menu, "P1Menu" },
-              { &OptionData::P2Mode, "P2Mode" }, { &OptionData::P2Menu, "P2Menu" },
-              { &OptionData::P3Mode, "P3Mode" }, { &OptionData::P3Menu, "P3Menu" },
-              { &OptionData::P4Mode, "P4Mode" }, { &OptionData::P4Menu, "P4Menu" },
-              { &OptionData::P1Channel, "P1Channel" }, { &OptionData::P2Channel, "P2Channel" },
-              { &OptionData::P3Channel, "P3Channel" }, { &OptionData::P4Channel, "P4Channel" } };
-    for (const Named& named : names)
-        if (named.field == field)
-            return named.name;
-    return {};
+    return std::string(optionFieldName(field));
 }
 
 std::string menuItemOfCode(int code)

@@ -13,9 +13,6 @@ namespace
 
 constexpr int16_t kSwitchForcesSimplex = 1;
 constexpr int16_t kSwitchOff = 0;
-// ScanRange values 5-14 select PMS pairs 1-10; 0 is band scanning.
-constexpr int16_t kScanRangeFirstPair = 5;
-constexpr int16_t kScanRangeBand = 0;
 
 constexpr double kUhfDefaultOffset = 7.6;
 constexpr double kVhfDefaultOffset = 0.6;
@@ -36,18 +33,6 @@ void addOutOfBand(EditNotices& notices, bool warned)
 {
     if (warned)
         notices.push_back(EditNotice::OutOfBand);
-}
-
-double defaultOffsetOfBand(int bandIndex)
-{
-    switch (bandIndex) {
-    case kBandVhf:
-        return kVhfDefaultOffset;
-    case kBandFm:
-        return kBroadcastDefaultOffset;
-    default:
-        return kUhfDefaultOffset;
-    }
 }
 
 // Runs `change` on a copy of the channel's record and writes it back, so a
@@ -167,6 +152,18 @@ EditNotices createChannel(Document& doc, int channel, std::string_view text)
     return notices;
 }
 
+double defaultOffsetOfBand(int bandIndex)
+{
+    switch (bandIndex) {
+    case kBandVhf:
+        return kVhfDefaultOffset;
+    case kBandFm:
+        return kBroadcastDefaultOffset;
+    default:
+        return kUhfDefaultOffset;
+    }
+}
+
 double receiveFrequencyOf(const Document& doc, int channel)
 {
     const auto position = doc.channels.find(channel);
@@ -181,8 +178,8 @@ EditNotices deleteChannel(Document& doc, int channel)
     doc.head.banks.removeEverywhere(channel);
     if (channel >= channel::kFirstPms && channel <= channel::kLastPms) {
         int16_t& scanRange = doc.head.Option.ScanRange;
-        if (scanRange == kScanRangeFirstPair + (channel - channel::kFirstPms) / 2)
-            scanRange = kScanRangeBand;
+        if (scanRange == option::kScanRangeFirstPms + (channel - channel::kFirstPms) / 2)
+            scanRange = option::kScanRangeBand;
     }
     if (const auto position = doc.channels.find(channel))
         doc.channels.removeAt(*position);

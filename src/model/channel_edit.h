@@ -29,6 +29,9 @@ EditNotices setChannelField(Document& doc, int channel, int listIndex, ChannelFi
 // already has one gets the frequency in it instead of a second record.
 EditNotices createChannel(Document& doc, int channel, std::string_view text);
 
+// The offset a new channel starts with in a band (index 0 UHF, 1 VHF, 2 broadcast).
+double defaultOffsetOfBand(int bandIndex);
+
 // The receive frequency of the channel's first record, or 0 when it has none
 // (the grid shades a row whose frequency lies in the broadcast band).
 double receiveFrequencyOf(const Document& doc, int channel);

@@ -12,6 +12,7 @@ inline constexpr int kFirst = 1;
 inline constexpr int kLastNormal = 200;
 inline constexpr int kFirstPms = 201;
 inline constexpr int kLastPms = 220; // also the last channel with a name, scan bit and banks
+inline constexpr int kPmsPairCount = 10; // L1/U1 .. L10/U10
 inline constexpr int kVfoAVhf = 221;
 inline constexpr int kVfoAUhf = 222;
 inline constexpr int kVfoBFm = 223;
@@ -28,6 +29,17 @@ inline constexpr int kNameLength = 8;
 
 // Shift direction, the index stored in FreData::DUP.
 enum class Dup : int16_t { Plus = 0, Minus = 1, Simplex = 2 };
+
+// Squelch type, the index stored in FreData::SQLType.
+enum class SquelchType : int16_t {
+    Off = 0,
+    RTone = 1,
+    TTone = 2,
+    Tsql = 3,
+    RevTone = 4,
+    Dcs = 5,
+    Pager = 6,
+};
 
 // One channel record. Field names are those of the data file and the JSON dump.
 // List fields hold the index of the item chosen in the grid's list editor.

@@ -15,8 +15,6 @@ constexpr int kApoSteps = 24; // half hours up to 12
 constexpr int kTotMinutes = 30;
 constexpr int kSqlLevels = 16;
 constexpr int kPagerTones = 50;
-constexpr int kPmsPairs = 10;
-constexpr int kFirstPmsScanPosition = 5;
 
 ItemList apoItems()
 {
@@ -146,7 +144,7 @@ const ItemList& vfoScanFullItems()
 {
     static const ItemList items = [] {
         ItemList list { "Band", "+-1MHz", "+-2MHz", "+-5MHz", "ALL" };
-        for (int pair = 1; pair <= kPmsPairs; ++pair)
+        for (int pair = 1; pair <= channel::kPmsPairCount; ++pair)
             list.push_back(pmsScanItem(pair));
         return list;
     }();
@@ -156,8 +154,8 @@ const ItemList& vfoScanFullItems()
 ItemList vfoScanItems(const ChannelTable& channels)
 {
     const ItemList& full = vfoScanFullItems();
-    ItemList items(full.begin(), full.begin() + kFirstPmsScanPosition);
-    for (int pair = 1; pair <= kPmsPairs; ++pair) {
+    ItemList items(full.begin(), full.begin() + option::kScanRangeFirstPms);
+    for (int pair = 1; pair <= channel::kPmsPairCount; ++pair) {
         const int lower = channel::kFirstPms - 2 + 2 * pair;
         if (channels.find(lower) && channels.find(lower + 1))
             items.push_back(pmsScanItem(pair));
@@ -206,4 +204,58 @@ const ItemList& pKeyChannelItems()
         return list;
     }();
     return items;
+}
+
+const ItemList& dtmfModeItems()
+{
+    static const ItemList items { "Manual", "Auto" };
+    return items;
+}
+
+const ItemList& dtmfDelayItems()
+{
+    static const ItemList items { "50 ms", "250 ms", "450 ms", "750 ms", "1000 ms" };
+    return items;
+}
+
+const ItemList& dtmfSpeedItems()
+{
+    static const ItemList items { "50 ms", "100 ms" };
+    return items;
+}
+
+std::string optionCaption(OptionField field)
+{
+    for (const auto* lists : { &columnLists(), &ltrkLists() }) {
+        for (const OptionListControl& control : *lists) {
+            if (control.field == field)
+                return control.label;
+        }
+    }
+    for (const OptionCheckControl& control : columnChecks()) {
+        if (control.field == field)
+            return cleanText(control.label);
+    }
+    for (const OptionCheckControl* control : { &cwIdCheck(), &pagerAckCheck() }) {
+        if (control->field == field)
+            return control->label;
+    }
+    for (const PKeyControls& key : pKeyControls()) {
+        if (key.mode == field)
+            return key.modeLabel;
+        if (key.menu == field)
+            return key.menuLabel;
+    }
+    struct Caption {
+        OptionField field;
+        const char* caption;
+    };
+    static constexpr Caption kOthers[] = { { &OptionData::ScanRange, "VFO Scan" },
+        { &OptionData::PasswordOn, "Password" }, { &OptionData::DtmfMode, "DTMF Mode" },
+        { &OptionData::DtmfDelay, "DTMF Delay" }, { &OptionData::DtmfSpeed, "DTMF Speed" } };
+    for (const Caption& other : kOthers) {
+        if (other.field == field)
+            return other.caption;
+    }
+    return {};
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class ChannelTable;
@@ -13,7 +14,6 @@ class ChannelTable;
 // The controls of the set-mode dialog described as data: which field each
 // edits, its caption and its items. A list's value is the position of the
 // chosen item.
-using OptionField = int16_t OptionData::*;
 
 enum class OptionColumn { Middle, Right };
 
@@ -85,3 +85,13 @@ const std::array<PKeyControls, 4>& pKeyControls();
 const ItemList& pKeyModeItems();
 const ItemList& pKeyMenuItems(); // the 57 set-mode item names
 const ItemList& pKeyChannelItems(); // labels of channels 1-220
+
+// The caption of the control that edits a field ("Beep", "VFO Scan",
+// "Password"); empty for the P-key channel lists and the pager codes, which
+// have none of their own.
+std::string optionCaption(OptionField field);
+
+// The lists of the DTMF dialog.
+const ItemList& dtmfModeItems(); // "Manual", "Auto"
+const ItemList& dtmfDelayItems(); // "50 ms" .. "1000 ms"
+const ItemList& dtmfSpeedItems(); // "50 ms", "100 ms"

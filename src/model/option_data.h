@@ -13,6 +13,9 @@ inline constexpr int kDtmfMemoryCount = 9;
 inline constexpr int kDtmfMemoryLength = 16;
 inline constexpr int kReservedFieldCount = 17;
 inline constexpr int kScrambleMenuCode = 39;
+// ScanRange: 0 scans the band, 5-14 the PMS pairs 1-10.
+inline constexpr int16_t kScanRangeBand = 0;
+inline constexpr int16_t kScanRangeFirstPms = 5;
 } // namespace option
 
 // The radio's set-mode settings. Every numeric field is a list index or a
@@ -82,6 +85,9 @@ struct OptionData {
         return memories;
     }
 };
+
+// A numeric field of the record, as the dialogs and the checks address it.
+using OptionField = int16_t OptionData::*;
 
 // Programmable key modes (P1Mode .. P4Mode).
 enum class PKeyMode : int16_t { Menu = 0, Frequency = 1, Channel = 2 };

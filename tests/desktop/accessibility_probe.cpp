@@ -60,7 +60,7 @@ int main(int argc, char** argv)
         std::string command;
         if (!std::getline(std::cin, command) || command == "quit") {
             shown.reset();
-            window.editors().setEditOver();
+            window.editors().dropOpenEditor();
             takeSavedDoc(context.document);
             window.close();
             QApplication::quit();

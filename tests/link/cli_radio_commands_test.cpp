@@ -157,6 +157,42 @@ TEST_F(ToolRadioCommands, WriteSendsTheDataFileToTheRadio)
         ASSERT_EQ(radio.radio().memory().at(i), expected.at(i)) << "address " << i;
 }
 
+TEST_F(ToolRadioCommands, AFileWithErrorsIsWrittenOnlyWhenForced)
+{
+    Document document = DemoRadio::demoDocument();
+    document.head.Option.PasswordOn = 1;
+    document.head.Option.Password = "12  ";
+    document.docPath = path("w.dat");
+    ASSERT_TRUE(saveDocFile(document).ok);
+
+    PtyRadio refusing;
+    ASSERT_TRUE(refusing.ready());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runWriteCommand({ "--port", refusing.slavePath().toStdString(), path("w.dat") }), 1);
+    const std::string refused = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(refusing.radio().framesReceived(), 0);
+    EXPECT_NE(refused.find("has 1 error that would keep the radio from working as meant:\n"
+                           "error: Set Mode: Password: The power-on password is switched on"),
+        std::string::npos)
+        << refused;
+    EXPECT_NE(refused.find("nothing was written"), std::string::npos) << refused;
+
+    PtyRadio forced;
+    ASSERT_TRUE(forced.ready());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(
+        runWriteCommand({ "--port", forced.slavePath().toStdString(), path("w.dat"), "--force" }),
+        0);
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_NE(written.find("error: Set Mode: Password:"), std::string::npos) << written;
+    EXPECT_NE(written.find("writing it anyway (--force)"), std::string::npos) << written;
+    RadioImage expected;
+    CollectingMessageSink sink;
+    ASSERT_TRUE(buildImage(document, expected, sink));
+    for (int i = RadioImage::kFirstTransferred; i < RadioImage::kSize; ++i)
+        ASSERT_EQ(forced.radio().memory().at(i), expected.at(i)) << "address " << i;
+}
+
 TEST_F(ToolRadioCommands, WriteOfAMissingFileSendsNothing)
 {
     PtyRadio radio;

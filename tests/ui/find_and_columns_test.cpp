@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
 #include "model/fixed_text.h"
+#include "ui/commands/action_set.h"
 #include "ui/dialogs/shortcuts_dialog.h"
 #include "ui/dialogs/user_guide_dialog.h"
 #include "ui/grid/find_bar.h"
+#include "ui/window/action_layout.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -251,7 +253,7 @@ TEST_F(MainWindowTest, ShortcutListShowsWhatTheMenusDo)
     EXPECT_TRUE(rows.contains("Help > User Guide = F1"));
     // A shortcut given to a menu item later shows up without touching the list.
     window().findChild<QAction*>("MnuViewToolBar")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    const QList<ShortcutRow> now = menuShortcuts(*window().menuBar());
+    const QList<ShortcutRow> now = menuShortcuts(window().actions(), context().texts);
     EXPECT_TRUE(std::any_of(now.begin(), now.end(), [](const ShortcutRow& row) {
         return row.command.endsWith("Toolbar") && row.keys == "Ctrl+T";
     }));

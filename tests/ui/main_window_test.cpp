@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
+#include "ui/commands/action_set.h"
 #include "ui/commands/file_commands.h"
 #include "ui/common/twips.h"
 
@@ -15,6 +16,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -92,19 +94,91 @@ TEST_F(MainWindowTest, ToolbarHoldsTwelveButtonsAndFourSeparators)
     EXPECT_FALSE(window().findChild<QAction*>("TAbout")->icon().isNull());
 }
 
-TEST_F(MainWindowTest, ToolButtonRunsItsMenuItemAndOtherKeysNothing)
+TEST_F(MainWindowTest, ToolButtonRunsItsMenuItemsCommand)
 {
     openWindow();
     addChannel(77, 145.0);
     MessageBoxAnswerer boxes;
-    window().runToolButton("tnewfile");
-    window().runToolButton("TNew");
-    EXPECT_TRUE(boxes.seen().empty());
     boxes.answer(QMessageBox::Cancel);
     window().findChild<QAction*>("TNewFile")->trigger();
     ASSERT_EQ(boxes.seen().size(), 1U);
     EXPECT_EQ(boxes.seen()[0].text.toStdString(), context().texts.msgText(9001));
     EXPECT_TRUE(document().channels.find(77).has_value());
+}
+
+// Every command item of the menus, in menu order.
+QList<QAction*> menuItems(const QMenuBar& bar)
+{
+    QList<QAction*> items;
+    std::function<void(const QMenu&)> collect = [&](const QMenu& menu) {
+        for (QAction* action : menu.actions()) {
+            if (action->menu())
+                collect(*action->menu());
+            else if (!action->isSeparator())
+                items << action;
+        }
+    };
+    for (const QAction* top : bar.actions())
+        collect(*top->menu());
+    return items;
+}
+
+TEST_F(MainWindowTest, EveryToolButtonRunsItsMenuItemAndIsAvailableWhenItIs)
+{
+    openWindow();
+    const std::vector<std::pair<QString, QString>> buttons = {
+        { "TNewFile", "mnuFileNew" },
+        { "TOpenFile", "mnuFileOpen" },
+        { "TSaveFile", "mnuFileSave" },
+        { "TEditUndo", "mnuEditUndo" },
+        { "TEditRedo", "mnuEditRedo" },
+        { "TEditMoveUp", "mnuEditMoveUp" },
+        { "TEditMoveDown", "mnuEditMoveDown" },
+        { "TEditSort", "mnuEditSort" },
+        { "TCommRead", "mnuProRead" },
+        { "TCommPort", "MnuSetCom" },
+        { "TCommWrite", "MnuProWrite" },
+        { "TAbout", "MnuHelpAbout" },
+    };
+    // The items' commands give way to a note of which item ran, so that no
+    // dialog opens.
+    QStringList ran;
+    for (QAction* item : menuItems(*window().menuBar())) {
+        QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(item, &QAction::triggered, [&ran, item] { ran << item->objectName(); });
+    }
+    auto* bar = window().findChild<QToolBar*>("tbToolBar");
+    for (const auto& [buttonName, itemName] : buttons) {
+        auto* button = window().findChild<QAction*>(buttonName);
+        auto* item = window().findChild<QAction*>(itemName);
+        ASSERT_NE(button, nullptr) << buttonName.toStdString();
+        ASSERT_NE(item, nullptr) << itemName.toStdString();
+        QWidget* widget = bar->widgetForAction(button);
+        ASSERT_NE(widget, nullptr) << buttonName.toStdString();
+        // A key on the button as well as on the item would belong to neither.
+        EXPECT_TRUE(button->shortcuts().isEmpty()) << buttonName.toStdString();
+
+        item->setEnabled(false);
+        EXPECT_FALSE(button->isEnabled()) << buttonName.toStdString();
+        ran.clear();
+        QTest::mouseClick(widget, Qt::LeftButton);
+        EXPECT_TRUE(ran.isEmpty()) << buttonName.toStdString();
+
+        item->setEnabled(true);
+        EXPECT_TRUE(button->isEnabled()) << buttonName.toStdString();
+        QTest::mouseClick(widget, Qt::LeftButton);
+        EXPECT_EQ(ran, QStringList { itemName }) << buttonName.toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, EveryActionStandsInTheMenusOnce)
+{
+    openWindow();
+    const QList<QAction*> items = menuItems(*window().menuBar());
+    for (int id = 0; id < kActionCount; ++id) {
+        QAction* action = window().actions().get(static_cast<ActionId>(id));
+        EXPECT_EQ(items.count(action), 1) << action->objectName().toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, CaptionNamesModelBandAndFile)

@@ -3,6 +3,7 @@
 
 #include "files/program_context.h"
 #include "model/channel_rows.h"
+#include "ui/commands/action_set.h"
 #include "ui/commands/document_history.h"
 #include "ui/commands/reorder_commands.h"
 #include "ui/commands/undo_texts.h"
@@ -15,7 +16,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QMessageBox>
 
 #include <array>
@@ -23,161 +23,74 @@
 namespace
 {
 
-// The row commands of the Edit menu, which the grid's context menu repeats.
-// Their keys act while the grid has the focus; an editor keeps its own.
-struct EditItem {
-    const char* name;
-    int textId;
-    RowCommand command;
-    QKeySequence::StandardKey key;
-    QKeyCombination extraKey;
-};
-constexpr std::array<EditItem, 10> kEditItems = { {
-    { "mnuEditCut", 3514, RowCommand::Cut, QKeySequence::Cut, {} },
-    { "mnuEditCopy", 3515, RowCommand::Copy, QKeySequence::Copy, {} },
-    { "mnuEditPaste", 3516, RowCommand::Paste, QKeySequence::Paste, {} },
-    { "mnuEditPasteTable", 3519, RowCommand::PasteTable, QKeySequence::UnknownKey,
-        QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_V) },
-    { "mnuEditDelete", 3517, RowCommand::Delete, QKeySequence::UnknownKey,
-        QKeyCombination(Qt::Key_Delete) },
-    { "mnuEditMoveUp", 10550, RowCommand::MoveUp, QKeySequence::UnknownKey,
-        QKeyCombination(Qt::ALT, Qt::Key_Up) },
-    { "mnuEditMoveDown", 10551, RowCommand::MoveDown, QKeySequence::UnknownKey,
-        QKeyCombination(Qt::ALT, Qt::Key_Down) },
-    { "mnuEditInsertChannel", 10552, RowCommand::InsertChannel, QKeySequence::UnknownKey,
-        QKeyCombination(Qt::CTRL, Qt::Key_Insert) },
-    { "mnuEditDeleteShift", 10553, RowCommand::DeleteShift, QKeySequence::UnknownKey,
-        QKeyCombination(Qt::CTRL, Qt::Key_Delete) },
-    { "mnuEditSort", 10554, RowCommand::Sort, QKeySequence::UnknownKey, {} },
+// The actions that run a row command.
+constexpr std::array<std::pair<ActionId, RowCommand>, 10> kRowCommandActions = { {
+    { ActionId::Cut, RowCommand::Cut },
+    { ActionId::Copy, RowCommand::Copy },
+    { ActionId::Paste, RowCommand::Paste },
+    { ActionId::PasteTable, RowCommand::PasteTable },
+    { ActionId::Delete, RowCommand::Delete },
+    { ActionId::MoveUp, RowCommand::MoveUp },
+    { ActionId::MoveDown, RowCommand::MoveDown },
+    { ActionId::InsertChannel, RowCommand::InsertChannel },
+    { ActionId::DeleteAndShift, RowCommand::DeleteShift },
+    { ActionId::Sort, RowCommand::Sort },
 } };
-// The rearranging commands stand in a group of their own from this one on.
-constexpr RowCommand kFirstReorderCommand = RowCommand::MoveUp;
 constexpr int kUndoTextId = 3510;
 constexpr int kRedoTextId = 3511;
 constexpr int kUndoNamedTextId = 3512;
 constexpr int kRedoNamedTextId = 3513;
-constexpr int kSelectAllTextId = 3518;
 constexpr int kNotFittedTextId = 10400;
 constexpr int kKeepOneChannelTextId = 10401;
-
-// The item's keys. A standard key list may hold a key another item of the
-// table claims (Ctrl+Insert copies on some desktops): the item that names
-// it has it, so it never becomes ambiguous.
-QList<QKeySequence> shortcutsOf(const EditItem& item)
-{
-    if (item.key == QKeySequence::UnknownKey)
-        return item.extraKey == QKeyCombination()
-            ? QList<QKeySequence> {}
-            : QList<QKeySequence> { QKeySequence(item.extraKey) };
-    QList<QKeySequence> keys = QKeySequence::keyBindings(item.key);
-    for (const EditItem& other : kEditItems) {
-        if (other.extraKey != QKeyCombination())
-            keys.removeAll(QKeySequence(other.extraKey));
-    }
-    return keys;
-}
-
-QAction* addEditItem(QMenu* menu, const char* name, int textId, const QKeySequence& shortcut = {})
-{
-    auto* action = menu->addAction(QString::number(textId));
-    action->setObjectName(name);
-    caption::setTextId(action, textId);
-    action->setShortcut(shortcut);
-    return action;
-}
 
 } // namespace
 
 EditCommands::EditCommands(QWidget& window, ProgramContext& context, ChannelGrid& grid,
-    CellEditors& editors, DocumentHistory& history)
+    CellEditors& editors, DocumentHistory& history, const ActionSet& actions)
     : QObject(&window)
     , window_(window)
     , context_(context)
     , grid_(grid)
     , editors_(editors)
     , history_(history)
+    , actions_(actions)
     , reorder_(new ReorderCommands(window, context, grid, editors, history))
 {
-}
-
-void EditCommands::buildMenu(QMenu* edit)
-{
-    // Their texts name the step and change with it, so they carry no text id.
-    QAction* undo = edit->addAction(langText(context_.texts, kUndoTextId));
-    undo->setObjectName("mnuEditUndo");
-    undo->setShortcuts(QKeySequence::Undo);
-    connect(undo, &QAction::triggered, this, [this] {
+    // A value still being typed is a change of its own, before the command.
+    connect(actions_.get(ActionId::Undo), &QAction::triggered, this, [this] {
         editors_.commitOpenEditor();
         history_.stack().undo();
     });
-    QAction* redo = edit->addAction(langText(context_.texts, kRedoTextId));
-    redo->setObjectName("mnuEditRedo");
-    redo->setShortcuts(
-        { QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) });
-    connect(redo, &QAction::triggered, this, [this] {
+    connect(actions_.get(ActionId::Redo), &QAction::triggered, this, [this] {
         editors_.commitOpenEditor();
         history_.stack().redo();
     });
-    QUndoStack& stack = history_.stack();
-    connect(&stack, &QUndoStack::indexChanged, this, &EditCommands::updateUndoTexts);
-    connect(&stack, &QUndoStack::cleanChanged, this, &EditCommands::updateUndoTexts);
-    edit->addSeparator();
-
-    gridMenu_ = new QMenu(&window_);
-    gridMenu_->addAction(undo);
-    gridMenu_->addAction(redo);
-    gridMenu_->addSeparator();
-    for (const EditItem& item : kEditItems) {
-        if (item.command == kFirstReorderCommand) {
-            edit->addSeparator();
-            gridMenu_->addSeparator();
-        }
-        QAction* action = addEditItem(edit, item.name, item.textId);
-        action->setShortcuts(shortcutsOf(item));
-        action->setShortcutContext(Qt::WidgetShortcut);
-        grid_.addAction(action);
-        gridMenu_->addAction(action);
-        const RowCommand command = item.command;
-        connect(action, &QAction::triggered, this, [this, command] {
+    for (const auto& [id, command] : kRowCommandActions) {
+        connect(actions_.get(id), &QAction::triggered, this, [this, command = command] {
             editors_.commitOpenEditor();
             runRowCommand(command);
         });
     }
-    edit->addSeparator();
-    QAction* selectAll
-        = addEditItem(edit, "mnuEditSelectAll", kSelectAllTextId, QKeySequence::SelectAll);
-    selectAll->setShortcutContext(Qt::WidgetShortcut);
-    grid_.addAction(selectAll);
-    gridMenu_->addSeparator();
-    gridMenu_->addAction(selectAll);
-    connect(selectAll, &QAction::triggered, &grid_, &ChannelGrid::selectViewRows);
-    edit->addSeparator();
+    connect(actions_.get(ActionId::SelectAll), &QAction::triggered, &grid_,
+        &ChannelGrid::selectViewRows);
+    QUndoStack& stack = history_.stack();
+    connect(&stack, &QUndoStack::indexChanged, this, &EditCommands::updateUndoTexts);
+    connect(&stack, &QUndoStack::cleanChanged, this, &EditCommands::updateUndoTexts);
     updateUndoTexts();
 }
 
 void EditCommands::updateUndoTexts()
 {
     const QUndoStack& stack = history_.stack();
-    auto* undo = window_.findChild<QAction*>("mnuEditUndo");
-    auto* redo = window_.findChild<QAction*>("mnuEditRedo");
-    if (!undo || !redo)
-        return;
+    // Their texts name the step and change with it, so they carry no text id.
+    QAction* undo = actions_.get(ActionId::Undo);
+    QAction* redo = actions_.get(ActionId::Redo);
     undo->setEnabled(stack.canUndo());
     redo->setEnabled(stack.canRedo());
-    // The toolbar's buttons run these items and look as available as they are.
-    if (auto* button = window_.findChild<QAction*>("TEditUndo"))
-        button->setEnabled(stack.canUndo());
-    if (auto* button = window_.findChild<QAction*>("TEditRedo"))
-        button->setEnabled(stack.canRedo());
     undo->setText(stack.canUndo() ? langText(context_.texts, kUndoNamedTextId).arg(stack.undoText())
                                   : langText(context_.texts, kUndoTextId));
     redo->setText(stack.canRedo() ? langText(context_.texts, kRedoNamedTextId).arg(stack.redoText())
                                   : langText(context_.texts, kRedoTextId));
-}
-
-void EditCommands::showGridMenu(const QPoint& at)
-{
-    gridMenu_->popup(grid_.viewport()->mapToGlobal(at));
 }
 
 void EditCommands::runRowCommand(RowCommand command)

@@ -5,35 +5,31 @@
 
 #include <vector>
 
+class ActionSet;
 class CellEditors;
 class ChannelGrid;
 class DocumentHistory;
-class QMenu;
-class QPoint;
 class QWidget;
 class ReorderCommands;
 enum class RowCommand;
 struct ProgramContext;
 
-// The Edit menu's commands: undo and redo, and the row commands on the
-// grid's selected rows (cut, copy, paste, paste of table text, delete,
-// select all, and the rearranging of ReorderCommands), which the grid's
-// context menu repeats. Each change to the
-// document is one step of the history.
+// What the Edit menu's first items run: undo and redo, and the row
+// commands on the grid's selected rows (cut, copy, paste, paste of table
+// text, delete, select all, and the rearranging of ReorderCommands), which
+// the grid's context menu repeats. Each change to the document is one step
+// of the history.
 class EditCommands final : public QObject
 {
     Q_OBJECT
 public:
+    // Connects the commands to their actions.
     EditCommands(QWidget& window, ProgramContext& context, ChannelGrid& grid, CellEditors& editors,
-        DocumentHistory& history);
+        DocumentHistory& history, const ActionSet& actions);
 
-    // Adds the items at the top of the Edit menu and makes the context menu.
-    void buildMenu(QMenu* edit);
     void runRowCommand(RowCommand command);
-    // The context menu, at a point of the grid's viewport.
-    void showGridMenu(const QPoint& at);
-    // Names the steps on the Undo and Redo items and enables them (and the
-    // toolbar's buttons) as the history allows.
+    // Names the steps on the Undo and Redo actions and enables them as the
+    // history allows.
     void updateUndoTexts();
 
 private:
@@ -51,6 +47,6 @@ private:
     ChannelGrid& grid_;
     CellEditors& editors_;
     DocumentHistory& history_;
+    const ActionSet& actions_;
     ReorderCommands* reorder_;
-    QMenu* gridMenu_ = nullptr;
 };

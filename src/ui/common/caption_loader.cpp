@@ -64,7 +64,11 @@ QString langText(const LanguageTexts& texts, int id)
 
 QString plainLangText(const LanguageTexts& texts, int id)
 {
-    QString text = langText(texts, id);
+    return withoutMnemonics(langText(texts, id));
+}
+
+QString withoutMnemonics(QString text)
+{
     text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     text.remove(QLatin1Char('&'));
     text.replace(QStringLiteral("\x01"), QStringLiteral("&"));

@@ -23,6 +23,9 @@ void setToolTipId(QObject* object, int id);
 QString langText(const LanguageTexts& texts, int id);
 // The same text without its keyboard mnemonic markers, for tool tips and titles.
 QString plainLangText(const LanguageTexts& texts, int id);
+// A text as the user reads it: without its mnemonic markers ("&&" is a
+// real ampersand).
+QString withoutMnemonics(QString text);
 
 // Gives the form the font the language names (text ids 20 and 21). A form
 // with many children sets it before making them: they take it as they are

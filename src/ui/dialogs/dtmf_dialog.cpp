@@ -2,6 +2,7 @@
 #include "ui/dialogs/dtmf_dialog.h"
 
 #include "model/fixed_text.h"
+#include "model/option_controls.h"
 #include "ui/common/accessible_names.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_helpers.h"
@@ -30,24 +31,6 @@ constexpr int kOkId = 101;
 constexpr int kCancelId = 102;
 constexpr int kNumberColumnTwips = 500;
 constexpr int kMemoryColumnTwips = 2500;
-
-const ItemList& modeItems()
-{
-    static const ItemList items { "Manual", "Auto" };
-    return items;
-}
-
-const ItemList& delayItems()
-{
-    static const ItemList items { "50 ms", "250 ms", "450 ms", "750 ms", "1000 ms" };
-    return items;
-}
-
-const ItemList& speedItems()
-{
-    static const ItemList items { "50 ms", "100 ms" };
-    return items;
-}
 
 QComboBox* addLabelledList(
     QVBoxLayout* column, const char* caption, const ItemList& items, const char* name)
@@ -123,9 +106,9 @@ DtmfDialog::DtmfDialog(OptionData& optionEdit, const LanguageTexts& texts, QWidg
         grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openEditor(row); });
 
     auto* side = new QVBoxLayout;
-    mode_ = addLabelledList(side, "DTMF Mode", modeItems(), "Combo1_2");
-    delay_ = addLabelledList(side, "DTMF Delay", delayItems(), "Combo1_0");
-    speed_ = addLabelledList(side, "DTMF Speed", speedItems(), "Combo1_1");
+    mode_ = addLabelledList(side, "DTMF Mode", dtmfModeItems(), "Combo1_2");
+    delay_ = addLabelledList(side, "DTMF Delay", dtmfDelayItems(), "Combo1_0");
+    speed_ = addLabelledList(side, "DTMF Speed", dtmfSpeedItems(), "Combo1_1");
     showPosition(delay_, own_.DtmfDelay);
     showPosition(speed_, own_.DtmfSpeed);
     showPosition(mode_, own_.DtmfMode);

@@ -6,17 +6,12 @@
 #include <QString>
 
 class LanguageTexts;
-class QMenuBar;
 
 // One command that has keys: where it is in the menus and its keys.
 struct ShortcutRow {
     QString command; // "Edit > Find..."
     QString keys; // "Ctrl+F", or several separated by commas
 };
-
-// Every menu command that has keys, in menu order, read from the actions
-// themselves so the list always says what the menus do.
-QList<ShortcutRow> menuShortcuts(const QMenuBar& menuBar);
 
 // Help, Keyboard Shortcuts: the list above as a table.
 class ShortcutsDialog final : public QDialog

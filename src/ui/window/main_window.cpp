@@ -4,6 +4,7 @@
 #include "files/doc_file.h"
 #include "files/program_context.h"
 #include "model/channel_edit.h"
+#include "ui/commands/action_set.h"
 #include "ui/commands/channel_exchange_commands.h"
 #include "ui/commands/document_history.h"
 #include "ui/commands/edit_commands.h"
@@ -69,6 +70,7 @@ MainWindow::MainWindow(ProgramContext& context, QWidget* parent)
     guardDropDownWheel();
     caption::setTextId(this, LanguageTexts::kProgramTitle);
     history_ = new DocumentHistory(context_.document, this);
+    actions_ = new ActionSet(this);
     fileCommands_ = std::make_unique<FileCommands>(this, context_, [this] { showTitle(); });
     exchangeCommands_ = std::make_unique<ChannelExchangeCommands>(this, context_);
     exchangeCommands_->asOneStep = [this](const std::function<void()>& change) {
@@ -87,7 +89,6 @@ MainWindow::MainWindow(ProgramContext& context, QWidget* parent)
     connect(history_, &DocumentHistory::changed, this, &MainWindow::showTitle);
     buildMenus();
     buildToolBar();
-    editCommands_->updateUndoTexts();
     buildStatusBar();
     loadFormCaptions(this, context_.texts);
     // Tool tips name the command; the dots of a menu item that opens a dialog do not belong there.
@@ -164,12 +165,10 @@ void MainWindow::buildCentralArea()
     connect(grid_, &ChannelGrid::editRequested, editors_, &CellEditors::openEditor);
     connect(grid_, &ChannelGrid::cellLeft, editors_, &CellEditors::leaveCell);
     connect(grid_, &ChannelGrid::userScrolled, editors_, &CellEditors::dropOpenEditor);
-    editCommands_ = new EditCommands(*this, context_, *grid_, *editors_, *history_);
+    editCommands_ = new EditCommands(*this, context_, *grid_, *editors_, *history_, *actions_);
     connect(grid_, &ChannelGrid::rowCommandRequested, editCommands_, &EditCommands::runRowCommand);
     connect(grid_, &ChannelGrid::textTyped, editors_, &CellEditors::openWithTypedText);
     connect(grid_, &ChannelGrid::cellGeometryChanged, editors_, &CellEditors::followCell);
-    connect(
-        grid_, &QWidget::customContextMenuRequested, editCommands_, &EditCommands::showGridMenu);
     connect(editors_, &CellEditors::noticesRaised, this, &MainWindow::showNotices);
 }
 

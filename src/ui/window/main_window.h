@@ -8,9 +8,11 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
+class ActionSet;
 class CellEditors;
 class ChannelExchangeCommands;
 class ChannelGrid;
@@ -19,7 +21,6 @@ class EditCommands;
 class FileCommands;
 class FindBar;
 class FindCommands;
-class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -27,6 +28,7 @@ class QTimer;
 class RecentFiles;
 class QToolBar;
 class UserGuideDialog;
+enum class ActionId;
 struct ProgramContext;
 
 // The program's one main window: menus, toolbar, the channel grid with its
@@ -45,14 +47,14 @@ public:
     ChannelExchangeCommands& exchangeCommands() const { return *exchangeCommands_; }
     // Every change to the document becomes an undo step through this.
     DocumentHistory& history() const { return *history_; }
+    // The actions of the menus, the toolbar and the grid's context menu.
+    const ActionSet& actions() const { return *actions_; }
 
     // Renews the caption: program, radio model, band plan and file.
     void showTitle();
     // Switches the grid to a channel view. The view buttons close an open
     // editor first; the menu items leave it open.
     void showChannelView(ChannelView view, bool closeEditor);
-    // Runs what the toolbar button with this key runs; unknown keys do nothing.
-    void runToolButton(const QString& key);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -60,13 +62,16 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    QAction* addMenuItem(
-        QMenu* menu, const char* name, int textId, const QKeySequence& shortcut = {});
-    QMenu* addSubmenu(QMenu* parentMenu, const char* name, int textId);
     void buildMenus();
-    void addExchangeMenuItems(QMenu* file);
-    void addFindMenuItems(QMenu* edit);
-    void buildHelpMenu();
+    // Runs the command when the action is chosen.
+    void runOnTrigger(ActionId id, std::function<void()> command);
+    // The same, after committing a value still being typed: it belongs to
+    // the document the command works on.
+    void commitThenRunOnTrigger(ActionId id, std::function<void()> command);
+    void connectFileActions();
+    void connectEditActions();
+    void connectRadioActions();
+    void connectViewAndHelpActions();
     void documentReplaced();
     void buildToolBar();
     void buildCentralArea();
@@ -83,6 +88,7 @@ private:
     void resetToFactoryDefaults();
 
     ProgramContext& context_;
+    ActionSet* actions_ = nullptr;
     ChannelGrid* grid_ = nullptr;
     CellEditors* editors_ = nullptr;
     DocumentHistory* history_ = nullptr;
@@ -96,6 +102,7 @@ private:
     std::unique_ptr<ChannelExchangeCommands> exchangeCommands_;
     QToolBar* toolBar_ = nullptr;
     std::array<QPushButton*, kChannelViewCount> viewButtons_ {};
+    QMenu* gridMenu_ = nullptr;
     QLabel* dateLabel_ = nullptr;
     QLabel* timeLabel_ = nullptr;
     QTimer* clock_ = nullptr;

@@ -1,25 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ui/commands/action_table.h"
+
 #include <QIcon>
 
-// The toolbar's own pictures, drawn at whatever size and scale the toolbar
-// asks for, in the colours of the application's palette.
-enum class ToolbarPicture {
-    NewFile,
-    OpenFile,
-    SaveFile,
-    Undo,
-    Redo,
-    MoveUp,
-    MoveDown,
-    Sort,
-    Read,
-    Port,
-    Write,
-    About,
-};
-
 // The desktop icon theme's icon of that name when the desktop has an icon
-// theme of its own, else (or when the theme lacks it) the drawn picture.
+// theme of its own, else (or when the theme lacks it) the toolbar's own
+// picture, drawn at whatever size and scale the toolbar asks for, in the
+// colours of the application's palette.
 QIcon toolbarIcon(const char* themeName, ToolbarPicture picture);
