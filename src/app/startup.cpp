@@ -5,6 +5,7 @@
 #include "files/program_context.h"
 #include "files/whole_file.h"
 #include "model/key_codes.h"
+#include "model/text_ids.h"
 
 #include <QFileInfo>
 
@@ -80,7 +81,7 @@ bool describeInstallation(const ProgramContext& context, std::string& report)
 {
     const std::string language = LanguageTexts::pathIn(context.programFolder);
     const std::string defaults = defaultFilePath(context.document, context.programFolder);
-    const bool textsFound = !context.texts.text(LanguageTexts::kProgramTitle).empty();
+    const bool textsFound = !context.texts.text(TextId::ProgramTitle).empty();
     const bool defaultsFound = QFileInfo::exists(QString::fromStdString(defaults));
     const std::string languageProblem = readProblem(language);
     report = "data folder: " + context.programFolder + "\n" + "language file: " + language

@@ -20,6 +20,7 @@
 #include "model/document.h"
 #include "model/messages.h"
 #include "model/printable_text.h"
+#include "model/text_ids.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -187,7 +188,7 @@ Transfer transfer(
     ConsoleSink sink;
     CloneExchange exchange(exchangeSetupFor(mode, document, sink), image);
     ConsoleDelegate delegate(tool.texts,
-        tool.texts.text(mode == TransferMode::Read ? linktext::kReadTitle : linktext::kWriteTitle));
+        tool.texts.text(mode == TransferMode::Read ? TextId::ReadingTitle : TextId::WritingTitle));
     TransferDriver driver(*transport, exchange, delegate);
     InterruptWatch interrupts;
     QObject::connect(&interrupts, &InterruptWatch::interrupted, &driver, &TransferDriver::cancel);
@@ -257,7 +258,7 @@ int verify(Tool& tool, const Options& options, Document& document, const RadioIm
     const VerifyReport report
         = verifyWrite(sent, readBack, document, ChangeTexts::fromTexts(tool.texts));
     if (report.matches) {
-        std::cerr << tool.texts.text(linktext::kWriteDone) << " (verified)\n";
+        std::cerr << tool.texts.text(TextId::WriteDone) << " (verified)\n";
         return kExitOk;
     }
     std::cerr << "zrtool: verify failed: the radio holds something other than what was sent.\n"
@@ -315,7 +316,7 @@ int runReadCommand(const std::vector<std::string>& args)
     }
     if (!imageSaved)
         return kExitFailed;
-    std::cerr << tool.texts.text(linktext::kReadDone) << '\n';
+    std::cerr << tool.texts.text(TextId::ReadDone) << '\n';
     return kExitOk;
 }
 
@@ -350,6 +351,6 @@ int runWriteCommand(const std::vector<std::string>& args)
     }
     if (options->verify)
         return verify(tool, *options, document, image);
-    std::cerr << tool.texts.text(linktext::kWriteDone) << '\n';
+    std::cerr << tool.texts.text(TextId::WriteDone) << '\n';
     return kExitOk;
 }

@@ -3,6 +3,7 @@
 
 #include "files/data_file_format.h"
 #include "model/fixed_text.h"
+#include "model/text_ids.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +23,7 @@ std::string number(long long value)
 
 FileResult damaged(const std::string& why)
 {
-    return FileResult::failure(kFileFailureText, "The file is damaged: " + why);
+    return FileResult::failure(TextId::FileFailure, "The file is damaged: " + why);
 }
 
 std::string bankFault(const BankTable& banks)
@@ -58,7 +59,7 @@ FileResult emptyForeignSlots(BankTable& banks)
     }
     FileResult result = FileResult::success();
     if (cleared > 0) {
-        result.noticeId = kBankSlotsClearedText;
+        result.noticeId = TextId::BankSlotsCleared;
         result.detail = number(cleared) + (cleared == 1 ? " bank slot" : " bank slots")
             + " held no channel 1-220 (" + first + "); left empty.";
     }
@@ -96,7 +97,7 @@ std::optional<int> readCheckedHeader(std::span<const uint8_t> bytes,
     std::optional<std::string_view> expectedRadioId, ParsedDataFile& parsed)
 {
     if (bytes.size() < kHeaderSize) {
-        parsed.result = FileResult::failure(kFileFailureText,
+        parsed.result = FileResult::failure(TextId::FileFailure,
             "The file is too short to be a data file ("
                 + number(static_cast<long long>(bytes.size())) + " bytes; the header alone takes "
                 + number(kHeaderSize) + " bytes).");
@@ -110,7 +111,7 @@ std::optional<int> readCheckedHeader(std::span<const uint8_t> bytes,
         const bool readable = !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
             return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
         });
-        parsed.result = FileResult::failure(kOtherRadioFileText,
+        parsed.result = FileResult::failure(TextId::OtherRadioModel,
             readable ? "The file belongs to radio \"" + id + "\", not \""
                     + cleanText(*expectedRadioId) + "\"."
                      : "The file is not a data file of this radio: it has no readable radio "
@@ -186,7 +187,7 @@ ParsedDataFile parseHeaderOnly(std::span<const uint8_t> bytes)
     ParsedDataFile parsed;
     if (bytes.size() < kHeaderSize) {
         parsed.result
-            = FileResult::failure(kFileFailureText, "The file is too short to hold a header.");
+            = FileResult::failure(TextId::FileFailure, "The file is too short to hold a header.");
         return parsed;
     }
     parsed.doc.head = readHeader(bytes).head;

@@ -7,6 +7,7 @@
 #include "model/document.h"
 #include "model/fixed_text.h"
 #include "model/key_codes.h"
+#include "model/text_ids.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -70,7 +71,7 @@ FileResult saveDocFile(Document& document)
     stampIdentity(document.head, document);
     const auto records = document.channels.inUse();
     if (const std::string reason = unwritableReason(document.head, records); !reason.empty())
-        return FileResult::failure(kFileFailureText, reason);
+        return FileResult::failure(TextId::FileFailure, reason);
 
     const std::vector<uint8_t> bytes = encodeDataFile(document.head, records);
     if (FileResult written = writeWholeFile(toQt(document.docPath), bytes); !written.ok)

@@ -5,13 +5,6 @@
 
 class Document;
 
-// Text ids of the file messages: a file of another radio, and a file that
-// cannot be read or written (the detail says why).
-inline constexpr int kOtherRadioFileText = 10007;
-inline constexpr int kFileFailureText = 10013;
-// Bank slots of a file that held no channel number were left empty.
-inline constexpr int kBankSlotsClearedText = 10017;
-
 // The outcome of a file operation. A failure carries the text id of the
 // message to show and, where it helps the user, a detail in plain words.
 struct FileResult {

@@ -13,8 +13,6 @@ class LanguageTexts
 public:
     static constexpr std::string_view kFolder = "language";
     static constexpr std::string_view kFileName = "english.ini";
-    static constexpr int kProgramTitle = 8900;
-    static constexpr int kUnsavedChangesQuestion = 9001; // in section MSG
 
     // The language file of a program folder: <folder>/language/english.ini.
     static std::string pathIn(const std::string& programFolder);

@@ -6,16 +6,12 @@
 #include "model/channel_label.h"
 #include "model/option_controls.h"
 #include "model/printable_text.h"
+#include "model/text_ids.h"
 
 #include <QJsonArray>
 
 namespace
 {
-
-constexpr int kSetModeTextId = 1701;
-constexpr int kChannelTextId = 3006;
-constexpr int kBankTextId = 11100; // "Bank %1"
-constexpr int kPKeyTextId = 11101; // "P%1 key"
 
 // The language text with its %1, %2, ... filled in; a text missing from the
 // language file still says which it is.
@@ -43,13 +39,13 @@ std::string placeLabel(const ProblemPlace& place, const LanguageTexts& texts)
     case ProblemSubject::Channel:
         return channelLabel(place.channel);
     case ProblemSubject::Bank:
-        return filledText(texts, kBankTextId, { std::to_string(place.bank) });
+        return filledText(texts, TextId::BankNumber, { std::to_string(place.bank) });
     case ProblemSubject::PKey:
-        return filledText(texts, kPKeyTextId, { std::to_string(place.key) });
+        return filledText(texts, TextId::PKeyNumber, { std::to_string(place.key) });
     case ProblemSubject::Option:
         break;
     }
-    return texts.text(kSetModeTextId);
+    return texts.text(TextId::SetModeTitle);
 }
 
 std::string placeColumn(const ProblemPlace& place, const LanguageTexts& texts)
@@ -59,7 +55,7 @@ std::string placeColumn(const ProblemPlace& place, const LanguageTexts& texts)
     case ProblemSubject::Bank:
         return headerOf(place.column, texts);
     case ProblemSubject::PKey:
-        return texts.text(kChannelTextId);
+        return texts.text(TextId::Channel);
     case ProblemSubject::Option:
         break;
     }

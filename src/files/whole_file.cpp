@@ -2,6 +2,7 @@
 #include "files/whole_file.h"
 
 #include "model/printable_text.h"
+#include "model/text_ids.h"
 
 #include <QFile>
 
@@ -16,7 +17,7 @@ namespace
 
 FileBytes readFailure(const std::string& why)
 {
-    return { FileResult::failure(kFileFailureText, why), {} };
+    return { FileResult::failure(TextId::FileFailure, why), {} };
 }
 
 std::string cannotRead(const QString& path, const std::string& why)
@@ -71,7 +72,7 @@ FileBytes readFileStart(const QString& path, qint64 limit)
     read.bytes = file.read(limit);
     if (file.error() != QFileDevice::NoError)
         read.result = FileResult::failure(
-            kFileFailureText, cannotRead(path, file.errorString().toStdString()));
+            TextId::FileFailure, cannotRead(path, file.errorString().toStdString()));
     return read;
 }
 
@@ -80,7 +81,7 @@ FileBytes readWholeFile(const QString& path, qint64 largest)
     FileBytes read = readFileStart(path, largest + 1);
     if (read.result.ok && read.bytes.size() > largest) {
         read.bytes.clear();
-        read.result = FileResult::failure(kFileFailureText,
+        read.result = FileResult::failure(TextId::FileFailure,
             "The file " + quotedPath(path) + " is larger than " + std::to_string(largest)
                 + " bytes and is not read.");
     }

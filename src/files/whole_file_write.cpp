@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "files/whole_file.h"
+#include "model/text_ids.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -50,7 +51,7 @@ Output outputAt(const QString& path)
 FileResult cannotWrite(const QString& path, const std::string& why)
 {
     return FileResult::failure(
-        kFileFailureText, "The file " + quotedPath(path) + " cannot be written: " + why);
+        TextId::FileFailure, "The file " + quotedPath(path) + " cannot be written: " + why);
 }
 
 std::string systemReason(int error)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "link/transfer_driver.h"
+#include "model/text_ids.h"
 
 #include <span>
 
@@ -101,7 +102,7 @@ void TransferDriver::reopenPort()
     std::vector<std::string> lines { opened.detail };
     if (!opened.hint.empty())
         lines.push_back(opened.hint);
-    delegate_.showMessage({ linktext::kPortNotOpened, lines, MessageIcon::Critical });
+    delegate_.showMessage({ TextId::PortNotOpened, lines, MessageIcon::Critical });
     portFailure_ = QString::fromStdString(opened.detail);
     // The failure is handled after the actions of the Retry answer.
     QTimer::singleShot(0, this, [this] {

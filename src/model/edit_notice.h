@@ -6,19 +6,14 @@
 
 // What the window must show after an edit. The model never opens a message box.
 enum class EditNotice {
-    OutOfBand, // text id 2001, warning icon
+    OutOfBand, // TextId::OutOfBand, warning icon
     MustRetainChannelOne, // "Must retain the 1 channels!"
     MustRetainOneChannel, // "Must retain the one channels!"
     NoFindData, // "No Find Data!"
-    OffsetLimited, // text id 10440, warning icon
-    FrequencyFirst, // text id 10441, information icon
+    OffsetLimited, // TextId::OffsetLimited, warning icon
+    FrequencyFirst, // TextId::FrequencyFirst, information icon
 };
 using EditNotices = std::vector<EditNotice>;
-
-// The language texts shown for the notices that have no fixed text.
-inline constexpr int kOutOfBandTextId = 2001;
-inline constexpr int kOffsetLimitedTextId = 10440;
-inline constexpr int kFrequencyFirstTextId = 10441;
 
 // The fixed text of a notice (shown without an icon); empty for the
 // notices whose text comes from the language file.

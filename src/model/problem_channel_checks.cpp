@@ -4,6 +4,7 @@
 #include "model/item_lists.h"
 #include "model/number_text.h"
 #include "model/problem_checks.h"
+#include "model/text_ids.h"
 
 #include <map>
 #include <tuple>
@@ -41,7 +42,7 @@ void checkOffsetOnSimplex(const CheckedDocument& document, ProblemList& problems
         if (record->OffsetSwitch == kOffsetSwitchOn
             && record->DUP == static_cast<int16_t>(Dup::Simplex))
             problems.add(channelPlace(record->ChNo, ChannelField::OffsetSwitch), {},
-                ProblemFix { problem_text::kSwitchOffsetOff, {},
+                ProblemFix { TextId::FixSwitchOffsetOff, {},
                     SetChannelChoice {
                         record->ChNo, ChannelField::OffsetSwitch, kOffsetSwitchOff } });
     }
@@ -57,7 +58,7 @@ void checkZeroOffset(const CheckedDocument& document, ProblemList& problems)
         const int band = document.band().bandOf(record->FreRx) - 1;
         if (band == kBandUhf || band == kBandVhf) {
             const std::string usual = offsetText(defaultOffsetOfBand(band));
-            fix = ProblemFix { problem_text::kSetOffset, { usual },
+            fix = ProblemFix { TextId::FixSetOffset, { usual },
                 SetChannelText { record->ChNo, ChannelField::Shift, usual } };
         }
         problems.add(channelPlace(record->ChNo, ChannelField::Shift),

@@ -9,19 +9,6 @@
 #include <array>
 #include <bitset>
 
-// Texts of the fixes.
-namespace problem_text
-{
-inline constexpr int kSetSquelchType = 11050; // "Set the squelch type to %1"
-inline constexpr int kUseOtherTone = 11051; // "Use %1 here as well"
-inline constexpr int kSetOffset = 11052; // "Set the offset to %1 MHz"
-inline constexpr int kSwitchOffsetOff = 11053;
-inline constexpr int kScanWholeBand = 11054;
-inline constexpr int kRemoveFromBank = 11055; // "Remove channel %1 from bank %2"
-inline constexpr int kSwitchPasswordOff = 11056;
-inline constexpr int kFirstChoice = 11057;
-} // namespace problem_text
-
 // The document as the rules read it: each channel's record found once.
 class CheckedDocument
 {

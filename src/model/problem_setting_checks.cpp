@@ -5,6 +5,7 @@
 #include "model/number_text.h"
 #include "model/option_controls.h"
 #include "model/problem_checks.h"
+#include "model/text_ids.h"
 
 #include <algorithm>
 #include <bitset>
@@ -21,7 +22,7 @@ int lowerLimitOfPair(int pair)
 
 ProblemFix removeFromBank(int bank, int slot, int channel)
 {
-    return { problem_text::kRemoveFromBank, { channelLabel(channel), std::to_string(bank) },
+    return { TextId::FixRemoveFromBank, { channelLabel(channel), std::to_string(bank) },
         ClearBankSlot { bank, slot } };
 }
 
@@ -100,7 +101,7 @@ void checkScanRangePair(const CheckedDocument& document, ProblemList& problems)
     if (document.record(lower) != nullptr && document.record(lower + 1) != nullptr)
         return;
     problems.add(optionPlace(&OptionData::ScanRange), { std::to_string(pair) },
-        ProblemFix { problem_text::kScanWholeBand, {},
+        ProblemFix { TextId::FixScanWholeBand, {},
             SetOptionValue { &OptionData::ScanRange, option::kScanRangeBand } });
 }
 
@@ -138,7 +139,7 @@ void checkPassword(const CheckedDocument& document, ProblemList& problems)
     if (options.PasswordOn != 1 || isFourDigits(password))
         return;
     problems.add(optionPlace(&OptionData::PasswordOn), {},
-        ProblemFix { problem_text::kSwitchPasswordOff, {},
+        ProblemFix { TextId::FixSwitchPasswordOff, {},
             SetOptionValue { &OptionData::PasswordOn, kPasswordOff } });
 }
 
@@ -148,10 +149,10 @@ void checkListValues(const CheckedDocument& document, ProblemList& problems)
         const std::vector<std::string> arguments { std::to_string(value.value) };
         if (value.option != nullptr)
             problems.add(optionPlace(value.option), arguments,
-                ProblemFix { problem_text::kFirstChoice, {}, SetOptionValue { value.option, 0 } });
+                ProblemFix { TextId::FixFirstChoice, {}, SetOptionValue { value.option, 0 } });
         else
             problems.add(channelPlace(value.channel, value.column), arguments,
-                ProblemFix { problem_text::kFirstChoice, {},
+                ProblemFix { TextId::FixFirstChoice, {},
                     SetChannelChoice { value.channel, value.column, 0 } });
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/item_lists.h"
 #include "model/problem_checks.h"
+#include "model/text_ids.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -62,7 +63,7 @@ void requireSides(const CheckedDocument& document, ProblemList& problems,
             const int other = record.*side.otherSide;
             std::optional<ProblemFix> fix;
             if (isChoice(items, other))
-                fix = ProblemFix { problem_text::kUseOtherTone,
+                fix = ProblemFix { TextId::FixUseOtherTone,
                     { items[static_cast<std::size_t>(other)] },
                     SetChannelChoice { record.ChNo, side.column, other } };
             std::vector<std::string> arguments;
@@ -92,7 +93,7 @@ void checkNotSent(const CheckedDocument& document, ProblemList& problems, int16_
         std::optional<ProblemFix> fix;
         const int type = static_cast<int>(squelchThatSends);
         if (alsoNeeded == nullptr || isChoice(items, record.*alsoNeeded))
-            fix = ProblemFix { problem_text::kSetSquelchType,
+            fix = ProblemFix { TextId::FixSetSquelchType,
                 { squelchTypeItems()[static_cast<std::size_t>(type)] },
                 SetChannelChoice { record.ChNo, ChannelField::SQLType, type } };
         problems.add(channelPlace(record.ChNo, ChannelField::SQLType),

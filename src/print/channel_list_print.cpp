@@ -6,6 +6,7 @@
 #include "files/whole_file.h"
 #include "model/channel_label.h"
 #include "model/document.h"
+#include "model/text_ids.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -29,9 +30,6 @@ constexpr double kTitleGap = 6.0;
 constexpr double kHeaderRowHeight = 24.0; // two lines of header text
 constexpr double kRowHeight = 13.0;
 constexpr double kCellPadding = 2.0;
-constexpr int kPageTextId = 10113; // "Page %1 of %2"
-
-constexpr int kLabelHeaderTextId = 3006;
 
 // The printed columns, in the order a programming sheet reads (frequency,
 // offset and direction, then the tones), with their shares of the width;
@@ -42,7 +40,7 @@ struct PrintColumn {
 
     int headerTextId() const
     {
-        return field ? channelColumn(*field).headerTextId : kLabelHeaderTextId;
+        return field ? channelColumn(*field).headerTextId : TextId::Channel;
     }
 };
 
@@ -124,7 +122,7 @@ public:
         painter_.drawText(QRectF(0, y, width_, kInfoHeight), Qt::AlignLeft | Qt::AlignVCenter,
             title_.modelName + QStringLiteral("   ") + title_.date);
         painter_.drawText(QRectF(0, y, width_, kInfoHeight), Qt::AlignRight | Qt::AlignVCenter,
-            fromLatin1(texts_.text(kPageTextId)).arg(number).arg(count));
+            fromLatin1(texts_.text(TextId::PageOfPages)).arg(number).arg(count));
         y += kInfoHeight + kTitleGap;
 
         Row header;
@@ -217,7 +215,7 @@ FileResult writeChannelListPdf(const QString& path, const Document& document,
         pages = printChannelList(writer, document, texts, channelNumbers, title);
     }
     if (pages == 0)
-        return FileResult::failure(kFileFailureText,
+        return FileResult::failure(TextId::FileFailure,
             quotedPath(path) + " cannot be written: the pages could not be drawn");
     const QByteArray& bytes = pdf.data();
     return writeWholeFile(path,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "files/ini_file.h"
 #include "files/language_texts.h"
+#include "model/text_ids.h"
 #include "support/whole_file.h"
 
 #include <QCoreApplication>
@@ -119,7 +120,7 @@ TEST(LanguageTexts, ShippedFileHasEveryTextTheProgramAsksFor)
             2004, 2005, 2006, 2007, 2012, 2101, 2200, 3006, 3501, 8900, 10001, 10002, 10003, 10004,
             10005, 10006, 10007, 10008, 10009, 10012, 10013, 10014, 10015, 10016, 10017 })
         EXPECT_FALSE(texts.text(id).empty()) << id;
-    EXPECT_FALSE(texts.msgText(LanguageTexts::kUnsavedChangesQuestion).empty());
+    EXPECT_FALSE(texts.msgText(TextId::UnsavedChangesQuestion).empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
+#include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/twips.h"
 
@@ -121,7 +122,7 @@ TEST_F(GridKeyboardTest, ALetterOnAnEmptyRowSaysTheFrequencyComesFirst)
     MessageBoxAnswerer boxes;
     keyOnCell(40, gridColumnOf(ChannelField::Name), Qt::Key_Q);
     ASSERT_EQ(boxes.seen().size(), 1u);
-    EXPECT_EQ(boxes.seen()[0].text, langText(context().texts, kFrequencyFirstTextId));
+    EXPECT_EQ(boxes.seen()[0].text, langText(context().texts, TextId::FrequencyFirst));
     // The frequency can be typed at once.
     ASSERT_EQ(openEditor(), textEditor(ChannelField::FreRx));
     EXPECT_EQ(textEditor(ChannelField::FreRx)->text(), "");
@@ -142,7 +143,7 @@ TEST_F(GridKeyboardTest, AnOffsetTooLargeIsReducedWithAWarningAsAFrequencyIs)
     keyOnCell(12, gridColumnOf(ChannelField::Shift), Qt::Key_1);
     typeAndEnter("20");
     ASSERT_EQ(boxes.seen().size(), 1u);
-    EXPECT_EQ(boxes.seen()[0].text, langText(context().texts, kOffsetLimitedTextId));
+    EXPECT_EQ(boxes.seen()[0].text, langText(context().texts, TextId::OffsetLimited));
     EXPECT_EQ(boxes.seen()[0].icon, QMessageBox::Warning);
     EXPECT_EQ(cell(12, ChannelField::Shift), "99.975");
 

@@ -5,6 +5,7 @@
 #include "files/whole_file.h"
 #include "model/fixed_text.h"
 #include "model/printable_text.h"
+#include "model/text_ids.h"
 #include "print/channel_list_print.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_folder.h"
@@ -22,17 +23,6 @@
 namespace
 {
 
-constexpr int kFileFailureTextId = 10013;
-constexpr int kCsvFilterTextId = 10105;
-constexpr int kPdfFilterTextId = 10106;
-constexpr int kImportTitleTextId = 10107;
-constexpr int kReplaceQuestionTextId = 10109;
-constexpr int kReplaceOneQuestionTextId = 10443;
-constexpr int kExportTitleTextId = 10114;
-constexpr int kNotChannelListTextId = 10115;
-constexpr int kImportDialogTextId = 10446;
-constexpr int kExportDialogTextId = 10447;
-constexpr int kPdfDialogTextId = 10448;
 // Far beyond any channel list; a bigger file is refused before it is read.
 constexpr qint64 kLargestCsvFile = 16 * 1024 * 1024;
 
@@ -82,8 +72,9 @@ ChannelExchangeCommands::ChannelExchangeCommands(QWidget* window, ProgramContext
 
 void ChannelExchangeCommands::importCsv()
 {
-    const QString path = chooseOpenPath(window_, langText(context_.texts, kImportDialogTextId),
-        startFolder(context_.setup), filter(context_.texts, kCsvFilterTextId, "csv"));
+    const QString path
+        = chooseOpenPath(window_, langText(context_.texts, TextId::ImportChannelListDialog),
+            startFolder(context_.setup), filter(context_.texts, TextId::CsvFileFilter, "csv"));
     if (path.isEmpty())
         return;
     rememberFolderOf(context_.setup, path);
@@ -106,22 +97,23 @@ void ChannelExchangeCommands::importCsv()
         : readChannelCsv(text, context_.document, *options);
     if (!imported.ok) {
         tellUser(window_, context_.texts,
-            langText(context_.texts, kNotChannelListTextId) + "\n"
+            langText(context_.texts, TextId::NotAChannelList) + "\n"
                 + QString::fromStdString(quotedPath(path) + ": " + imported.error),
             QMessageBox::Warning);
         return;
     }
     if (const int replaced = channelsHoldingData(context_.document, imported); replaced > 0) {
         const QString question = QString::number(replaced) + " "
-            + langText(
-                context_.texts, replaced == 1 ? kReplaceOneQuestionTextId : kReplaceQuestionTextId);
+            + langText(context_.texts,
+                replaced == 1 ? TextId::ReplaceOneChannelQuestion
+                              : TextId::ReplaceChannelsQuestion);
         if (askUser(window_, context_.texts, question, QMessageBox::Warning,
                 QMessageBox::Ok | QMessageBox::Cancel)
             != QMessageBox::Ok)
             return;
     }
     applyImport(imported);
-    showReport(window_, langText(context_.texts, kImportTitleTextId),
+    showReport(window_, langText(context_.texts, TextId::ChannelListImport),
         QString::fromStdString(printableLines(imported.report.text())));
 }
 
@@ -132,8 +124,9 @@ void ChannelExchangeCommands::applyImport(const CsvImport& imported)
 
 void ChannelExchangeCommands::exportCsv()
 {
-    const QString path = chooseSavePath(window_, langText(context_.texts, kExportDialogTextId),
-        startFolder(context_.setup), filter(context_.texts, kCsvFilterTextId, "csv"));
+    const QString path
+        = chooseSavePath(window_, langText(context_.texts, TextId::ExportChannelListDialog),
+            startFolder(context_.setup), filter(context_.texts, TextId::CsvFileFilter, "csv"));
     if (path.isEmpty())
         return;
     rememberFolderOf(context_.setup, path);
@@ -144,7 +137,7 @@ void ChannelExchangeCommands::exportCsv()
         reportFailure(QString::fromStdString(written.detail));
         return;
     }
-    showReport(window_, langText(context_.texts, kExportTitleTextId),
+    showReport(window_, langText(context_.texts, TextId::ChannelListExport),
         QString::fromStdString(printableLines(exported.reportText())));
 }
 
@@ -161,8 +154,8 @@ std::vector<int> ChannelExchangeCommands::viewChannels() const
 
 void ChannelExchangeCommands::exportPdf()
 {
-    const QString path = chooseSavePath(window_, langText(context_.texts, kPdfDialogTextId),
-        startFolder(context_.setup), filter(context_.texts, kPdfFilterTextId, "pdf"));
+    const QString path = chooseSavePath(window_, langText(context_.texts, TextId::ExportPdfDialog),
+        startFolder(context_.setup), filter(context_.texts, TextId::PdfFileFilter, "pdf"));
     if (path.isEmpty())
         return;
     rememberFolderOf(context_.setup, path);
@@ -194,7 +187,7 @@ void ChannelExchangeCommands::print()
 
 void ChannelExchangeCommands::reportFailure(const QString& detail)
 {
-    QString text = langText(context_.texts, kFileFailureTextId);
+    QString text = langText(context_.texts, TextId::FileFailure);
     if (!detail.isEmpty())
         text += "\n" + QString::fromStdString(printableText(detail.toStdString()));
     tellUser(window_, context_.texts, text, QMessageBox::Warning);

@@ -3,6 +3,7 @@
 
 #include "files/program_context.h"
 #include "model/channel_rows.h"
+#include "model/text_ids.h"
 #include "ui/commands/action_set.h"
 #include "ui/commands/document_history.h"
 #include "ui/commands/reorder_commands.h"
@@ -36,12 +37,6 @@ constexpr std::array<std::pair<ActionId, RowCommand>, 10> kRowCommandActions = {
     { ActionId::DeleteAndShift, RowCommand::DeleteShift },
     { ActionId::Sort, RowCommand::Sort },
 } };
-constexpr int kUndoTextId = 3510;
-constexpr int kRedoTextId = 3511;
-constexpr int kUndoNamedTextId = 3512;
-constexpr int kRedoNamedTextId = 3513;
-constexpr int kNotFittedTextId = 10400;
-constexpr int kKeepOneChannelTextId = 10401;
 
 } // namespace
 
@@ -87,10 +82,12 @@ void EditCommands::updateUndoTexts()
     QAction* redo = actions_.get(ActionId::Redo);
     undo->setEnabled(stack.canUndo());
     redo->setEnabled(stack.canRedo());
-    undo->setText(stack.canUndo() ? langText(context_.texts, kUndoNamedTextId).arg(stack.undoText())
-                                  : langText(context_.texts, kUndoTextId));
-    redo->setText(stack.canRedo() ? langText(context_.texts, kRedoNamedTextId).arg(stack.redoText())
-                                  : langText(context_.texts, kRedoTextId));
+    undo->setText(stack.canUndo()
+            ? langText(context_.texts, TextId::UndoNamed).arg(stack.undoText())
+            : langText(context_.texts, TextId::Undo));
+    redo->setText(stack.canRedo()
+            ? langText(context_.texts, TextId::RedoNamed).arg(stack.redoText())
+            : langText(context_.texts, TextId::Redo));
 }
 
 void EditCommands::runRowCommand(RowCommand command)
@@ -167,7 +164,7 @@ EditCommands::KeepOneAnswer EditCommands::askToKeepOne(const std::vector<int>& r
     const std::optional<int> kept = channelKeptFromRemoval(context_.document, rows);
     if (!kept)
         return KeepOneAnswer::NotAsked;
-    const QString question = langText(context_.texts, kKeepOneChannelTextId).arg(*kept);
+    const QString question = langText(context_.texts, TextId::KeepOneChannel).arg(*kept);
     return askUser(&window_, context_.texts, question, QMessageBox::Question,
                QMessageBox::Yes | QMessageBox::No)
             == QMessageBox::Yes
@@ -185,7 +182,7 @@ void EditCommands::pasteRows(int first)
     showEditNotices(&window_, context_.texts, result.notices);
     if (result.notFitted > 0)
         askUser(&window_, context_.texts,
-            langText(context_.texts, kNotFittedTextId)
+            langText(context_.texts, TextId::CopiedNotFitted)
                 .arg(result.notFitted)
                 .arg(lastPasteTarget(first)),
             QMessageBox::Information, QMessageBox::Ok);

@@ -5,6 +5,7 @@
 #include "files/program_context.h"
 #include "model/fixed_text.h"
 #include "model/printable_text.h"
+#include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_folder.h"
 #include "ui/common/prompt_box.h"
@@ -15,10 +16,6 @@
 namespace
 {
 
-constexpr int kConfirmNewTextId = 10012;
-constexpr int kSaveQuestionTextId = 10014;
-constexpr int kOpenUnsavedTextId = 10015;
-constexpr int kFileTypeTextId = 10016;
 constexpr char kDataFileExtension[] = "dat";
 
 QString openWithDialog(QWidget* parent, const QString& folder, const QString& filter)
@@ -60,13 +57,13 @@ FileCommands::FileCommands(
 
 QString FileCommands::fileFilter() const
 {
-    return langText(context_.texts, kFileTypeTextId) + " (*." + kDataFileExtension + ")";
+    return langText(context_.texts, TextId::DataFileFilter) + " (*." + kDataFileExtension + ")";
 }
 
 bool FileCommands::settleUnsavedChanges()
 {
     return settleUnsavedChanges(
-        QString::fromStdString(context_.texts.msgText(LanguageTexts::kUnsavedChangesQuestion)));
+        QString::fromStdString(context_.texts.msgText(TextId::UnsavedChangesQuestion)));
 }
 
 bool FileCommands::settleUnsavedChanges(const QString& question)
@@ -89,7 +86,7 @@ void FileCommands::newFile(bool fromReset)
     if (!settleUnsavedChanges())
         return;
     if (!fromReset
-        && askUser(window_, context_.texts, langText(context_.texts, kConfirmNewTextId),
+        && askUser(window_, context_.texts, langText(context_.texts, TextId::ConfirmNewDocument),
                QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel)
             != QMessageBox::Ok)
         return;
@@ -102,7 +99,7 @@ void FileCommands::newFile(bool fromReset)
 
 void FileCommands::open()
 {
-    if (!settleUnsavedChanges(langText(context_.texts, kOpenUnsavedTextId)))
+    if (!settleUnsavedChanges(langText(context_.texts, TextId::UnsavedBeforeOpen)))
         return;
     const QString path = chooseOpenPath(window_, startFolder(context_.setup), fileFilter());
     if (path.isEmpty())
@@ -113,7 +110,7 @@ void FileCommands::open()
 
 bool FileCommands::openPath(const QString& path)
 {
-    if (!settleUnsavedChanges(langText(context_.texts, kOpenUnsavedTextId)))
+    if (!settleUnsavedChanges(langText(context_.texts, TextId::UnsavedBeforeOpen)))
         return false;
     return openChosen(path);
 }
@@ -141,7 +138,7 @@ bool FileCommands::save()
     if (document.docUntitled)
         return saveAs();
     const QString name = QString::fromStdString(fileNameOfPath(document.docPath));
-    const QString question = "\"" + name + "\"" + langText(context_.texts, kSaveQuestionTextId);
+    const QString question = "\"" + name + "\"" + langText(context_.texts, TextId::SaveQuestion);
     if (askUser(window_, context_.texts, question, QMessageBox::Question,
             QMessageBox::Ok | QMessageBox::Cancel)
         != QMessageBox::Ok)

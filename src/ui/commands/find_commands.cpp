@@ -4,6 +4,7 @@
 #include "files/program_context.h"
 #include "model/channel_label.h"
 #include "model/channel_view.h"
+#include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/prompt_box.h"
 #include "ui/grid/cell_editors.h"
@@ -11,15 +12,6 @@
 #include "ui/grid/find_bar.h"
 
 #include <QInputDialog>
-
-namespace
-{
-
-constexpr int kGoToTitleTextId = 10604;
-constexpr int kGoToPromptTextId = 10605;
-constexpr int kNoSuchLabelTextId = 10606;
-
-} // namespace
 
 FindCommands::FindCommands(QWidget& window, ProgramContext& context, ChannelGrid& grid,
     CellEditors& editors, FindBar& bar, std::function<void(ChannelView view)> showView)
@@ -62,8 +54,10 @@ void FindCommands::goToChannel()
     QString typed;
     for (;;) {
         bool accepted = false;
-        typed = QInputDialog::getText(&window_, plainLangText(context_.texts, kGoToTitleTextId),
-            langText(context_.texts, kGoToPromptTextId), QLineEdit::Normal, typed, &accepted);
+        typed = QInputDialog::getText(&window_,
+            plainLangText(context_.texts, TextId::GoToChannelTitle),
+            langText(context_.texts, TextId::GoToChannelPrompt), QLineEdit::Normal, typed,
+            &accepted);
         if (!accepted)
             return;
         if (const std::optional<int> number = channelOfLabel(typed.toStdString())) {
@@ -72,7 +66,7 @@ void FindCommands::goToChannel()
             return;
         }
         tellUser(&window_, context_.texts,
-            langText(context_.texts, kNoSuchLabelTextId).arg(typed.trimmed()),
+            langText(context_.texts, TextId::NoSuchChannel).arg(typed.trimmed()),
             QMessageBox::Information);
     }
 }

@@ -7,6 +7,7 @@
 #include "files/transfer_settings.h"
 #include "files/write_baseline.h"
 #include "link/write_verify.h"
+#include "model/text_ids.h"
 #include "ui/commands/transfer_run.h"
 #include "ui/common/caption_loader.h"
 #include "ui/dialogs/changes_dialog.h"
@@ -14,15 +15,6 @@
 
 namespace
 {
-
-constexpr int kReadCancelled = 10232;
-constexpr int kWriteCancelled = 10234;
-constexpr int kVerifyPrompt = 10235;
-constexpr int kWriteVerified = 10236;
-constexpr int kVerifyMismatch = 10237;
-constexpr int kVerifyUnread = 10238;
-constexpr int kBackupFailed = 10239;
-constexpr int kVerifyCancelled = 10444;
 
 void showFailure(
     QWidget* parent, const ProgramContext& context, int textId, const TransferResult& result)
@@ -47,8 +39,8 @@ Document keepAndTell(QWidget* parent, ProgramContext& context, const RadioIdenti
     KeptRead kept = keepRead(store, radio, image, base, openFileOf(context.document),
         TransferSettings::readFrom(context.setup).backupCount);
     if (!kept.backup.ok)
-        showMessage(
-            parent, context.texts, { kBackupFailed, { kept.backup.error }, MessageIcon::Warning });
+        showMessage(parent, context.texts,
+            { TextId::BackupFailed, { kept.backup.error }, MessageIcon::Warning });
     else
         forgetWritten(store.folder(), radio.radioId, radio.regionCode);
     return std::move(kept.document);
@@ -60,25 +52,26 @@ void verifyWrite(
 {
     Document readBase = written;
     RadioImage readBack;
-    const TransferResult read
-        = runTransfer(parent, context, TransferMode::Read, readBase, readBack, kVerifyPrompt);
+    const TransferResult read = runTransfer(
+        parent, context, TransferMode::Read, readBase, readBack, TextId::VerifyPrompt);
     if (read.declined || read.cancelled) {
-        showMessage(parent, context.texts, { kVerifyCancelled, {}, MessageIcon::Information });
+        showMessage(
+            parent, context.texts, { TextId::VerifyCancelled, {}, MessageIcon::Information });
         return;
     }
     if (!read.success || !read.radio) {
-        showFailure(parent, context, kVerifyUnread, read);
+        showFailure(parent, context, TextId::VerifyUnread, read);
         return;
     }
     keepAndTell(parent, context, *read.radio, readBack, written);
     const VerifyReport report
         = ::verifyWrite(sent, readBack, written, ChangeTexts::fromTexts(context.texts));
     if (report.matches) {
-        showMessage(parent, context.texts, { kWriteVerified, {}, MessageIcon::Information });
+        showMessage(parent, context.texts, { TextId::WriteVerified, {}, MessageIcon::Information });
         return;
     }
-    ChangesDialog::showReport(parent, context.texts, langText(context.texts, kVerifyMismatch),
-        report.changes, report.differingBlocks);
+    ChangesDialog::showReport(parent, context.texts,
+        langText(context.texts, TextId::VerifyMismatch), report.changes, report.differingBlocks);
 }
 
 } // namespace
@@ -88,19 +81,19 @@ bool readFromRadio(QWidget* parent, ProgramContext& context)
     RadioImage image;
     Document base = context.document;
     const TransferResult result
-        = runTransfer(parent, context, TransferMode::Read, base, image, linktext::kReadPrompt);
+        = runTransfer(parent, context, TransferMode::Read, base, image, TextId::ReadPrompt);
     if (!result.confirmed)
         return false;
     if (result.cancelled) {
-        showMessage(parent, context.texts, { kReadCancelled, {}, MessageIcon::Information });
+        showMessage(parent, context.texts, { TextId::ReadCancelled, {}, MessageIcon::Information });
         return false;
     }
     if (!result.success || !result.radio) {
-        showFailure(parent, context, linktext::kReadFailed, result);
+        showFailure(parent, context, TextId::ReadFailed, result);
         return false;
     }
     context.document = keepAndTell(parent, context, *result.radio, image, context.document);
-    showMessage(parent, context.texts, { linktext::kReadDone, {}, MessageIcon::Information });
+    showMessage(parent, context.texts, { TextId::ReadDone, {}, MessageIcon::Information });
     return true;
 }
 
@@ -125,18 +118,19 @@ void writeDocumentToRadio(QWidget* parent, ProgramContext& context, Document& do
         }
     }
     RadioImage image;
-    const TransferResult result = runTransfer(
-        parent, context, TransferMode::Write, document, image, linktext::kWritePrompt);
+    const TransferResult result
+        = runTransfer(parent, context, TransferMode::Write, document, image, TextId::WritePrompt);
     if (!result.confirmed)
         return;
     if (result.cancelled) {
         // Before the identification nothing of the radio's memory has changed.
         if (result.radio)
-            showMessage(parent, context.texts, { kWriteCancelled, {}, MessageIcon::Warning });
+            showMessage(
+                parent, context.texts, { TextId::WriteCancelled, {}, MessageIcon::Warning });
         return;
     }
     if (!result.success) {
-        showFailure(parent, context, linktext::kWriteFailed, result);
+        showFailure(parent, context, TextId::WriteFailed, result);
         return;
     }
     // What the next write is compared with. Not knowing it is no failure
@@ -146,7 +140,7 @@ void writeDocumentToRadio(QWidget* parent, ProgramContext& context, Document& do
     if (verify)
         verifyWrite(parent, context, document, image);
     else
-        showMessage(parent, context.texts, { linktext::kWriteDone, {}, MessageIcon::Information });
+        showMessage(parent, context.texts, { TextId::WriteDone, {}, MessageIcon::Information });
 }
 
 void choosePort(QWidget* parent, ProgramContext& context)

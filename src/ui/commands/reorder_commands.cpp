@@ -5,6 +5,7 @@
 #include "model/channel_order.h"
 #include "model/channel_reorder.h"
 #include "model/channel_sort.h"
+#include "model/text_ids.h"
 #include "ui/commands/document_history.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/prompt_box.h"
@@ -21,14 +22,6 @@
 
 namespace
 {
-
-constexpr int kMoveOneTextId = 10555;
-constexpr int kMoveManyTextId = 10556;
-constexpr int kInsertTextId = 10557;
-constexpr int kDeleteShiftOneTextId = 10558;
-constexpr int kDeleteShiftManyTextId = 10559;
-constexpr int kSortTextId = 10560;
-constexpr int kNoEmptyRowTextId = 10561;
 
 // The step's name: the channel's number for one row, the count for several.
 QString stepName(const LanguageTexts& texts, int oneId, int manyId, const std::vector<int>& rows)
@@ -100,9 +93,9 @@ void ReorderCommands::moveBy(int step)
     const std::vector<int> rows = chosenRows();
     if (rows.empty())
         return;
-    const std::vector<int> moved
-        = history_.record(stepName(context_.texts, kMoveOneTextId, kMoveManyTextId, rows),
-            [&] { return moveChannelsBy(context_.document, rows, step); });
+    const std::vector<int> moved = history_.record(
+        stepName(context_.texts, TextId::MoveOfChannel, TextId::MoveOfChannels, rows),
+        [&] { return moveChannelsBy(context_.document, rows, step); });
     if (moved.empty()) {
         QApplication::beep();
         return;
@@ -120,9 +113,9 @@ void ReorderCommands::dropRows(const QList<int>& rows, int beforeRow)
         return;
     editors_.commitOpenEditor();
     const int current = grid_.currentChannelRow();
-    const std::vector<int> moved
-        = history_.record(stepName(context_.texts, kMoveOneTextId, kMoveManyTextId, chosen),
-            [&] { return moveChannelsBefore(context_.document, chosen, beforeRow); });
+    const std::vector<int> moved = history_.record(
+        stepName(context_.texts, TextId::MoveOfChannel, TextId::MoveOfChannels, chosen),
+        [&] { return moveChannelsBefore(context_.document, chosen, beforeRow); });
     // The current cell goes with its row when that row was among the moved ones.
     const auto at = std::find(chosen.begin(), chosen.end(), current);
     selectRows(moved,
@@ -135,11 +128,11 @@ void ReorderCommands::insertChannel()
     if (row < channel::kFirst || row > channel::kLastNormal || grid_.isGridRowHidden(row))
         return;
     const InsertOutcome outcome
-        = history_.record(plainLangText(context_.texts, kInsertTextId).arg(row),
+        = history_.record(plainLangText(context_.texts, TextId::InsertionAtChannel).arg(row),
             [&] { return insertEmptyChannel(context_.document, row); });
     if (outcome == InsertOutcome::NoEmptyRow) {
-        tellUser(&window_, context_.texts, langText(context_.texts, kNoEmptyRowTextId).arg(row),
-            QMessageBox::Information);
+        tellUser(&window_, context_.texts,
+            langText(context_.texts, TextId::NoEmptyRowBelow).arg(row), QMessageBox::Information);
         return;
     }
 }
@@ -150,7 +143,7 @@ void ReorderCommands::deleteAndShift()
     if (rows.empty())
         return;
     const EditNotices notices = history_.record(
-        stepName(context_.texts, kDeleteShiftOneTextId, kDeleteShiftManyTextId, rows),
+        stepName(context_.texts, TextId::DeleteShiftOfChannel, TextId::DeleteShiftOfChannels, rows),
         [&] { return deleteChannelsAndShift(context_.document, rows); });
     showEditNotices(&window_, context_.texts, notices);
 }
@@ -165,7 +158,7 @@ void ReorderCommands::sort()
         return;
     const std::vector<int> rows = dialog.selectedOnly() ? selected : allMemoryRows();
     const SortRule rule = dialog.rule();
-    history_.record(plainLangText(context_.texts, kSortTextId),
+    history_.record(plainLangText(context_.texts, TextId::SortOfMemoryChannels),
         [&] { sortChannels(context_.document, rows, rule); });
 }
 

@@ -7,6 +7,7 @@
 #include "link/transport_factory.h"
 #include "model/messages.h"
 #include "model/printable_text.h"
+#include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/prompt_box.h"
 #include "ui/dialogs/progress_dialog.h"
@@ -17,8 +18,6 @@
 
 namespace
 {
-
-constexpr int kWriteCancelQuestion = 10233;
 
 QMessageBox::Icon boxIcon(MessageIcon icon)
 {
@@ -55,7 +54,7 @@ public:
     }
     bool askRetry() override
     {
-        const TransferMessage question { linktext::kNoAnswer, {}, MessageIcon::Warning };
+        const TransferMessage question { TextId::RadioDoesNotAnswer, {}, MessageIcon::Warning };
         return showBox(&window_, texts_, messageText(texts_, question), QMessageBox::Warning,
                    QMessageBox::Retry | QMessageBox::Cancel)
             == QMessageBox::Retry;
@@ -77,7 +76,7 @@ private:
 
 TransferMessage portMessage(const OpenResult& opened)
 {
-    TransferMessage message { linktext::kPortNotOpened, {}, MessageIcon::Critical };
+    TransferMessage message { TextId::PortNotOpened, {}, MessageIcon::Critical };
     if (!opened.detail.empty())
         message.extraLines.push_back(opened.detail);
     if (!opened.hint.empty())
@@ -110,7 +109,7 @@ TransferResult runTransfer(QWidget* parent, ProgramContext& context, TransferMod
         return result;
     }
     const QString prompt = langText(context.texts, promptId) + QStringLiteral("\r\n")
-        + langText(context.texts, linktext::kPromptHint);
+        + langText(context.texts, TextId::ClonePromptHint);
     if (showBox(parent, context.texts, prompt, QMessageBox::Question,
             QMessageBox::Ok | QMessageBox::Cancel)
         != QMessageBox::Ok) {
@@ -136,7 +135,7 @@ TransferResult runTransfer(QWidget* parent, ProgramContext& context, TransferMod
         // A write stopped half way leaves the radio with a mixed memory:
         // the user confirms that first. The transfer goes on meanwhile.
         if (mode == TransferMode::Write
-            && showBox(&window, context.texts, langText(context.texts, kWriteCancelQuestion),
+            && showBox(&window, context.texts, langText(context.texts, TextId::StopWriteQuestion),
                    QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No)
                 != QMessageBox::Yes)
             return;

@@ -3,6 +3,7 @@
 
 #include "files/language_texts.h"
 #include "model/number_text.h"
+#include "model/text_ids.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -12,9 +13,6 @@
 
 namespace
 {
-
-constexpr int kFontNameId = 20;
-constexpr int kFontSizeId = 21;
 
 int idOf(const QObject* object, const char* property)
 {
@@ -77,8 +75,8 @@ QString withoutMnemonics(QString text)
 
 void applyFormFont(QWidget* form, const LanguageTexts& texts)
 {
-    const QString family = langText(texts, kFontNameId);
-    const auto size = parseInteger(texts.text(kFontSizeId));
+    const QString family = langText(texts, TextId::FontName);
+    const auto size = parseInteger(texts.text(TextId::FontSize));
     QFont font = form->font();
     if (!family.isEmpty())
         font.setFamily(family);

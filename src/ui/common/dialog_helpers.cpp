@@ -2,6 +2,7 @@
 #include "ui/common/dialog_helpers.h"
 
 #include "model/code_page.h"
+#include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 
 #include <QComboBox>
@@ -55,12 +56,10 @@ std::string toModelText(const QString& text)
 
 QDialogButtonBox* makeOkCancelButtons(QDialog* dialog, const LanguageTexts& texts)
 {
-    constexpr int kOkTextId = 101;
-    constexpr int kCancelTextId = 102;
     auto* buttons = new QDialogButtonBox(dialog);
-    buttons->addButton(langText(texts, kOkTextId), QDialogButtonBox::AcceptRole)
+    buttons->addButton(langText(texts, TextId::Ok), QDialogButtonBox::AcceptRole)
         ->setObjectName("cmdOK");
-    buttons->addButton(langText(texts, kCancelTextId), QDialogButtonBox::RejectRole)
+    buttons->addButton(langText(texts, TextId::Cancel), QDialogButtonBox::RejectRole)
         ->setObjectName("cmdCancel");
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

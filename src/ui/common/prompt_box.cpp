@@ -2,13 +2,13 @@
 #include "ui/common/prompt_box.h"
 
 #include "files/language_texts.h"
+#include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 
 QMessageBox::StandardButton askUser(QWidget* parent, const LanguageTexts& texts,
     const QString& text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(
-        icon, plainLangText(texts, LanguageTexts::kProgramTitle), text, buttons, parent);
+    QMessageBox box(icon, plainLangText(texts, TextId::ProgramTitle), text, buttons, parent);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -23,14 +23,14 @@ void showEditNotices(QWidget* parent, const LanguageTexts& texts, const EditNoti
     for (const EditNotice notice : notices) {
         switch (notice) {
         case EditNotice::OutOfBand:
-            tellUser(parent, texts, langText(texts, kOutOfBandTextId), QMessageBox::Warning);
+            tellUser(parent, texts, langText(texts, TextId::OutOfBand), QMessageBox::Warning);
             break;
         case EditNotice::OffsetLimited:
-            tellUser(parent, texts, langText(texts, kOffsetLimitedTextId), QMessageBox::Warning);
+            tellUser(parent, texts, langText(texts, TextId::OffsetLimited), QMessageBox::Warning);
             break;
         case EditNotice::FrequencyFirst:
             tellUser(
-                parent, texts, langText(texts, kFrequencyFirstTextId), QMessageBox::Information);
+                parent, texts, langText(texts, TextId::FrequencyFirst), QMessageBox::Information);
             break;
         default:
             tellUser(

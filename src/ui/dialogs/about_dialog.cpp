@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogs/about_dialog.h"
 
+#include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/keyboard_access.h"
 #include "ui/dialogs/system_info_dialog.h"
@@ -15,11 +16,6 @@
 namespace
 {
 
-constexpr int kTitleId = 1052;
-constexpr int kOkId = 101;
-constexpr int kVersionId = 2200;
-constexpr int kDescriptionId = 2101;
-constexpr int kSystemInfoId = 2201;
 constexpr int kIconSize = 48;
 
 constexpr char kProductTitle[] = "ZR-40_EXP Memory Programmer";
@@ -61,7 +57,7 @@ AboutDialog::AboutDialog(const LanguageTexts& texts, QWidget* parent)
     : QDialog(parent)
     , texts_(texts)
 {
-    caption::setTextId(this, kTitleId);
+    caption::setTextId(this, TextId::About);
 
     auto* icon = new QLabel;
     icon->setObjectName(QStringLiteral("picIcon"));
@@ -72,17 +68,18 @@ AboutDialog::AboutDialog(const LanguageTexts& texts, QWidget* parent)
 
     QLabel* title = makeLabel(QString::fromLatin1(kProductTitle), "lblTitle");
     QLabel* version = makeLabel(
-        langText(texts_, kVersionId) + QLatin1Char(' ') + QStringLiteral(ZR_VERSION), "lblVersion");
-    QLabel* description = makeLabel(langText(texts_, kDescriptionId), "lblDescription");
+        langText(texts_, TextId::Version) + QLatin1Char(' ') + QStringLiteral(ZR_VERSION),
+        "lblVersion");
+    QLabel* description = makeLabel(langText(texts_, TextId::ProgramDescription), "lblDescription");
     QLabel* disclaimer = makeLabel(QString::fromLatin1(kRightsNotice), "lblDisclaimer");
 
     auto* okButton = new QPushButton;
     okButton->setObjectName(QStringLiteral("cmdOK"));
-    caption::setTextId(okButton, kOkId);
+    caption::setTextId(okButton, TextId::Ok);
     okButton->setDefault(true);
     auto* sysInfoButton = new QPushButton;
     sysInfoButton->setObjectName(QStringLiteral("cmdSysInfo"));
-    caption::setTextId(sysInfoButton, kSystemInfoId);
+    caption::setTextId(sysInfoButton, TextId::SystemInfoButton);
     sysInfoButton->setAutoDefault(false);
     connect(okButton, &QPushButton::clicked, this, &AboutDialog::accept);
     connect(sysInfoButton, &QPushButton::clicked, this, [this] {

@@ -7,6 +7,7 @@
 #include "files/program_context.h"
 #include "files/whole_file.h"
 #include "model/fixed_text.h"
+#include "model/text_ids.h"
 #include "ui/commands/radio_commands.h"
 #include "ui/commands/transfer_run.h"
 #include "ui/common/caption_loader.h"
@@ -24,20 +25,7 @@
 namespace
 {
 
-constexpr int kTitle = 10201;
 constexpr std::array<int, 6> kColumnTexts = { 10202, 10203, 10204, 10205, 10206, 10207 };
-constexpr int kOpen = 10208;
-constexpr int kSaveAs = 10209;
-constexpr int kWrite = 10210;
-constexpr int kShowChanges = 10211;
-constexpr int kDelete = 10212;
-constexpr int kClose = 10213;
-constexpr int kDeleteQuestion = 10214;
-constexpr int kUnreadable = 10215;
-constexpr int kChangesTitle = 10240;
-constexpr int kSameAsDocument = 10241;
-constexpr int kFileFailure = 10013;
-constexpr int kFileFilter = 10016;
 constexpr int kMinimumWidth = 640;
 constexpr int kMinimumHeight = 320;
 
@@ -57,7 +45,7 @@ BackupsDialog::BackupsDialog(ProgramContext& context, BackupStore store, Host ho
 {
     setObjectName(QStringLiteral("FrmBackups"));
     const LanguageTexts& texts = context_.texts;
-    setWindowTitle(langText(texts, kTitle));
+    setWindowTitle(langText(texts, TextId::BackupsTitle));
     table_->setObjectName(QStringLiteral("BackupsTable"));
     table_->setColumnCount(static_cast<int>(kColumnTexts.size()));
     QStringList headers;
@@ -69,14 +57,15 @@ BackupsDialog::BackupsDialog(ProgramContext& context, BackupStore store, Host ho
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
-    table_->setAccessibleName(langText(texts, kTitle));
+    table_->setAccessibleName(langText(texts, TextId::BackupsTitle));
 
     auto* side = new QVBoxLayout;
     const std::pair<int, void (BackupsDialog::*)()> actions[]
-        = { { kOpen, &BackupsDialog::openSelected }, { kSaveAs, &BackupsDialog::saveSelectedAs },
-              { kWrite, &BackupsDialog::writeSelected },
-              { kShowChanges, &BackupsDialog::showChangesOfSelected },
-              { kDelete, &BackupsDialog::deleteSelected } };
+        = { { TextId::OpenButton, &BackupsDialog::openSelected },
+              { TextId::SaveAsButton, &BackupsDialog::saveSelectedAs },
+              { TextId::WriteToRadioButton, &BackupsDialog::writeSelected },
+              { TextId::ShowChangesButton, &BackupsDialog::showChangesOfSelected },
+              { TextId::DeleteButton, &BackupsDialog::deleteSelected } };
     for (const auto& [textId, slot] : actions) {
         auto* button = new QPushButton(langText(texts, textId), this);
         button->setObjectName(QStringLiteral("Command%1").arg(textId));
@@ -86,7 +75,7 @@ BackupsDialog::BackupsDialog(ProgramContext& context, BackupStore store, Host ho
         actionButtons_.push_back(button);
     }
     side->addStretch();
-    auto* close = new QPushButton(langText(texts, kClose), this);
+    auto* close = new QPushButton(langText(texts, TextId::Close), this);
     close->setObjectName(QStringLiteral("CommandClose"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     side->addWidget(close);
@@ -140,8 +129,8 @@ bool BackupsDialog::loadSelected(Document& out)
     if (entry == nullptr)
         return false;
     if (!loadBackupDocument(*entry, context_.document, out)) {
-        showMessage(
-            this, context_.texts, { kUnreadable, { entry->imagePath }, MessageIcon::Critical });
+        showMessage(this, context_.texts,
+            { TextId::BackupUnreadable, { entry->imagePath }, MessageIcon::Critical });
         return false;
     }
     return true;
@@ -168,15 +157,15 @@ void BackupsDialog::saveSelectedAs()
         return;
     const QString target
         = QFileDialog::getSaveFileName(this, QString(), qs(fileNameOfPath(entry->dataPath)),
-            langText(context_.texts, kFileFilter) + QStringLiteral(" (*.dat)"));
+            langText(context_.texts, TextId::DataFileFilter) + QStringLiteral(" (*.dat)"));
     if (target.isEmpty())
         return;
     const FileBytes source = readFileStart(qs(entry->dataPath), datafile::kMaxFileSize);
     const FileResult copied
         = source.result.ok ? writeWholeFile(target, source.span()) : source.result;
     if (!copied.ok)
-        showMessage(
-            this, context_.texts, { kFileFailure, { copied.detail }, MessageIcon::Critical });
+        showMessage(this, context_.texts,
+            { TextId::FileFailure, { copied.detail }, MessageIcon::Critical });
 }
 
 void BackupsDialog::writeSelected()
@@ -195,9 +184,9 @@ void BackupsDialog::showChangesOfSelected()
         return;
     const DocumentChanges changes
         = compareDocuments(backup, context_.document, ChangeTexts::fromTexts(context_.texts));
-    QString intro = langText(context_.texts, kChangesTitle);
+    QString intro = langText(context_.texts, TextId::ChangesFromBackupTitle);
     if (changes.empty())
-        intro += QLatin1Char('\n') + langText(context_.texts, kSameAsDocument);
+        intro += QLatin1Char('\n') + langText(context_.texts, TextId::BackupSameAsDocument);
     ChangesDialog::showReport(this, context_.texts, intro, changes);
 }
 
@@ -206,7 +195,7 @@ void BackupsDialog::deleteSelected()
     const BackupEntry* entry = selected();
     if (entry == nullptr)
         return;
-    if (showBox(this, context_.texts, langText(context_.texts, kDeleteQuestion),
+    if (showBox(this, context_.texts, langText(context_.texts, TextId::DeleteBackupQuestion),
             QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;

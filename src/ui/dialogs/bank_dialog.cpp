@@ -3,6 +3,7 @@
 
 #include "model/channel_label.h"
 #include "model/document.h"
+#include "model/text_ids.h"
 #include "ui/common/accessible_names.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_helpers.h"
@@ -19,11 +20,6 @@
 
 namespace
 {
-
-constexpr int kOkId = 101;
-constexpr int kCancelId = 102;
-constexpr int kAddToBankId = 10803;
-constexpr int kRemoveFromBankId = 10804;
 
 QString itemOfChannel(int channelNumber)
 {
@@ -102,8 +98,8 @@ BankDialog::BankDialog(Document& document, const LanguageTexts& texts, QWidget* 
     auto* outOfBank = new QPushButton(QStringLiteral(">>"));
     outOfBank->setObjectName(QStringLiteral("CommandR"));
     // The arrows say nothing read out: their names and tips say what they do.
-    for (const auto& [button, textId] :
-        { std::pair { intoBank, kAddToBankId }, std::pair { outOfBank, kRemoveFromBankId } }) {
+    for (const auto& [button, textId] : { std::pair { intoBank, TextId::AddToBank },
+             std::pair { outOfBank, TextId::RemoveFromBank } }) {
         button->setAccessibleName(plainLangText(texts, textId));
         button->setToolTip(plainLangText(texts, textId));
     }
@@ -114,9 +110,9 @@ BankDialog::BankDialog(Document& document, const LanguageTexts& texts, QWidget* 
     moves->addStretch();
     grid->addLayout(moves, 1, 2);
 
-    auto* okButton = new QPushButton(langText(texts, kOkId));
+    auto* okButton = new QPushButton(langText(texts, TextId::Ok));
     okButton->setObjectName(QStringLiteral("CommandOK"));
-    auto* cancelButton = new QPushButton(langText(texts, kCancelId));
+    auto* cancelButton = new QPushButton(langText(texts, TextId::Cancel));
     cancelButton->setObjectName(QStringLiteral("CommandCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -4,6 +4,7 @@
 #include "files/backup_store.h"
 #include "files/program_context.h"
 #include "files/write_baseline.h"
+#include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/keyboard_access.h"
 
@@ -18,25 +19,6 @@
 namespace
 {
 
-constexpr int kTitleBeforeWrite = 10216;
-constexpr int kComparedWith = 10217;
-constexpr int kComparedWithWrite = 10445;
-constexpr int kNoEarlierRead = 10218;
-constexpr int kNothingChanges = 10219;
-constexpr int kVerifyBox = 10220;
-constexpr int kWriteButton = 10221;
-constexpr int kChannelHeader = 10222;
-constexpr int kFieldHeader = 10223;
-constexpr int kBeforeHeader = 10224;
-constexpr int kAfterHeader = 10225;
-constexpr int kAddedWord = 10226;
-constexpr int kRemovedWord = 10227;
-constexpr int kChangedWord = 10228;
-constexpr int kBankWord = 10229;
-constexpr int kOptionWord = 10230;
-constexpr int kShowNextTime = 10231;
-constexpr int kMemberWord = 10242;
-constexpr int kCloseButton = 10213;
 constexpr int kMinimumWidth = 560;
 constexpr int kMinimumHeight = 360;
 
@@ -44,13 +26,13 @@ int kindWord(ChannelChangeKind kind)
 {
     switch (kind) {
     case ChannelChangeKind::Added:
-        return kAddedWord;
+        return TextId::AddedWord;
     case ChannelChangeKind::Removed:
-        return kRemovedWord;
+        return TextId::RemovedWord;
     case ChannelChangeKind::Changed:
         break;
     }
-    return kChangedWord;
+    return TextId::ChangedWord;
 }
 
 QString qs(const std::string& text)
@@ -67,14 +49,15 @@ ChangesDialog::ChangesDialog(const LanguageTexts& texts, const QString& intro,
     , tree_(new QTreeWidget(this))
 {
     setObjectName(QStringLiteral("FrmChanges"));
-    setWindowTitle(langText(texts, kTitleBeforeWrite));
+    setWindowTitle(langText(texts, TextId::ChangesBeforeWriteTitle));
     intro_->setWordWrap(true);
     tree_->setObjectName(QStringLiteral("ChangesTree"));
-    tree_->setHeaderLabels({ langText(texts, kChannelHeader), langText(texts, kFieldHeader),
-        langText(texts, kBeforeHeader), langText(texts, kAfterHeader) });
+    tree_->setHeaderLabels({ langText(texts, TextId::ChangesChannelHeader),
+        langText(texts, TextId::ChangesFieldHeader), langText(texts, TextId::ChangesBeforeHeader),
+        langText(texts, TextId::ChangesAfterHeader) });
     tree_->setRootIsDecorated(true);
     tree_->setUniformRowHeights(true);
-    tree_->setAccessibleName(langText(texts, kTitleBeforeWrite));
+    tree_->setAccessibleName(langText(texts, TextId::ChangesBeforeWriteTitle));
     fill(texts, changes);
     tree_->expandAll();
     for (int column = 0; column < tree_->columnCount(); ++column)
@@ -85,23 +68,23 @@ ChangesDialog::ChangesDialog(const LanguageTexts& texts, const QString& intro,
     layout->addWidget(tree_, 1);
     auto* buttons = new QDialogButtonBox(this);
     if (purpose == Purpose::BeforeWrite) {
-        verify_ = new QCheckBox(langText(texts, kVerifyBox), this);
+        verify_ = new QCheckBox(langText(texts, TextId::VerifyWriteBox), this);
         verify_->setObjectName(QStringLiteral("CheckVerify"));
-        showNextTime_ = new QCheckBox(langText(texts, kShowNextTime), this);
+        showNextTime_ = new QCheckBox(langText(texts, TextId::ShowChangesEveryWrite), this);
         showNextTime_->setObjectName(QStringLiteral("CheckShowChanges"));
         showNextTime_->setChecked(true);
         layout->addWidget(verify_);
         layout->addWidget(showNextTime_);
-        QPushButton* write
-            = buttons->addButton(langText(texts, kWriteButton), QDialogButtonBox::AcceptRole);
+        QPushButton* write = buttons->addButton(
+            langText(texts, TextId::WriteButton), QDialogButtonBox::AcceptRole);
         write->setObjectName(QStringLiteral("CommandWrite"));
         QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
         cancel->setObjectName(QStringLiteral("CommandCancel"));
-        cancel->setText(langText(texts, 102));
+        cancel->setText(langText(texts, TextId::Cancel));
     } else {
         setWindowTitle(intro.section(QLatin1Char('\n'), 0, 0));
         QPushButton* close
-            = buttons->addButton(langText(texts, kCloseButton), QDialogButtonBox::RejectRole);
+            = buttons->addButton(langText(texts, TextId::Close), QDialogButtonBox::RejectRole);
         close->setObjectName(QStringLiteral("CommandClose"));
     }
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -113,7 +96,7 @@ ChangesDialog::ChangesDialog(const LanguageTexts& texts, const QString& intro,
 
 void ChangesDialog::fill(const LanguageTexts& texts, const DocumentChanges& changes)
 {
-    const QString channelWord = langText(texts, kChannelHeader);
+    const QString channelWord = langText(texts, TextId::ChangesChannelHeader);
     for (const ChannelChange& channel : changes.channels) {
         auto* item = new QTreeWidgetItem(tree_,
             { channelWord + QLatin1Char(' ') + qs(channel.label),
@@ -122,15 +105,15 @@ void ChangesDialog::fill(const LanguageTexts& texts, const DocumentChanges& chan
             new QTreeWidgetItem(
                 item, { QString(), qs(field.label), qs(field.before), qs(field.after) });
     }
-    const QString member = langText(texts, kMemberWord);
+    const QString member = langText(texts, TextId::MemberWord);
     for (const BankChange& bank : changes.banks)
         new QTreeWidgetItem(tree_,
-            { langText(texts, kBankWord) + QLatin1Char(' ') + QString::number(bank.bank),
+            { langText(texts, TextId::BankWord) + QLatin1Char(' ') + QString::number(bank.bank),
                 channelWord + QLatin1Char(' ') + qs(bank.label), bank.added ? QString() : member,
                 bank.added ? member : QString() });
     for (const FieldChange& option : changes.options)
         new QTreeWidgetItem(tree_,
-            { langText(texts, kOptionWord), qs(option.label), qs(option.before),
+            { langText(texts, TextId::OptionWord), qs(option.label), qs(option.before),
                 qs(option.after) });
 }
 
@@ -139,13 +122,14 @@ ChangesDialog::WriteChoice ChangesDialog::askBeforeWrite(
 {
     const LanguageTexts& texts = context.texts;
     DocumentChanges changes;
-    QString intro = langText(texts, kNoEarlierRead);
+    QString intro = langText(texts, TextId::NoEarlierRead);
     if (const auto radioNow = radioBaseline(BackupStore::standardFolder(), document)) {
         changes = compareDocuments(radioNow->document, document, ChangeTexts::fromTexts(texts));
-        intro = langText(texts, radioNow->fromWrite ? kComparedWithWrite : kComparedWith)
+        intro = langText(texts,
+                    radioNow->fromWrite ? TextId::ComparedWithWrite : TextId::ComparedWithRead)
             + QLatin1Char(' ') + qs(radioNow->madeAt);
         if (changes.empty())
-            intro += QLatin1Char('\n') + langText(texts, kNothingChanges);
+            intro += QLatin1Char('\n') + langText(texts, TextId::WriteChangesNothing);
     }
     ChangesDialog dialog(texts, intro, changes, Purpose::BeforeWrite, parent);
     dialog.verifyBox()->setChecked(verify);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogs/csv_placement_dialog.h"
 
+#include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_helpers.h"
 #include "ui/common/keyboard_access.h"
@@ -17,30 +18,23 @@
 
 namespace
 {
-constexpr int kTitleTextId = 10107;
-constexpr int kPlaceTextId = 10110;
-constexpr int kByLocationTextId = 10111;
-constexpr int kFromFirstTextId = 10112;
-constexpr int kCountsFromZeroTextId = 10320;
-constexpr int kCountsFromOneTextId = 10321;
-constexpr int kAllChannelsTextId = 10322;
 constexpr int kIndent = 20;
 } // namespace
 
 CsvPlacementDialog::CsvPlacementDialog(
     const LanguageTexts& texts, int suggestedFirst, bool countsFromZero, QWidget* parent)
     : QDialog(parent)
-    , byLocation_(new QRadioButton(langText(texts, kByLocationTextId)))
-    , allChannels_(new QCheckBox(langText(texts, kAllChannelsTextId)))
-    , fromFirst_(new QRadioButton(langText(texts, kFromFirstTextId)))
+    , byLocation_(new QRadioButton(langText(texts, TextId::PlaceByLocation)))
+    , allChannels_(new QCheckBox(langText(texts, TextId::PlaceAllChannels)))
+    , fromFirst_(new QRadioButton(langText(texts, TextId::PlaceFromChannel)))
     , first_(new QSpinBox)
 {
     setObjectName("CsvPlacementDialog");
-    setWindowTitle(langText(texts, kTitleTextId));
+    setWindowTitle(langText(texts, TextId::ChannelListImport));
     byLocation_->setObjectName("optByLocation");
     allChannels_->setObjectName("chkAllChannels");
     auto* numbering = new QLabel(
-        langText(texts, countsFromZero ? kCountsFromZeroTextId : kCountsFromOneTextId));
+        langText(texts, countsFromZero ? TextId::LocationsFromZero : TextId::LocationsFromOne));
     numbering->setObjectName("lblNumbering");
     numbering->setWordWrap(true);
     fromFirst_->setObjectName("optFromFirst");
@@ -53,7 +47,7 @@ CsvPlacementDialog::CsvPlacementDialog(
     connect(byLocation_, &QRadioButton::toggled, allChannels_, &QCheckBox::setEnabled);
     connect(byLocation_, &QRadioButton::toggled, numbering, &QLabel::setEnabled);
 
-    auto* group = new QGroupBox(langText(texts, kPlaceTextId));
+    auto* group = new QGroupBox(langText(texts, TextId::PlaceRows));
     auto* fromRow = new QHBoxLayout;
     fromRow->addWidget(fromFirst_);
     fromRow->addWidget(first_);

@@ -3,6 +3,7 @@
 
 #include "model/fixed_text.h"
 #include "model/option_controls.h"
+#include "model/text_ids.h"
 #include "ui/common/accessible_names.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_helpers.h"
@@ -27,8 +28,6 @@
 namespace
 {
 
-constexpr int kOkId = 101;
-constexpr int kCancelId = 102;
 constexpr int kNumberColumnTwips = 500;
 constexpr int kMemoryColumnTwips = 2500;
 
@@ -113,9 +112,9 @@ DtmfDialog::DtmfDialog(OptionData& optionEdit, const LanguageTexts& texts, QWidg
     showPosition(speed_, own_.DtmfSpeed);
     showPosition(mode_, own_.DtmfMode);
     side->addStretch();
-    auto* okButton = new QPushButton(langText(texts, kOkId));
+    auto* okButton = new QPushButton(langText(texts, TextId::Ok));
     okButton->setObjectName(QStringLiteral("CommandOK"));
-    auto* cancelButton = new QPushButton(langText(texts, kCancelId));
+    auto* cancelButton = new QPushButton(langText(texts, TextId::Cancel));
     cancelButton->setObjectName(QStringLiteral("CommandCancel"));
     // Enter in a list means OK; in the grid it opens the memory, in the
     // editor it moves on (see eventFilter), on a focused button it presses it.

@@ -4,6 +4,7 @@
 #include "files/program_context.h"
 #include "link/demo_radio.h"
 #include "link/transfer_types.h"
+#include "model/text_ids.h"
 #include "ui/common/accessible_names.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/keyboard_access.h"
@@ -32,8 +33,8 @@ PortDialog::PortDialog(ProgramContext& context, PortLister listPorts, QWidget* p
     , label_(new QLabel(this))
 {
     setObjectName(QStringLiteral("FrmComSet"));
-    caption::setTextId(this, linktext::kPortDialogTitle);
-    caption::setTextId(label_, linktext::kPortDialogLabel);
+    caption::setTextId(this, TextId::SerialPortTitle);
+    caption::setTextId(label_, TextId::PortLabel);
     combo_->setObjectName(QStringLiteral("Combo1"));
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
@@ -46,8 +47,8 @@ PortDialog::PortDialog(ProgramContext& context, PortLister listPorts, QWidget* p
     QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
     ok->setObjectName(QStringLiteral("CommandOK"));
     cancel->setObjectName(QStringLiteral("CommandCancel"));
-    caption::setTextId(ok, linktext::kOk);
-    caption::setTextId(cancel, linktext::kCancel);
+    caption::setTextId(ok, TextId::Ok);
+    caption::setTextId(cancel, TextId::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &PortDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &PortDialog::reject);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogs/progress_dialog.h"
 
+#include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/keyboard_access.h"
 
@@ -30,8 +31,8 @@ ProgressDialog::ProgressDialog(TransferMode mode, const LanguageTexts& texts, QW
     setModal(true);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     caption::setTextId(
-        this, mode == TransferMode::Write ? linktext::kWriteTitle : linktext::kReadTitle);
-    caption::setTextId(label_, linktext::kProgressLabel);
+        this, mode == TransferMode::Write ? TextId::WritingTitle : TextId::ReadingTitle);
+    caption::setTextId(label_, TextId::ProgressLabel);
     label_->setObjectName(QStringLiteral("Label1"));
     percent_->setObjectName(QStringLiteral("Label2"));
     bar_->setObjectName(QStringLiteral("ProgressBar1"));
@@ -49,7 +50,7 @@ ProgressDialog::ProgressDialog(TransferMode mode, const LanguageTexts& texts, QW
     layout->addWidget(label_, 1, 0);
     layout->addWidget(percent_, 1, 1);
     cancel_->setObjectName(QStringLiteral("CommandCancel"));
-    caption::setTextId(cancel_, linktext::kCancel);
+    caption::setTextId(cancel_, TextId::Cancel);
     cancel_->setAutoDefault(false);
     connect(cancel_, &QPushButton::clicked, this, &ProgressDialog::reject);
     layout->addWidget(cancel_, 2, 0, 1, 2, Qt::AlignRight);

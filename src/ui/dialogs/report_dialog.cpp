@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogs/report_dialog.h"
 
+#include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/keyboard_access.h"
 
@@ -14,8 +15,6 @@
 
 namespace
 {
-constexpr int kCopyTextId = 10108;
-constexpr int kOkTextId = 101;
 constexpr QSize kReportSize { 640, 420 };
 } // namespace
 
@@ -36,9 +35,9 @@ ReportDialog::ReportDialog(
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* copy
-        = buttons->addButton(langText(texts, kCopyTextId), QDialogButtonBox::ActionRole);
+        = buttons->addButton(langText(texts, TextId::CopyButton), QDialogButtonBox::ActionRole);
     copy->setObjectName("cmdCopy");
-    QPushButton* ok = buttons->addButton(langText(texts, kOkTextId), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(langText(texts, TextId::Ok), QDialogButtonBox::AcceptRole);
     ok->setObjectName("cmdOK");
     ok->setDefault(true);
     connect(copy, &QPushButton::clicked, this,

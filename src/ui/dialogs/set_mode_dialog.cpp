@@ -4,6 +4,7 @@
 #include "files/language_texts.h"
 #include "model/document.h"
 #include "model/key_codes.h"
+#include "model/text_ids.h"
 #include "ui/common/accessible_names.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_helpers.h"
@@ -27,15 +28,6 @@
 
 namespace
 {
-
-constexpr int kTitleId = 1701;
-constexpr int kOkId = 101;
-constexpr int kCancelId = 102;
-constexpr int kProgramTitleId = 8900;
-constexpr int kPagerReceiveNameId = 10800;
-constexpr int kPagerTransmitNameId = 10801;
-constexpr int kPKeyChannelNameId = 10802;
-constexpr int kCwIdTextNameId = 10806;
 
 QString comboName(int number)
 {
@@ -62,7 +54,7 @@ SetModeDialog::SetModeDialog(Document& document, const LanguageTexts& texts, QWi
     , document_(document)
     , texts_(texts)
 {
-    setWindowTitle(plainLangText(texts_, kTitleId));
+    setWindowTitle(plainLangText(texts_, TextId::SetModeTitle));
 
     auto* checksColumn = new QVBoxLayout;
     for (const OptionCheckControl& control : columnChecks())
@@ -86,10 +78,10 @@ SetModeDialog::SetModeDialog(Document& document, const LanguageTexts& texts, QWi
     rightColumn->addWidget(dtmfButton);
     rightColumn->addStretch();
 
-    auto* okButton = new QPushButton(langText(texts_, kOkId));
+    auto* okButton = new QPushButton(langText(texts_, TextId::Ok));
     okButton_ = okButton;
     okButton->setObjectName(QStringLiteral("CommandOK"));
-    auto* cancelButton = new QPushButton(langText(texts_, kCancelId));
+    auto* cancelButton = new QPushButton(langText(texts_, TextId::Cancel));
     cancelButton->setObjectName(QStringLiteral("CommandCancel"));
     connect(okButton, &QPushButton::clicked, this, &SetModeDialog::commit);
     connect(cancelButton, &QPushButton::clicked, this, &SetModeDialog::loadValues);
@@ -201,7 +193,7 @@ QGroupBox* SetModeDialog::makeLtrkFrame()
     cwId_->installEventFilter(this);
     column->addWidget(cwId_);
     // Its caption is the check box's: read out, it says what it holds.
-    nameForReaders(cwId_, plainLangText(texts_, kCwIdTextNameId));
+    nameForReaders(cwId_, plainLangText(texts_, TextId::CwIdTextName));
     return frame;
 }
 
@@ -232,7 +224,7 @@ QGroupBox* SetModeDialog::makePagerFrame()
     auto* column = new QVBoxLayout(frame);
     const char* captions[] = { "Receive", "Transmit" };
     // Each list is read out alone, so its name says which of the four it is.
-    const int spokenNames[] = { kPagerReceiveNameId, kPagerTransmitNameId };
+    const int spokenNames[] = { TextId::PagerReceiveToneName, TextId::PagerTransmitToneName };
     int captionIndex = 0;
     for (const PagerPair& pair : pagerPairs()) {
         column->addWidget(new QLabel(QString::fromLatin1(captions[captionIndex])));
@@ -285,8 +277,8 @@ QGroupBox* SetModeDialog::makePKeyFrame()
         modeRow->addWidget(key.mode, 1);
         modeRow->addWidget(key.channel);
         column->addLayout(modeRow);
-        nameForReaders(
-            key.channel, plainLangText(texts_, kPKeyChannelNameId).arg(static_cast<int>(k) + 1));
+        nameForReaders(key.channel,
+            plainLangText(texts_, TextId::PKeyChannelName).arg(static_cast<int>(k) + 1));
         auto* modeLabel = new QLabel(QString::fromLatin1(control.modeLabel));
         modeLabel->setBuddy(key.mode);
         column->insertWidget(column->count() - 1, modeLabel);
@@ -352,7 +344,7 @@ void SetModeDialog::pagerPicked(
         optionEdit_.*own = static_cast<int16_t>(position);
         return;
     }
-    QMessageBox::warning(this, plainLangText(texts_, kProgramTitleId),
+    QMessageBox::warning(this, plainLangText(texts_, TextId::ProgramTitle),
         QString::fromLatin1(option_ui::kPagerMessage), QMessageBox::Ok);
     loaded_ = false;
     showPosition(combo, optionEdit_.*own);

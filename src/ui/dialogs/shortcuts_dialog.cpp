@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogs/shortcuts_dialog.h"
 
+#include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/keyboard_access.h"
 
@@ -9,27 +10,18 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace
-{
-
-constexpr int kTitleTextId = 10612;
-constexpr int kCommandTextId = 10613;
-constexpr int kShortcutTextId = 10614;
-
-} // namespace
-
 ShortcutsDialog::ShortcutsDialog(
     const LanguageTexts& texts, const QList<ShortcutRow>& rows, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName("frmShortcuts");
-    setWindowTitle(plainLangText(texts, kTitleTextId));
+    setWindowTitle(plainLangText(texts, TextId::ShortcutsTitle));
     auto* column = new QVBoxLayout(this);
     auto* table = new QTableWidget(static_cast<int>(rows.size()), 2, this);
     table->setObjectName("tblShortcuts");
-    table->setAccessibleName(plainLangText(texts, kTitleTextId));
-    table->setHorizontalHeaderLabels(
-        { plainLangText(texts, kCommandTextId), plainLangText(texts, kShortcutTextId) });
+    table->setAccessibleName(plainLangText(texts, TextId::ShortcutsTitle));
+    table->setHorizontalHeaderLabels({ plainLangText(texts, TextId::ShortcutsCommandHeader),
+        plainLangText(texts, TextId::ShortcutsKeysHeader) });
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();

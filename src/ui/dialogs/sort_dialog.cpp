@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogs/sort_dialog.h"
 
+#include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_helpers.h"
 #include "ui/common/keyboard_access.h"
@@ -16,19 +17,6 @@
 
 namespace
 {
-constexpr int kTitleTextId = 10565;
-constexpr int kKeyGroupTextId = 10566;
-constexpr int kFrequencyTextId = 10567;
-constexpr int kNameTextId = 10568;
-constexpr int kLabelTextId = 10569;
-constexpr int kOrderGroupTextId = 10570;
-constexpr int kAscendingTextId = 10571;
-constexpr int kDescendingTextId = 10572;
-constexpr int kRowsGroupTextId = 10573;
-constexpr int kSelectedTextId = 10574;
-constexpr int kAllTextId = 10575;
-constexpr int kCloseGapsTextId = 10576;
-
 QRadioButton* option(const LanguageTexts& texts, int textId, const char* name)
 {
     auto* button = new QRadioButton(langText(texts, textId));
@@ -50,17 +38,17 @@ QGroupBox* group(
 
 SortDialog::SortDialog(const LanguageTexts& texts, int selectedCount, QWidget* parent)
     : QDialog(parent)
-    , byFrequency_(option(texts, kFrequencyTextId, "optByFrequency"))
-    , byName_(option(texts, kNameTextId, "optByName"))
-    , byLabel_(option(texts, kLabelTextId, "optByLabel"))
-    , ascending_(option(texts, kAscendingTextId, "optAscending"))
-    , descending_(option(texts, kDescendingTextId, "optDescending"))
-    , selected_(option(texts, kSelectedTextId, "optSelected"))
-    , all_(option(texts, kAllTextId, "optAll"))
-    , closeGaps_(new QCheckBox(langText(texts, kCloseGapsTextId)))
+    , byFrequency_(option(texts, TextId::SortByFrequency, "optByFrequency"))
+    , byName_(option(texts, TextId::SortByName, "optByName"))
+    , byLabel_(option(texts, TextId::SortByLabel, "optByLabel"))
+    , ascending_(option(texts, TextId::Ascending, "optAscending"))
+    , descending_(option(texts, TextId::Descending, "optDescending"))
+    , selected_(option(texts, TextId::SortSelected, "optSelected"))
+    , all_(option(texts, TextId::SortAllMemory, "optAll"))
+    , closeGaps_(new QCheckBox(langText(texts, TextId::SortCloseGaps)))
 {
     setObjectName("SortDialog");
-    setWindowTitle(langText(texts, kTitleTextId));
+    setWindowTitle(langText(texts, TextId::SortTitle));
     selected_->setText(selected_->text().arg(selectedCount));
     closeGaps_->setObjectName("chkCloseGaps");
     byFrequency_->setChecked(true);
@@ -73,9 +61,9 @@ SortDialog::SortDialog(const LanguageTexts& texts, int selectedCount, QWidget* p
     // The options first: Tab runs through them in the order they stand, and
     // the dialog opens on the first.
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group(texts, kKeyGroupTextId, { byFrequency_, byName_, byLabel_ }));
-    layout->addWidget(group(texts, kOrderGroupTextId, { ascending_, descending_ }));
-    layout->addWidget(group(texts, kRowsGroupTextId, { selected_, all_ }));
+    layout->addWidget(group(texts, TextId::SortBy, { byFrequency_, byName_, byLabel_ }));
+    layout->addWidget(group(texts, TextId::SortOrder, { ascending_, descending_ }));
+    layout->addWidget(group(texts, TextId::SortRows, { selected_, all_ }));
     layout->addWidget(closeGaps_);
     layout->addWidget(makeOkCancelButtons(this, texts));
     byFrequency_->setFocus();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogs/system_info_dialog.h"
 
+#include "model/text_ids.h"
 #include "ui/common/accessible_names.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/keyboard_access.h"
@@ -14,13 +15,6 @@
 namespace
 {
 
-constexpr int kTitleId = 2202;
-constexpr int kSystemId = 2203;
-constexpr int kQtVersionId = 2204;
-constexpr int kPortsId = 2205;
-constexpr int kNoPortId = 2206;
-constexpr int kOkId = 101;
-
 QString line(const LanguageTexts& texts, int captionId, const QString& value)
 {
     return plainLangText(texts, captionId) + QStringLiteral(": ") + value + QLatin1Char('\n');
@@ -33,11 +27,11 @@ QString systemInfoText(const LanguageTexts& texts, const std::vector<PortEntry>&
     const QString system = QSysInfo::prettyProductName() + QStringLiteral(" (")
         + QSysInfo::kernelType() + QLatin1Char(' ') + QSysInfo::kernelVersion()
         + QStringLiteral(", ") + QSysInfo::currentCpuArchitecture() + QLatin1Char(')');
-    QString text = line(texts, kSystemId, system);
-    text += line(texts, kQtVersionId, QString::fromLatin1(qVersion()));
+    QString text = line(texts, TextId::OperatingSystem, system);
+    text += line(texts, TextId::QtVersion, QString::fromLatin1(qVersion()));
     if (ports.empty())
-        return text + line(texts, kPortsId, plainLangText(texts, kNoPortId));
-    text += plainLangText(texts, kPortsId) + QStringLiteral(":\n");
+        return text + line(texts, TextId::SerialPorts, plainLangText(texts, TextId::NoPortFound));
+    text += plainLangText(texts, TextId::SerialPorts) + QStringLiteral(":\n");
     for (const PortEntry& port : ports) {
         text += QStringLiteral("  ") + QString::fromStdString(port.name);
         if (!port.description.empty())
@@ -50,7 +44,7 @@ QString systemInfoText(const LanguageTexts& texts, const std::vector<PortEntry>&
 SystemInfoDialog::SystemInfoDialog(const LanguageTexts& texts, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(plainLangText(texts, kTitleId));
+    setWindowTitle(plainLangText(texts, TextId::SystemInfoTitle));
     auto* view = new QPlainTextEdit(systemInfoText(texts, systemPorts()));
     view->setObjectName(QStringLiteral("systemInfo"));
     view->setReadOnly(true);
@@ -58,7 +52,7 @@ SystemInfoDialog::SystemInfoDialog(const LanguageTexts& texts, QWidget* parent)
     view->setMinimumSize(520, 160);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    buttons->button(QDialogButtonBox::Ok)->setText(langText(texts, kOkId));
+    buttons->button(QDialogButtonBox::Ok)->setText(langText(texts, TextId::Ok));
     connect(buttons, &QDialogButtonBox::accepted, this, &SystemInfoDialog::accept);
 
     auto* layout = new QVBoxLayout(this);

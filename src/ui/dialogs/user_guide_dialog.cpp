@@ -3,6 +3,7 @@
 
 #include "files/user_guide.h"
 #include "files/whole_file.h"
+#include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/keyboard_access.h"
 
@@ -17,9 +18,6 @@
 namespace
 {
 
-constexpr int kTitleTextId = 10611;
-constexpr int kNotFoundTextId = 10615;
-constexpr int kFindTextId = 10616;
 // The README is a few dozen kilobytes; anything far larger is not it.
 constexpr qint64 kLargestGuide = 4 * 1024 * 1024;
 
@@ -30,15 +28,15 @@ UserGuideDialog::UserGuideDialog(
     : QDialog(parent)
 {
     setObjectName("frmUserGuide");
-    setWindowTitle(plainLangText(texts, kTitleTextId));
+    setWindowTitle(plainLangText(texts, TextId::UserGuideTitle));
     setModal(false);
     auto* column = new QVBoxLayout(this);
 
     auto* findRow = new QHBoxLayout;
-    auto* findLabel = new QLabel(langText(texts, kFindTextId), this);
+    auto* findLabel = new QLabel(langText(texts, TextId::UserGuideFind), this);
     find_ = new QLineEdit(this);
     find_->setObjectName("txtGuideFind");
-    find_->setAccessibleName(plainLangText(texts, kFindTextId));
+    find_->setAccessibleName(plainLangText(texts, TextId::UserGuideFind));
     find_->setClearButtonEnabled(true);
     findLabel->setBuddy(find_);
     findRow->addWidget(findLabel);
@@ -47,7 +45,7 @@ UserGuideDialog::UserGuideDialog(
 
     browser_ = new QTextBrowser(this);
     browser_->setObjectName("txtGuide");
-    browser_->setAccessibleName(plainLangText(texts, kTitleTextId));
+    browser_->setAccessibleName(plainLangText(texts, TextId::UserGuideTitle));
     browser_->setOpenExternalLinks(true);
     column->addWidget(browser_, 1);
 
@@ -62,7 +60,7 @@ UserGuideDialog::UserGuideDialog(
         browser_->setMarkdown(
             QString::fromStdString(userGuideMarkdown(readme.bytes.toStdString())));
     } else {
-        browser_->setPlainText(langText(texts, kNotFoundTextId) + QLatin1Char('\n')
+        browser_->setPlainText(langText(texts, TextId::UserGuideNotFound) + QLatin1Char('\n')
             + QString::fromStdString(quotedPath(readmePath)));
     }
     resize(720, 560);

@@ -5,6 +5,7 @@
 #include "model/channel_edit.h"
 #include "model/document.h"
 #include "model/number_text.h"
+#include "model/text_ids.h"
 #include "ui/commands/document_history.h"
 #include "ui/commands/undo_texts.h"
 #include "ui/common/caption_loader.h"
@@ -24,8 +25,6 @@ namespace
 {
 
 constexpr int kNameLength = channel::kNameLength;
-// "%1, channel %2": an open editor's name for assistive tools.
-constexpr int kEditorNameTextId = 10805;
 
 bool isTextField(ChannelField field)
 {
@@ -197,7 +196,7 @@ void CellEditors::placeAndFill(ChannelField field)
     }
     suppressed_ = false;
     // Read out alone, the editor says what it edits: "Receive (MHz), channel 4".
-    widget->setAccessibleName(plainLangText(texts_, kEditorNameTextId)
+    widget->setAccessibleName(plainLangText(texts_, TextId::CellEditorName)
                                   .arg(plainLangText(texts_, channelColumn(field).headerTextId),
                                       grid_.model()->headerData(row - 1, Qt::Vertical).toString()));
     widget->show();

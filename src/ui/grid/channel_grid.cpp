@@ -4,6 +4,7 @@
 #include "files/language_texts.h"
 #include "model/channel_label.h"
 #include "model/document.h"
+#include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_helpers.h"
 #include "ui/common/twips.h"
@@ -29,7 +30,6 @@ namespace
 
 constexpr int kRowCount = channel::kCount;
 constexpr int kLabelColumnTwips = 1200;
-constexpr int kLabelHeaderTextId = 3006;
 
 const ChannelColumn& columnOfGridColumn(int gridColumn)
 {
@@ -70,7 +70,7 @@ int columnHeaderTextId(int column)
 {
     if (column >= kFirstFieldColumn && column <= kLastFieldColumn)
         return columnOfGridColumn(column).headerTextId;
-    return kLabelHeaderTextId;
+    return TextId::Channel;
 }
 
 ChannelGrid::ChannelGrid(const Document& document, const LanguageTexts& texts, QWidget* parent)
@@ -153,7 +153,7 @@ void ChannelGrid::applyLook()
         QBrush(gridColour(GridColour::InactiveText, palette())));
     if (auto* corner = findChild<QAbstractButton*>()) {
         if (auto* painter = corner->findChild<CornerPainter*>())
-            painter->text = langText(texts_, kLabelHeaderTextId);
+            painter->text = langText(texts_, TextId::Channel);
     }
     std::array<QString, kLastFieldColumn> headers;
     for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column)

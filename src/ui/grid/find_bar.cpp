@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/grid/find_bar.h"
 
+#include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 
 #include <QHBoxLayout>
@@ -9,17 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-
-namespace
-{
-
-constexpr int kFindLabelTextId = 10607;
-constexpr int kNoMatchTextId = 10608;
-constexpr int kPreviousTextId = 10618;
-constexpr int kNextTextId = 10619;
-constexpr int kCloseTextId = 10617;
-
-} // namespace
 
 FindBar::FindBar(const LanguageTexts& texts, QWidget* parent)
     : QWidget(parent)
@@ -36,23 +26,23 @@ void FindBar::buildContents()
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
-    auto* label = new QLabel(langText(texts_, kFindLabelTextId), this);
+    auto* label = new QLabel(langText(texts_, TextId::FindBarLabel), this);
     query_ = new QLineEdit(this);
     query_->setObjectName("txtFind");
-    query_->setAccessibleName(plainLangText(texts_, kFindLabelTextId));
+    query_->setAccessibleName(plainLangText(texts_, TextId::FindBarLabel));
     query_->setClearButtonEnabled(true);
     label->setBuddy(query_);
-    auto* previous = new QPushButton(langText(texts_, kPreviousTextId), this);
+    auto* previous = new QPushButton(langText(texts_, TextId::FindPrevious), this);
     previous->setObjectName("cmdFindPrevious");
-    auto* next = new QPushButton(langText(texts_, kNextTextId), this);
+    auto* next = new QPushButton(langText(texts_, TextId::FindNext), this);
     next->setObjectName("cmdFindNext");
     status_ = new QLabel(this);
     status_->setObjectName("lblFindStatus");
     auto* close = new QToolButton(this);
     close->setObjectName("cmdFindClose");
     close->setText(QStringLiteral("\u00D7"));
-    close->setToolTip(plainLangText(texts_, kCloseTextId));
-    close->setAccessibleName(plainLangText(texts_, kCloseTextId));
+    close->setToolTip(plainLangText(texts_, TextId::CloseFindBar));
+    close->setAccessibleName(plainLangText(texts_, TextId::CloseFindBar));
     close->setAutoRaise(true);
     for (QWidget* button : { static_cast<QWidget*>(previous), static_cast<QWidget*>(next) })
         button->setFocusPolicy(Qt::NoFocus);
@@ -93,7 +83,7 @@ void FindBar::showNoMatch(bool noMatch)
 {
     if (!status_)
         return;
-    status_->setText(noMatch ? langText(texts_, kNoMatchTextId).arg(query_->text()) : QString());
+    status_->setText(noMatch ? langText(texts_, TextId::NoMatch).arg(query_->text()) : QString());
 }
 
 void FindBar::keyPressEvent(QKeyEvent* event)

@@ -7,6 +7,7 @@
 #include "model/document.h"
 #include "model/document_content.h"
 #include "model/number_text.h"
+#include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/text_filter.h"
 #include "ui/grid/channel_grid.h"
@@ -19,17 +20,6 @@
 namespace
 {
 
-constexpr int kNothingTakenTextId = 3543;
-constexpr int kSkippedLinesTextId = 10402;
-constexpr int kLineTextId = 10403;
-constexpr int kReceiveNotNumberTextId = 10404;
-constexpr int kOffsetNotNumberTextId = 10405;
-constexpr int kNotAChoiceTextId = 10406;
-constexpr int kNotFittedLinesTextId = 10407;
-constexpr int kReplacedReceiveTextId = 10408;
-constexpr int kReplacedLineTextId = 10409;
-constexpr int kMoreLinesTextId = 10410;
-constexpr int kNoReceiveTextId = 10411;
 constexpr int kLabelColumn = 0;
 // A message box lists at most this many lines of each kind.
 constexpr qsizetype kListedLines = 20;
@@ -111,8 +101,8 @@ RowOutcome takeRow(Document& document, const ChannelItemLists& lists, const Lang
     const std::string rx = receive.toStdString();
     if (receive.isEmpty() || !parseDecimal(rx)) {
         outcome.skipReason = receive.isEmpty()
-            ? langText(texts, kNoReceiveTextId)
-            : langText(texts, kReceiveNotNumberTextId).arg(receive);
+            ? langText(texts, TextId::NoReceiveFrequency)
+            : langText(texts, TextId::ReceiveNotNumber).arg(receive);
         return outcome;
     }
     // Out of the bands, the nearest band edge is stored, as when it is typed.
@@ -127,7 +117,7 @@ RowOutcome takeRow(Document& document, const ChannelItemLists& lists, const Lang
         const std::string text = value.toLatin1().toStdString();
         if (field == ChannelField::Shift) {
             if (!parseDecimal(text)) {
-                outcome.skipReason = langText(texts, kOffsetNotNumberTextId).arg(value);
+                outcome.skipReason = langText(texts, TextId::OffsetNotNumber).arg(value);
                 return outcome;
             }
             setChannelField(document, channelNumber, text, field);
@@ -143,7 +133,7 @@ RowOutcome takeRow(Document& document, const ChannelItemLists& lists, const Lang
             const auto position = positionIn(*items, text);
             if (!position) {
                 outcome.skipReason
-                    = langText(texts, kNotAChoiceTextId)
+                    = langText(texts, TextId::NotAChoice)
                           .arg(
                               value, plainLangText(texts, columnHeaderTextId(gridColumnOf(field))));
                 return outcome;
@@ -161,7 +151,7 @@ QString listedLines(const LanguageTexts& texts, int headingId, const QStringList
     for (qsizetype i = 0; i < entries.size() && i < kListedLines; ++i)
         lines << entries.at(i);
     if (entries.size() > kListedLines)
-        lines << langText(texts, kMoreLinesTextId).arg(entries.size() - kListedLines);
+        lines << langText(texts, TextId::MoreLines).arg(entries.size() - kListedLines);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -228,24 +218,25 @@ TablePasteResult pasteTableRows(Document& document, const ChannelItemLists& list
         if (outcome.skipReason.isEmpty()) {
             ++result.taken;
             if (!outcome.replacedReceive.isEmpty())
-                replaced << langText(texts, kReplacedLineTextId)
+                replaced << langText(texts, TextId::PasteLineReplaced)
                                 .arg(lineNumber)
                                 .arg(outcome.receive, outcome.replacedReceive);
         } else {
             restoreDocumentContent(document, before);
-            skipped << langText(texts, kLineTextId).arg(lineNumber).arg(outcome.skipReason);
+            skipped << langText(texts, TextId::PasteLine).arg(lineNumber).arg(outcome.skipReason);
         }
         ++target;
     }
     QStringList parts;
     if (result.taken == 0)
-        parts << langText(texts, kNothingTakenTextId);
+        parts << langText(texts, TextId::NothingTakenFromPaste);
     if (!skipped.isEmpty())
-        parts << listedLines(texts, kSkippedLinesTextId, skipped);
+        parts << listedLines(texts, TextId::PasteSkippedLines, skipped);
     if (notFitted > 0)
-        parts << langText(texts, kNotFittedLinesTextId).arg(notFitted).arg(lastPasteTarget(first));
+        parts
+            << langText(texts, TextId::PastedNotFitted).arg(notFitted).arg(lastPasteTarget(first));
     if (!replaced.isEmpty())
-        parts << listedLines(texts, kReplacedReceiveTextId, replaced);
+        parts << listedLines(texts, TextId::ReceiveReplaced, replaced);
     result.message = parts.join(QLatin1String("\n\n"));
     return result;
 }

@@ -4,6 +4,7 @@
 #include "files/doc_file.h"
 #include "files/program_context.h"
 #include "model/channel_edit.h"
+#include "model/text_ids.h"
 #include "ui/commands/action_set.h"
 #include "ui/commands/channel_exchange_commands.h"
 #include "ui/commands/document_history.h"
@@ -42,8 +43,6 @@
 namespace
 {
 
-constexpr int kFileWordTextId = 2012;
-constexpr int kChannelsTextId = 1011;
 // How long after the first showing the desktop may take to tell the frame's size.
 constexpr int kFrameWaitMilliseconds = 2000;
 constexpr std::array<const char*, kChannelViewCount> kViewButtonCaptions
@@ -68,7 +67,7 @@ MainWindow::MainWindow(ProgramContext& context, QWidget* parent)
     applyFormFont(this, context_.texts);
     // Before any list exists, so that every list of every window follows it.
     guardDropDownWheel();
-    caption::setTextId(this, LanguageTexts::kProgramTitle);
+    caption::setTextId(this, TextId::ProgramTitle);
     history_ = new DocumentHistory(context_.document, this);
     actions_ = new ActionSet(this);
     fileCommands_ = std::make_unique<FileCommands>(this, context_, [this] { showTitle(); });
@@ -99,7 +98,7 @@ MainWindow::MainWindow(ProgramContext& context, QWidget* parent)
         // The buttons show only their icons; assistive tools read this text.
         action->setIconText(action->toolTip());
     }
-    grid_->setAccessibleName(plainLangText(context_.texts, kChannelsTextId));
+    grid_->setAccessibleName(plainLangText(context_.texts, TextId::ChannelsMenu));
     // The grid's fixed colours follow the desktop between light and dark.
     followPaletteChanges(grid_, [this] { grid_->applyLook(); });
     setMinimumWidth(twipsToPixels(layout::kMinimumWindowWidth));
@@ -209,7 +208,7 @@ void MainWindow::buildStatusBar()
 void MainWindow::restorePlacement()
 {
     placement::moveFromOldStore(
-        context_.setup, plainLangText(context_.texts, LanguageTexts::kProgramTitle));
+        context_.setup, plainLangText(context_.texts, TextId::ProgramTitle));
     // The first size already leaves room for the frame: a desktop that never
     // tells its size (Wayland sends no move event) still shows the whole window.
     const placement::Restored restored
@@ -261,9 +260,8 @@ void MainWindow::showTitle()
 {
     const Document& document = context_.document;
     const std::string caption = mainWindowCaption(
-        plainLangText(context_.texts, LanguageTexts::kProgramTitle).toStdString(),
-        document.radio.ModelName, document.radio.BandText, context_.texts.text(kFileWordTextId),
-        document.docPath);
+        plainLangText(context_.texts, TextId::ProgramTitle).toStdString(), document.radio.ModelName,
+        document.radio.BandText, context_.texts.text(TextId::FileWord), document.docPath);
     // "[*]" is where the desktop shows its mark of unsaved changes; one in
     // the file path is doubled so that it shows as it is.
     QString title = QString::fromStdString(caption);

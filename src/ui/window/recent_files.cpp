@@ -2,6 +2,7 @@
 #include "ui/window/recent_files.h"
 
 #include "files/setup_file.h"
+#include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/prompt_box.h"
 
@@ -16,8 +17,6 @@
 
 namespace
 {
-
-constexpr int kGoneTextId = 10030;
 
 std::string keyOf(int index)
 {
@@ -72,7 +71,7 @@ void RecentFiles::choose(const QString& path)
     if (!QFileInfo(path).isFile()) {
         remove(path);
         tellUser(window_, texts_,
-            langText(texts_, kGoneTextId) + "\n" + QDir::toNativeSeparators(path),
+            langText(texts_, TextId::RecentFileGone) + "\n" + QDir::toNativeSeparators(path),
             QMessageBox::Warning);
         return;
     }
