@@ -26,20 +26,6 @@ namespace
 
 constexpr char kDesktopId[] = "io.github.zrprog.ZrProg";
 
-// The options that answer without opening a window, so they work without a display.
-bool asksForNoWindow(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray argument(argv[i]);
-        for (const char* option :
-            { "-h", "--help", "--help-all", "-v", "--version", "--self-check" }) {
-            if (argument == option)
-                return true;
-        }
-    }
-    return false;
-}
-
 // What is left of the command line once Qt took its own options: each
 // argument as its bytes, so a file name in another code page opens.
 QStringList commandLine(int argc, char** argv)
@@ -94,7 +80,9 @@ int runWithoutWindow(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     nameTheProgram();
-    const StartOptions options = parseStartOptions(commandLine(argc, argv));
+    // No widget application has taken the toolkit's options out.
+    const StartOptions options
+        = parseStartOptions(withoutToolkitOptions(commandLine(argc, argv)));
     if (options.quit)
         return printAndQuit(options);
     const std::unique_ptr<ProgramContext> context = makeContext();
@@ -111,7 +99,8 @@ int runWithoutWindow(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    if (asksForNoWindow(argc, argv))
+    // Help, version, the self-check and a wrong command line need no display.
+    if (answersWithoutWindow(commandLine(argc, argv)))
         return runWithoutWindow(argc, argv);
 
     QApplication application(argc, argv);

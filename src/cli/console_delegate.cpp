@@ -33,6 +33,10 @@ void ConsoleDelegate::started()
 
 void ConsoleDelegate::ended(bool success)
 {
+    // The exchange reports at most 99% while blocks still come; a terminal
+    // shows that every one of them arrived.
+    if (success && terminal_)
+        showProgress(100);
     endProgressLine();
     if (!terminal_)
         std::cerr << label_ << (success ? ": done\n" : ": ended without success\n");

@@ -27,8 +27,8 @@ constexpr std::array kCommands {
     ToolCommand { "read", "--port PORT --out FILE.dat [--image RAW.bin]",
         "read the radio on PORT (a device path or \"demo\") into a data file", readCommand },
     ToolCommand { "write", "--port PORT FILE.dat [--verify] [--force]",
-        "write a data file to the radio on PORT (a device path or \"demo\"); a file with "
-        "errors only with --force",
+        "write a data file to the radio on PORT (a device path or \"demo\"); --verify reads "
+        "it back and compares; a file with errors only with --force",
         writeCommand },
     ToolCommand { "import-csv",
         "IN.csv OUT.dat [--into BASE.dat] [--first N | --by-location [--all]]",

@@ -192,6 +192,15 @@ inline constexpr int CloseFindBar = 10617;
 inline constexpr int FindPrevious = 10618;
 inline constexpr int FindNext = 10619;
 
+// Names assistive tools read for controls whose caption says too little.
+inline constexpr int PagerReceiveToneName = 10800;
+inline constexpr int PagerTransmitToneName = 10801;
+inline constexpr int PKeyChannelName = 10802;
+inline constexpr int AddToBank = 10803;
+inline constexpr int RemoveFromBank = 10804;
+inline constexpr int CellEditorName = 10805;
+inline constexpr int CwIdTextName = 10806;
+
 // Fixes the document check offers.
 inline constexpr int FixSetSquelchType = 11050;
 inline constexpr int FixUseOtherTone = 11051;

@@ -6,6 +6,7 @@
 #include "files/write_baseline.h"
 #include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
+#include "ui/common/keyboard_access.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -90,6 +91,7 @@ ChangesDialog::ChangesDialog(const LanguageTexts& texts, const QString& intro,
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
+    prepareForKeyboard(this);
 }
 
 void ChangesDialog::fill(const LanguageTexts& texts, const DocumentChanges& changes)

@@ -4,6 +4,7 @@
 #include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_helpers.h"
+#include "ui/common/keyboard_access.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -65,6 +66,7 @@ CsvPlacementDialog::CsvPlacementDialog(
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(buttons);
+    prepareForKeyboard(this);
 }
 
 CsvImportOptions CsvPlacementDialog::options() const

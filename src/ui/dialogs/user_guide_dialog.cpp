@@ -5,6 +5,7 @@
 #include "files/whole_file.h"
 #include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
+#include "ui/common/keyboard_access.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -63,6 +64,7 @@ UserGuideDialog::UserGuideDialog(
             + QString::fromStdString(quotedPath(readmePath)));
     }
     resize(720, 560);
+    prepareForKeyboard(this);
 }
 
 bool UserGuideDialog::findText(const QString& text)

@@ -131,6 +131,8 @@ void MainWindow::buildCentralArea()
     column->addWidget(findBar_);
     grid_ = new ChannelGrid(context_.document, context_.texts, central);
     grid_->setObjectName("MSFlexGrid1");
+    // Tab leaves the grid for the view buttons; the arrows move between cells.
+    grid_->setTabKeyNavigation(false);
     column->addWidget(grid_, 1);
     installColumnMenu(*grid_);
     editors_ = new CellEditors(*grid_, context_.document, *history_, context_.texts);
@@ -147,9 +149,15 @@ void MainWindow::buildCentralArea()
         button->setGeometry(twipsToPixels(layout::viewButtonLeft(view)),
             twipsToPixels(layout::kViewButtonTop), twipsToPixels(layout::kViewButtonWidth),
             twipsToPixels(layout::kViewButtonHeight));
-        button->setFocusPolicy(Qt::NoFocus);
+        // One group: Tab reaches the current view's button, the arrows move
+        // within the group, and the checked button shows (and tells assistive
+        // tools) which view the grid shows.
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        button->setFocusPolicy(Qt::StrongFocus);
         connect(button, &QPushButton::clicked, this,
             [this, view] { showChannelView(static_cast<ChannelView>(view), true); });
+        viewButtons_[static_cast<std::size_t>(view)] = button;
     }
     column->addWidget(strip);
     setCentralWidget(central);
@@ -213,20 +221,28 @@ void MainWindow::restorePlacement()
 {
     placement::moveFromOldStore(
         context_.setup, plainLangText(context_.texts, TextId::ProgramTitle));
-    const QRect stored = placement::restore(context_.setup);
-    move(stored.topLeft());
-    resize(stored.size());
-    if (placement::isFirstRun(context_.setup))
-        firstRunArea_ = stored;
+    // The first size already leaves room for the frame: a desktop that never
+    // tells its size (Wayland sends no move event) still shows the whole window.
+    const placement::Restored restored
+        = placement::restore(context_.setup, placement::expectedFrame(*this), minimumSize());
+    if (placement::placesWindows())
+        move(restored.placement.topLeft());
+    resize(restored.placement.size());
+    if (restored.fillScreen) {
+        // Only the desktop knows where its panels are and can fill the rest.
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (placement::isFirstRun(context_.setup)) {
+        firstRun_ = FirstRun { placement::firstRunArea(), restored.placement.size() };
+    }
 }
 
 void MainWindow::fitFirstRunFrame()
 {
-    if (!firstRunArea_)
+    if (!firstRun_)
         return;
     // A window already given another size (by the desktop or the user) keeps it.
-    if (size() != firstRunArea_->size() || placement::fitFrameTo(*this, *firstRunArea_))
-        firstRunArea_.reset();
+    if (size() != firstRun_->size || placement::fitFrameTo(*this, firstRun_->area))
+        firstRun_.reset();
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -235,8 +251,8 @@ void MainWindow::showEvent(QShowEvent* event)
     fitFirstRunFrame();
     // A desktop that never tells the frame's size leaves the window as it is,
     // and a move the user makes later is never undone.
-    if (firstRunArea_)
-        QTimer::singleShot(kFrameWaitMilliseconds, this, [this] { firstRunArea_.reset(); });
+    if (firstRun_)
+        QTimer::singleShot(kFrameWaitMilliseconds, this, [this] { firstRun_.reset(); });
 }
 
 void MainWindow::moveEvent(QMoveEvent* event)
@@ -265,6 +281,7 @@ void MainWindow::showTitle()
     title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
     setWindowTitle(title + QLatin1String("[*]"));
     showModifiedMark();
+    showViewButtons();
 }
 
 void MainWindow::showChannelView(ChannelView view, bool closeEditor)
@@ -273,6 +290,14 @@ void MainWindow::showChannelView(ChannelView view, bool closeEditor)
         editors_->dropOpenEditor();
     context_.document.editing.channelView = view;
     grid_->showCurrentView();
+    showViewButtons();
+}
+
+void MainWindow::showViewButtons()
+{
+    const auto current = static_cast<std::size_t>(context_.document.editing.channelView);
+    if (current < viewButtons_.size())
+        viewButtons_[current]->setChecked(true);
 }
 
 void MainWindow::showNotices(const EditNotices& notices)
