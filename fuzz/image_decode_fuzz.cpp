@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CollectingMessageSink messages;
     RadioImage written;
     require(buildImage(first, written, messages), "decoded document does not build");
-    require(messages.messages.empty(), "build reported an error");
+    require(messages.empty(), "build reported an error");
 
     Document second;
     second.radio.RadioVariant = static_cast<int16_t>(variant);

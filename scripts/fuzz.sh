@@ -42,6 +42,18 @@ PY
   rm "$seeds/pattern.bin"
 }
 
+# Real images: the demo radio's memory as a read receives it, and the factory
+# defaults as a write sends them. The read runs with private folders, so it
+# keeps no backup among the user's own.
+seed_image_decode_fuzz() {
+  local seeds="$1" tool="$build/bin/zrtool" home
+  home="$(mktemp -d)"
+  XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
+    "$tool" read --port demo --out "$home/demo.dat" --image "$seeds/demo-read.bin" 2>/dev/null
+  rm -rf "$home"
+  "$tool" export-image Init/ZR-40_0.dat "$seeds/factory-defaults.bin"
+}
+
 # A channel list of every kind of channel the document holds.
 seed_channel_csv_fuzz() {
   local seeds="$1" tool="$build/bin/zrtool"

@@ -10,6 +10,12 @@ packages=(
   fonts-dejavu-core xvfb xauth x11-utils poppler-utils
   dpkg-dev desktop-file-utils appstream shared-mime-info
   clang-format git
+  # The outside judges the tests ask: Debian's package check, the shared
+  # MIME database as a desktop reads it, the manual page checker, a headless
+  # Wayland compositor with Qt's plugin for it, and the accessibility bus
+  # that screen readers read.
+  lintian libglib2.0-bin mandoc weston qt6-wayland
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 if [[ "${1:-}" == fuzz ]]; then
   packages+=(clang libclang-rt-14-dev python3)

@@ -16,3 +16,13 @@ struct StartOptions {
 
 // `arguments` includes the program name first, as QCoreApplication::arguments() gives it.
 StartOptions parseStartOptions(const QStringList& arguments);
+
+// The arguments less the toolkit's own options (-platform NAME, -style NAME,
+// -reverse, ...), which a widget application takes out of its arguments
+// itself.
+QStringList withoutToolkitOptions(const QStringList& arguments);
+
+// Whether the command line is answered without a window: help, version, the
+// self-check, or a mistake. Needs no application object, so a wrong command
+// line is told before any display is opened.
+bool answersWithoutWindow(const QStringList& arguments);

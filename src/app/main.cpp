@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/startup.h"
 #include "files/data_folder.h"
+#include "files/file_name.h"
 #include "files/program_context.h"
 #include "files/program_name.h"
 #include "ui/commands/file_commands.h"
@@ -15,7 +16,9 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace
@@ -23,24 +26,31 @@ namespace
 
 constexpr char kDesktopId[] = "io.github.zrprog.ZrProg";
 
-// The options that answer without opening a window, so they work without a display.
-bool asksForNoWindow(int argc, char** argv)
+// What is left of the command line once Qt took its own options: each
+// argument as its bytes, so a file name in another code page opens.
+QStringList commandLine(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray argument(argv[i]);
-        for (const char* option :
-            { "-h", "--help", "--help-all", "-v", "--version", "--self-check" }) {
-            if (argument == option)
-                return true;
-        }
-    }
-    return false;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << fileNameText(argv[i]);
+    return arguments;
+}
+
+// Standard output is an output like any file: a full disk or a closed
+// stream is said, and the program ends with a failure.
+int checkedStandardOutput(int exitCode)
+{
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0)
+        return exitCode;
+    const int error = errno;
+    std::fprintf(stderr, "zrprog: standard output: %s\n", std::strerror(error != 0 ? error : EIO));
+    return 1;
 }
 
 int printAndQuit(const StartOptions& options)
 {
     std::fputs(options.output.toLocal8Bit().constData(), options.exitCode == 0 ? stdout : stderr);
-    return options.exitCode;
+    return checkedStandardOutput(options.exitCode);
 }
 
 void nameTheProgram()
@@ -70,7 +80,8 @@ int runWithoutWindow(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     nameTheProgram();
-    const StartOptions options = parseStartOptions(QCoreApplication::arguments());
+    // No widget application has taken the toolkit's options out.
+    const StartOptions options = parseStartOptions(withoutToolkitOptions(commandLine(argc, argv)));
     if (options.quit)
         return printAndQuit(options);
     const std::unique_ptr<ProgramContext> context = makeContext();
@@ -80,21 +91,22 @@ int runWithoutWindow(int argc, char** argv)
     std::string report;
     const bool complete = describeInstallation(*context, report);
     std::fputs(report.c_str(), stdout);
-    return complete ? 0 : 1;
+    return checkedStandardOutput(complete ? 0 : 1);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (asksForNoWindow(argc, argv))
+    // Help, version, the self-check and a wrong command line need no display.
+    if (answersWithoutWindow(commandLine(argc, argv)))
         return runWithoutWindow(argc, argv);
 
     QApplication application(argc, argv);
     useVisibleCheckStyle();
     nameTheProgram();
     // Qt's own options (-platform, -style, ...) are gone from these.
-    const StartOptions options = parseStartOptions(QCoreApplication::arguments());
+    const StartOptions options = parseStartOptions(commandLine(argc, argv));
     if (options.quit)
         return printAndQuit(options);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));

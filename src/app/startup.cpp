@@ -37,6 +37,14 @@ std::string readProblem(const std::string& path)
     return file.result.ok ? std::string() : " (not read: " + file.result.detail + ")";
 }
 
+std::string settingsProblem(const SetupFile& setup)
+{
+    if (setup.loadProblem().empty())
+        return readProblem(setup.userPath());
+    return " (not read: " + setup.loadProblem()
+        + "; it is left as it is and the default settings apply)";
+}
+
 } // namespace
 
 void checkStoredPort(ProgramContext& context, const std::vector<PortEntry>& ports)
@@ -89,7 +97,6 @@ bool describeInstallation(const ProgramContext& context, std::string& report)
                 : languageProblem.empty() ? " (missing)"
                                           : languageProblem)
         + "\n" + "factory defaults: " + defaults + (defaultsFound ? "" : " (missing)") + "\n"
-        + "settings file: " + context.setup.userPath() + readProblem(context.setup.userPath())
-        + "\n";
+        + "settings file: " + context.setup.userPath() + settingsProblem(context.setup) + "\n";
     return textsFound && defaultsFound;
 }

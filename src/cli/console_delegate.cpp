@@ -33,16 +33,22 @@ void ConsoleDelegate::started()
 
 void ConsoleDelegate::ended(bool success)
 {
+    // The exchange reports at most 99% while blocks still come; a terminal
+    // shows that every one of them arrived.
+    if (success && terminal_)
+        showProgress(100);
     endProgressLine();
     if (!terminal_)
         std::cerr << label_ << (success ? ": done\n" : ": ended without success\n");
 }
 
-bool ConsoleDelegate::askRetry()
+bool ConsoleDelegate::askRetry(const std::optional<StallCause>& cause)
 {
     endProgressLine();
     std::cerr << "The radio does not answer. Check the cable and that the radio is in clone "
                  "mode.\n";
+    if (cause)
+        std::cerr << filledText(texts_.text(cause->textId), cause->arguments) << '\n';
     if (retriesLeft_ == 0)
         return false;
     --retriesLeft_;

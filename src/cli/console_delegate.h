@@ -23,7 +23,7 @@ public:
     void started();
     void ended(bool success);
 
-    bool askRetry() override;
+    bool askRetry(const std::optional<StallCause>& cause) override;
     void showMessage(const TransferMessage& message) override;
     void showProgress(int percent) override;
 

@@ -3,6 +3,7 @@
 #include "cli/option_parser.h"
 #include "cli/tool_support.h"
 #include "files/channel_csv.h"
+#include "files/file_name.h"
 #include "files/whole_file.h"
 #include "model/document.h"
 #include "model/number_text.h"
@@ -10,9 +11,6 @@
 
 namespace
 {
-
-// Far beyond any channel list; a bigger file is refused before it is read.
-constexpr qint64 kLargestCsvFile = 16 * 1024 * 1024;
 
 std::optional<CsvImportOptions> placementOf(const CommandLine& line, ToolContext& tool)
 {
@@ -23,7 +21,8 @@ std::optional<CsvImportOptions> placementOf(const CommandLine& line, ToolContext
         const auto value = parseInteger(first->second);
         if (!value || *value < channel::kFirst || *value > channel::kLastNormal)
             return usageError("import-csv",
-                "--first takes a memory channel from 1 to 200, not \"" + first->second + "\"",
+                "--first takes a memory channel from 1 to 200, not "
+                    + quotedArgument(first->second),
                 tool);
         options.placement = CsvPlacement::FromFirst;
         options.firstChannel = static_cast<int>(*value);
@@ -47,13 +46,14 @@ int importCsvCommand(const ToolArguments& args, ToolContext& tool)
     if (!options)
         return kExitUsage;
 
-    const QString csvPath = QString::fromStdString(line->files[0]);
-    const FileBytes file = readFileStart(csvPath, kLargestCsvFile + 1);
+    if (refuseOutputOverInput(line->files[0], line->files[1], tool))
+        return kExitFailed;
+    const QString csvPath = fileNameText(line->files[0]);
+    const FileBytes file = readFileStart(csvPath, kLargestChannelList + 1);
     if (!file.result.ok)
         return reportFailure(file.result, tool);
-    if (file.bytes.size() > kLargestCsvFile) {
-        tool.err << "zrtool: " << quotedPath(csvPath)
-                 << " is not a channel list: it is larger than 16 MB.\n";
+    if (static_cast<std::size_t>(file.bytes.size()) > kLargestChannelList) {
+        tool.err << "zrtool: " << quotedPath(csvPath) << ": " << channelListTooLarge() << '\n';
         return kExitFailed;
     }
 
@@ -90,11 +90,13 @@ int exportCsvCommand(const ToolArguments& args, ToolContext& tool)
     const auto line = parseCommandLine(args, { "export-csv", 2, { "--all" }, {} }, tool);
     if (!line)
         return kExitUsage;
+    if (refuseOutputOverInput(line->files[0], line->files[1], tool))
+        return kExitFailed;
     Document document;
     if (!openDataFile(document, line->files[0], tool))
         return kExitFailed;
     const CsvExport exported = writeChannelCsv(document, line->has("--all"));
-    const FileResult written = writeWholeFile(QString::fromStdString(line->files[1]),
+    const FileResult written = writeWholeFile(fileNameText(line->files[1]),
         std::span(reinterpret_cast<const uint8_t*>(exported.text.data()), exported.text.size()));
     if (!written.ok)
         return reportFailure(written, tool);

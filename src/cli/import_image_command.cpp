@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 #include "cli/tool_support.h"
 #include "codec/radio_image.h"
+#include "files/file_name.h"
 #include "files/whole_file.h"
 #include "model/document.h"
 
@@ -15,7 +16,9 @@ int importImageCommand(const ToolArguments& args, ToolContext& tool)
     const auto parsed = parseArguments(args, 2, true, "import-image", tool);
     if (!parsed)
         return kExitUsage;
-    const QString imagePath = QString::fromStdString(parsed->positional[0]);
+    if (refuseOutputOverInput(parsed->positional[0], parsed->positional[1], tool))
+        return kExitFailed;
+    const QString imagePath = fileNameText(parsed->positional[0]);
     const FileBytes file = readFileStart(imagePath, RadioImage::kSize + 1);
     if (!file.result.ok)
         return reportFailure(file.result, tool);

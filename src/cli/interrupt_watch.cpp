@@ -43,6 +43,7 @@ InterruptWatch::InterruptWatch()
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGINT, &action, &oldInt_);
     ::sigaction(SIGTERM, &action, &oldTerm_);
+    ::sigaction(SIGHUP, &action, &oldHangUp_);
 }
 
 InterruptWatch::~InterruptWatch()
@@ -51,6 +52,7 @@ InterruptWatch::~InterruptWatch()
         return;
     ::sigaction(SIGINT, &oldInt_, nullptr);
     ::sigaction(SIGTERM, &oldTerm_, nullptr);
+    ::sigaction(SIGHUP, &oldHangUp_, nullptr);
     gWriteFd = -1;
     notifier_.reset();
     ::close(fds_[0]);

@@ -8,9 +8,10 @@
 
 class QSocketNotifier;
 
-// While it lives, Ctrl+C (SIGINT) and SIGTERM do not end the process at
-// once: they are delivered as `interrupted` on the event loop, so that a
-// transfer can stop cleanly and the port be closed.
+// While it lives, Ctrl+C (SIGINT), SIGTERM and SIGHUP (the terminal closed,
+// the session ended) do not end the process at once: they are delivered as
+// `interrupted` on the event loop, so that a transfer can stop cleanly and
+// the port be closed.
 class InterruptWatch final : public QObject
 {
     Q_OBJECT
@@ -31,5 +32,7 @@ private:
     struct sigaction oldInt_ {
     };
     struct sigaction oldTerm_ {
+    };
+    struct sigaction oldHangUp_ {
     };
 };

@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "cli/option_parser.h"
 
+#include "model/printable_text.h"
+
+std::string quotedArgument(std::string_view argument)
+{
+    return "\"" + printableText(argument) + "\"";
+}
+
 std::nullopt_t usageError(std::string_view command, const std::string& what, ToolContext& tool)
 {
     tool.err << "zrtool " << command << ": " << what << " (see zrtool " << command << " --help)\n";
@@ -20,7 +27,7 @@ std::optional<CommandLine> parseCommandLine(
                 return usageError(syntax.command, arg + " needs a value", tool);
             line.values[arg] = args[++i];
         } else if (arg.size() > 1 && arg.front() == '-') {
-            return usageError(syntax.command, "unknown option \"" + arg + "\"", tool);
+            return usageError(syntax.command, "unknown option " + quotedArgument(arg), tool);
         } else {
             line.files.push_back(arg);
         }

@@ -30,5 +30,10 @@ struct CommandSyntax {
 std::optional<CommandLine> parseCommandLine(
     const ToolArguments& args, const CommandSyntax& syntax, ToolContext& tool);
 
+// An argument as the tool echoes it: in quotes, with control characters,
+// the characters that turn text around (U+202E) and bytes that are not
+// UTF-8 escaped, so nothing typed can move the terminal's cursor or hide.
+std::string quotedArgument(std::string_view argument);
+
 // Reports a usage error in the tool's usual form; always nullopt.
 std::nullopt_t usageError(std::string_view command, const std::string& what, ToolContext& tool);

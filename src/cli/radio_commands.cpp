@@ -3,10 +3,13 @@
 
 #include "cli/console_delegate.h"
 #include "cli/interrupt_watch.h"
+#include "cli/option_parser.h"
 #include "cli/problem_report.h"
 #include "files/changes_text.h"
+#include "files/channel_value_text.h"
 #include "files/data_folder.h"
 #include "files/doc_file.h"
+#include "files/file_name.h"
 #include "files/kept_read.h"
 #include "files/language_texts.h"
 #include "files/setup_file.h"
@@ -33,10 +36,6 @@
 
 namespace
 {
-
-constexpr int kExitOk = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 2;
 
 constexpr const char* kReadUsage
     = "usage: zrtool read --port PORT --out FILE.dat [--image RAW.bin]\n"
@@ -98,7 +97,7 @@ std::optional<Options> parse(
             continue;
         }
         if (target == nullptr || i + 1 >= args.size()) {
-            std::cerr << "zrtool: unexpected argument \"" << arg << "\"\n" << usage;
+            std::cerr << "zrtool: unexpected argument " << quotedArgument(arg) << '\n' << usage;
             return std::nullopt;
         }
         *target = args[++i];
@@ -120,7 +119,18 @@ std::string programFolder()
 class ConsoleSink final : public MessageSink
 {
 public:
+    explicit ConsoleSink(const LanguageTexts& texts)
+        : texts_(texts)
+    {
+    }
     void showError(std::string_view text) override { std::cerr << text << '\n'; }
+    void showChannelFault(const ChannelValueFault& fault) override
+    {
+        std::cerr << printableText(channelFaultText(fault, texts_)) << '\n';
+    }
+
+private:
+    const LanguageTexts& texts_;
 };
 
 struct Tool {
@@ -147,26 +157,35 @@ struct Transfer {
     bool cancelled = false;
     std::optional<RadioIdentification> radio;
     std::string cause; // of a failure, when the exchange knows it
+    bool memoryTouched = false; // a block of a write went out
 };
 
 // One line after the failure message that says what went wrong.
-std::string failureCause(const CloneExchange& exchange)
+int blockNumber(int address)
 {
-    const std::optional<int> refused = exchange.refusedBlockAddress();
-    if (!refused)
-        return {};
-    const int block = (*refused - CloneExchange::kStartAddress) / frame::kBlockLength + 1;
-    return "the radio refused block " + std::to_string(block) + " every time (address "
-        + std::to_string(*refused) + ").";
+    return (address - CloneExchange::kStartAddress) / frame::kBlockLength + 1;
 }
 
-void reportFailure(const char* message, const Transfer& transfer)
+std::string failureCause(const CloneExchange& exchange, const LanguageTexts& texts)
+{
+    if (const std::optional<int> refused = exchange.refusedBlockAddress())
+        return "the radio refused block " + std::to_string(blockNumber(*refused))
+            + " every time (address " + std::to_string(*refused) + ").";
+    if (const std::optional<int> garbled = exchange.badChecksumAddress())
+        return filledText(texts.text(TextId::BadChecksum),
+            { std::to_string(blockNumber(*garbled)), std::to_string(*garbled) });
+    return {};
+}
+
+void reportFailure(const char* message, const Transfer& transfer, const LanguageTexts& texts)
 {
     if (transfer.cancelled)
         return;
     std::cerr << message << '\n';
     if (!transfer.cause.empty())
         std::cerr << "zrtool: " << transfer.cause << '\n';
+    if (transfer.memoryTouched)
+        std::cerr << texts.text(TextId::PartlyWritten) << '\n';
 }
 
 // Opens the port and runs the exchange to its end. SIGINT and SIGTERM
@@ -185,7 +204,7 @@ Transfer transfer(
             std::cerr << opened.hint << '\n';
         return result;
     }
-    ConsoleSink sink;
+    ConsoleSink sink(tool.texts);
     CloneExchange exchange(exchangeSetupFor(mode, document, sink), image);
     ConsoleDelegate delegate(tool.texts,
         tool.texts.text(mode == TransferMode::Read ? TextId::ReadingTitle : TextId::WritingTitle));
@@ -212,7 +231,8 @@ Transfer transfer(
     if (result.success)
         result.radio = exchange.radioIdentification();
     else
-        result.cause = failureCause(exchange);
+        result.cause = failureCause(exchange, tool.texts);
+    result.memoryTouched = exchange.radioMemoryTouched();
     return result;
 }
 
@@ -284,7 +304,7 @@ int runReadCommand(const std::vector<std::string>& args)
     for (const std::string& path : { options->out, options->image }) {
         if (path.empty())
             continue;
-        if (const FileResult writable = checkWritable(QString::fromStdString(path)); !writable.ok) {
+        if (const FileResult writable = checkWritable(fileNameText(path)); !writable.ok) {
             std::cerr << "zrtool: " << printableText(writable.detail) << "; nothing was read.\n";
             return kExitFailed;
         }
@@ -294,15 +314,14 @@ int runReadCommand(const std::vector<std::string>& args)
     RadioImage image;
     const Transfer read = transfer(tool, options->port, TransferMode::Read, document, image);
     if (!read.success || !read.radio) {
-        reportFailure(kReadFailed, read);
+        reportFailure(kReadFailed, read, tool.texts);
         return kExitFailed;
     }
     KeptRead kept = keepAndTell(tool, *read.radio, image, document);
     // Each output is tried whatever became of the other.
     bool imageSaved = true;
     if (!options->image.empty()) {
-        const FileResult saved
-            = writeWholeFile(QString::fromStdString(options->image), image.bytes());
+        const FileResult saved = writeWholeFile(fileNameText(options->image), image.bytes());
         if (!saved.ok) {
             std::cerr << "zrtool: " << printableText(saved.detail) << '\n';
             imageSaved = false;
@@ -334,7 +353,7 @@ int runWriteCommand(const std::vector<std::string>& args)
     newDocument(document, programFolder());
     const FileResult opened = openDocFile(document, options->file, document.radio.RadioId);
     if (!opened.ok) {
-        std::cerr << "zrtool: " << quotedPath(QString::fromStdString(options->file)) << ": "
+        std::cerr << "zrtool: " << quotedPath(fileNameText(options->file)) << ": "
                   << tool.texts.text(opened.textId);
         if (!opened.detail.empty())
             std::cerr << ' ' << printableText(opened.detail);
@@ -346,7 +365,7 @@ int runWriteCommand(const std::vector<std::string>& args)
     RadioImage image;
     const Transfer written = transfer(tool, options->port, TransferMode::Write, document, image);
     if (!written.success) {
-        reportFailure(kWriteFailed, written);
+        reportFailure(kWriteFailed, written, tool.texts);
         return kExitFailed;
     }
     if (options->verify)

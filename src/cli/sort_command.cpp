@@ -18,7 +18,8 @@ int sortCommand(const ToolArguments& args, ToolContext& tool)
     }
     const auto key = sortKeyNamed(by->second);
     if (!key) {
-        usageError("sort", "--by takes frequency, name or label, not \"" + by->second + "\"", tool);
+        usageError(
+            "sort", "--by takes frequency, name or label, not " + quotedArgument(by->second), tool);
         return kExitUsage;
     }
 

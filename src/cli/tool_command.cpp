@@ -2,6 +2,7 @@
 #include "cli/tool_command.h"
 
 #include "cli/commands.h"
+#include "cli/option_parser.h"
 
 #include <algorithm>
 #include <array>
@@ -26,8 +27,8 @@ constexpr std::array kCommands {
     ToolCommand { "read", "--port PORT --out FILE.dat [--image RAW.bin]",
         "read the radio on PORT (a device path or \"demo\") into a data file", readCommand },
     ToolCommand { "write", "--port PORT FILE.dat [--verify] [--force]",
-        "write a data file to the radio on PORT (a device path or \"demo\"); a file with "
-        "errors only with --force",
+        "write a data file to the radio on PORT (a device path or \"demo\"); --verify reads "
+        "it back and compares; a file with errors only with --force",
         writeCommand },
     ToolCommand { "import-csv",
         "IN.csv OUT.dat [--into BASE.dat] [--first N | --by-location [--all]]",
@@ -69,6 +70,11 @@ std::span<const ToolCommand> toolCommands()
     return kCommands;
 }
 
+int outputFailureExitCode(const ToolArguments& args)
+{
+    return !args.empty() && args.front() == "diff" ? kExitUsage : kExitFailed;
+}
+
 int runTool(const ToolArguments& args, ToolContext& tool)
 {
     if (args.empty()) {
@@ -86,7 +92,7 @@ int runTool(const ToolArguments& args, ToolContext& tool)
     const auto command = std::find_if(kCommands.begin(), kCommands.end(),
         [&](const ToolCommand& candidate) { return candidate.name == args.front(); });
     if (command == kCommands.end()) {
-        tool.err << "zrtool: unknown command \"" << args.front() << "\"\n";
+        tool.err << "zrtool: unknown command " << quotedArgument(args.front()) << '\n';
         printOverview(tool.err);
         return kExitUsage;
     }

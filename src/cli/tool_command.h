@@ -39,3 +39,7 @@ bool commandPaints(const ToolArguments& args);
 
 // Runs the command named by args[0]; "--help" (alone or after a command) prints usage.
 int runTool(const ToolArguments& args, ToolContext& tool);
+
+// The exit code when what the command printed could not be written: 1, or
+// for diff (whose 1 means "the files differ") 2.
+int outputFailureExitCode(const ToolArguments& args);

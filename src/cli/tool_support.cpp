@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "cli/tool_support.h"
 
+#include "cli/option_parser.h"
+#include "files/channel_value_text.h"
+#include "files/file_name.h"
+#include "files/language_texts.h"
+#include "files/same_file.h"
 #include "files/whole_file.h"
 #include "model/document.h"
 #include "model/number_text.h"
@@ -31,10 +36,10 @@ std::optional<ParsedArguments> parseArguments(const ToolArguments& args,
             const auto value = parseInteger(args[++i]);
             if (!value || *value < 0 || *value > kHighestVariant)
                 return usageError(
-                    "--variant takes a number from 0 to 255, not \"" + args[i] + "\"");
+                    "--variant takes a number from 0 to 255, not " + quotedArgument(args[i]));
             parsed.variant = static_cast<int>(*value);
         } else if (arg.size() > 1 && arg.front() == '-') {
-            return usageError("unknown option \"" + arg + "\"");
+            return usageError("unknown option " + quotedArgument(arg));
         } else {
             parsed.positional.push_back(arg);
         }
@@ -60,20 +65,43 @@ void prepareNewDocument(Document& document, const ToolContext& tool)
     newDocument(document, tool.programFolder);
 }
 
+// Values the grid and the JSON cannot show as the list items they should be.
+void tellOutOfRangeValues(const Document& document, const std::string& path, ToolContext& tool)
+{
+    LanguageTexts texts;
+    texts.load(LanguageTexts::pathIn(tool.programFolder));
+    const std::string notice = outOfRangeNotice(document, texts);
+    if (!notice.empty())
+        tool.err << "zrtool: " << quotedPath(fileNameText(path)) << ": " << printableLines(notice)
+                 << '\n';
+}
+
 bool openDataFile(Document& document, const std::string& path, ToolContext& tool)
 {
     prepareNewDocument(document, tool);
     const FileResult opened = openDocFile(document, path, std::string(kDefaultRadioId));
     if (!opened.ok) {
         // The reason alone does not say which of the tool's files was refused.
-        tool.err << "zrtool: " << quotedPath(QString::fromStdString(path)) << ": "
+        tool.err << "zrtool: " << quotedPath(fileNameText(path)) << ": "
                  << (opened.detail.empty() ? "cannot be opened" : printableText(opened.detail))
                  << '\n';
     } else if (opened.noticeId != 0) {
-        tool.err << "zrtool: " << quotedPath(QString::fromStdString(path)) << ": "
+        tool.err << "zrtool: " << quotedPath(fileNameText(path)) << ": "
                  << printableText(opened.detail) << '\n';
     }
+    if (opened.ok)
+        tellOutOfRangeValues(document, path, tool);
     return opened.ok;
+}
+
+bool refuseOutputOverInput(const std::string& input, const std::string& output, ToolContext& tool)
+{
+    if (!isSameFile(fileNameText(input), fileNameText(output)))
+        return false;
+    tool.err << "zrtool: " << quotedPath(fileNameText(output))
+             << " is the input file itself; writing a file of another kind there would replace "
+                "it. Choose another output file.\n";
+    return true;
 }
 
 std::ostream& reportStream(ToolContext& tool, const std::string& outputPath)

@@ -32,6 +32,11 @@ void prepareNewDocument(Document& document, const ToolContext& tool);
 // file of this radio into it; false (reported) when refused.
 bool openDataFile(Document& document, const std::string& path, ToolContext& tool);
 
+// True (reported) when `output` is the very file `input` names, also
+// through a link: a command that writes another kind of file than it reads
+// would replace its own input.
+bool refuseOutputOverInput(const std::string& input, const std::string& output, ToolContext& tool);
+
 // Where a command's report goes: standard output, unless its output file is
 // "-" (standard output itself), so the report never mixes into the file.
 std::ostream& reportStream(ToolContext& tool, const std::string& outputPath);

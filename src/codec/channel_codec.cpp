@@ -7,6 +7,9 @@
 #include "model/messages.h"
 #include "model/number_text.h"
 
+#include <cstdio>
+#include <optional>
+
 namespace
 {
 
@@ -50,35 +53,87 @@ double offsetMhz(uint16_t units, int radioVariant)
     return fromUnits10Hz(units * per);
 }
 
-void encodeRecord(const FreData& record, int radioVariant, ImageWriter& out)
+// Which value a failed write was: the writer takes no more once one does not
+// fit, so the first failure found after a write is the one that stopped it.
+class FaultFinder
+{
+public:
+    FaultFinder(const ImageWriter& out, int channel)
+        : out_(out)
+        , channel_(channel)
+    {
+    }
+    void after(std::optional<ChannelField> field, std::string value)
+    {
+        if (!fault_ && !out_.ok())
+            fault_ = ChannelValueFault { channel_, field, std::move(value) };
+    }
+    void after(ChannelField field, long long value) { after(field, std::to_string(value)); }
+    const std::optional<ChannelValueFault>& fault() const { return fault_; }
+
+private:
+    const ImageWriter& out_;
+    int channel_;
+    std::optional<ChannelValueFault> fault_;
+};
+
+std::string megahertz(double mhz, const char* format)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, mhz);
+    return text;
+}
+
+std::optional<ChannelValueFault> encodeRecord(
+    const FreData& record, int radioVariant, ImageWriter& out)
 {
     const int number = record.ChNo;
+    FaultFinder found(out, number);
     if (number < channel::kFirst || number > channel::kLast) {
         out.fail();
-        return;
+        found.after(std::nullopt, std::to_string(number));
+        return found.fault();
     }
     if (hasImagePlaces(number)) {
         out.flagBit(image::kUsedMap, number, record.Used);
+        found.after(std::nullopt, std::to_string(record.Used));
         out.flagBit(image::kScanMap, number, record.Scan);
+        found.after(ChannelField::Scan, record.Scan);
     }
     const int p = image::slotPosition(image::slotOfChannel(number));
     out.byte(p + image::slot::kPower, record.Power);
+    found.after(ChannelField::Power, record.Power);
     out.bcdFrequency(p + image::slot::kFrequency, record.FreRx);
+    found.after(ChannelField::FreRx, megahertz(record.FreRx, "%.5f"));
     out.byte(p + image::slot::kEnCtcss, record.EnCTCSS);
+    found.after(ChannelField::EnCTCSS, record.EnCTCSS);
     out.byte(p + image::slot::kDeCtcss, record.DeCTCSS);
+    found.after(ChannelField::DeCTCSS, record.DeCTCSS);
     out.byte(p + image::slot::kEnDcs, record.EnCDCSS);
+    found.after(ChannelField::EnCDCSS, record.EnCDCSS);
     out.byte(p + image::slot::kDeDcs, record.DeCDCSS);
+    found.after(ChannelField::DeCDCSS, record.DeCDCSS);
     // Values outside the two small fields would spill into each other's bits.
-    if (record.OffsetSwitch < 0 || record.OffsetSwitch > 1 || record.DUP < 0
-        || record.DUP > kDupMask)
+    if (record.OffsetSwitch < 0 || record.OffsetSwitch > 1)
         out.fail();
+    found.after(ChannelField::OffsetSwitch, record.OffsetSwitch);
+    if (record.DUP < 0 || record.DUP > kDupMask)
+        out.fail();
+    found.after(ChannelField::DUP, record.DUP);
     out.byte(p + image::slot::kShiftFlags, record.OffsetSwitch + 2 * record.DUP);
     out.u16le(p + image::slot::kShift, offsetUnits(record.Shift, radioVariant));
+    found.after(ChannelField::Shift, megahertz(record.Shift, "%.3f"));
     out.byte(p + image::slot::kWide, record.WN);
+    found.after(ChannelField::WN, record.WN);
     out.byte(p + image::slot::kStep, record.Step);
+    found.after(ChannelField::Step, record.Step);
     out.byte(p + image::slot::kSquelch, record.SQLType);
-    if (hasImagePlaces(number))
+    found.after(ChannelField::SQLType, record.SQLType);
+    if (hasImagePlaces(number)) {
         out.text(image::namePosition(number), nameTo8(record.Name), image::kNameLength, ' ');
+        found.after(ChannelField::Name, record.Name);
+    }
+    return found.fault();
 }
 
 FreData decodeSlot(ImageBytes bytes, int number, int64_t units10Hz, int radioVariant)
@@ -147,9 +202,8 @@ bool encodeChannels(
 {
     ImageWriter out(image);
     for (const FreData& record : channels.inUse()) {
-        encodeRecord(record, radioVariant, out);
-        if (!out.ok()) {
-            messages.showError(kChannelEncodeError);
+        if (const auto fault = encodeRecord(record, radioVariant, out)) {
+            messages.showChannelFault(*fault);
             return false;
         }
     }

@@ -11,12 +11,11 @@
 
 class MessageSink;
 
-inline constexpr std::string_view kChannelEncodeError = "SetCommDataByFrequencyError";
-
 // Writes every record of the table into its slot, its used and scan bits and
 // (channels 1-220) its name. Stops at the first value that does not fit a
-// byte, reports kChannelEncodeError and returns false; the bytes already
-// written stay. `radioVariant` 3 and 4 count offsets in 25 kHz, others in 50 kHz.
+// byte, reports it as a ChannelValueFault (which channel, which field) and
+// returns false; the bytes already written stay. `radioVariant` 3 and 4
+// count offsets in 25 kHz, others in 50 kHz.
 bool encodeChannels(
     const ChannelTable& channels, int radioVariant, RadioImage& image, MessageSink& messages);
 

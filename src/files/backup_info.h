@@ -9,8 +9,14 @@
 #include <string>
 
 // What a backup says about the read it keeps: its description, a plain
-// key=value file readable by hand.
+// key=value file readable by hand. Values are written with backslash
+// escapes (\n, \r, \\, \x1b), so no value (a file name, say) can add a
+// line of its own; where a key comes twice the first counts.
 struct BackupInfo {
+    // Where the backup stands in the order of writing: one more than any
+    // backup before it in its folder; 0 in backups of earlier versions.
+    long long sequence = 0;
+    long long processId = 0; // of the program that wrote it
     std::string radioId; // the radio model's identification
     int regionCode = 0;
     std::string firmwareVersion;

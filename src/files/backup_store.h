@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ struct BackupEntry {
     std::string name; // base file name
     BackupInfo info;
     QDateTime madeAt; // the recorded time, else the name's; invalid when neither says
-    int sequence = 1; // which backup of that instant, from the name
+    int sameInstant = 1; // which backup of that instant, from the name
     bool named = false; // named as the program names backups: counts towards the limit
     std::string imagePath;
     std::string dataPath;
@@ -33,9 +34,12 @@ struct BackupResult {
 
 // The automatic copies of every read, in one folder. A backup never
 // overwrites a file: its name is claimed by creating it, and each file is
-// written atomically. Of each radio model and region the newest `keep`
-// backups the program named stay; the backup just written is never removed,
-// and copies the user renamed are neither counted nor removed.
+// written atomically. Backups are numbered in the order they are written,
+// under the folder's lock (see BackupFolderLock), and of each radio model
+// and region the newest `keep` by that order stay. Never removed: the backup
+// just written, one another program wrote less than a minute ago, and
+// copies the user renamed (which do not count either). What an interrupted
+// save left behind goes once it is a minute old.
 class BackupStore
 {
 public:
@@ -62,7 +66,10 @@ private:
     QString claimName(
         const QDateTime& madeAt, const std::string& radioId, std::string& error) const;
     // Of `written`'s model and region, keeps it and the newest `keep` - 1 others.
-    void prune(const BackupEntry& written, int keep) const;
+    void prune(const BackupEntry& written, int keep, const timespec& now) const;
+    // Images and data files without their description, and temporary files
+    // of a write that never finished, older than a minute by `now`.
+    void removeLeftovers(const timespec& now) const;
 
     std::string folder_;
     Clock clock_;

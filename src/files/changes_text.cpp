@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "files/changes_text.h"
 
+#include "model/printable_text.h"
+
 #include <QJsonArray>
 
 #include <sstream>
@@ -21,9 +23,20 @@ const char* kindWord(ChannelChangeKind kind)
     return "changed";
 }
 
+// In quotes, with the quote and the backslash escaped and every control
+// character too: a name from a hostile file cannot end its line, open a
+// line of its own or look like the end of the quotes.
 std::string shown(const std::string& value)
 {
-    return value.empty() ? "(empty)" : "\"" + value + "\"";
+    if (value.empty())
+        return "(empty)";
+    std::string escaped;
+    for (const char c : value) {
+        if (c == '"' || c == '\\')
+            escaped += '\\';
+        escaped += c;
+    }
+    return "\"" + printableText(escaped) + "\"";
 }
 
 QJsonObject fieldJson(const FieldChange& field)

@@ -17,6 +17,14 @@ inline constexpr std::string_view kChannelCsvHeader
     = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
       "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE";
 
+// The largest file taken for a channel list. A list of every channel the
+// radio holds takes some 25 KB; a file far larger is something else, and
+// is refused before it is read: parsing it would take seconds and hundreds
+// of MB.
+inline constexpr std::size_t kLargestChannelList = 1024 * 1024;
+// Why such a file is refused, in plain words.
+std::string channelListTooLarge();
+
 enum class CsvPlacement {
     ByLocation, // each row at the memory channel its Location names
     FromFirst, // rows in file order from a first channel on

@@ -46,6 +46,12 @@ void markChannelsLeftAsTheyWere(
 
 } // namespace
 
+std::string channelListTooLarge()
+{
+    return "The file is larger than 1 MB, which no channel list is: a list of every channel "
+           "of the radio takes some 25 KB. It was not read.";
+}
+
 CsvImport readChannelCsv(
     std::string_view text, const Document& document, const CsvImportOptions& options)
 {

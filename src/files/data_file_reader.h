@@ -27,7 +27,8 @@ ParsedDataFile parseDataFile(
     std::span<const uint8_t> bytes, std::optional<std::string_view> expectedRadioId);
 
 // The older form: a header-only file and its companion records, or no
-// companion (then the document has no channels).
+// companion (then the document has no channels). A header-only file is of
+// this form only when its companion is there (see openDocFile).
 ParsedDataFile parseOlderDataFile(std::span<const uint8_t> header,
     std::optional<std::span<const uint8_t>> companion,
     std::optional<std::string_view> expectedRadioId);

@@ -3,6 +3,7 @@
 
 #include "files/data_file_format.h"
 #include "files/data_file_reader.h"
+#include "files/file_name.h"
 #include "files/whole_file.h"
 #include "model/document.h"
 #include "model/fixed_text.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -19,7 +22,14 @@ constexpr std::string_view kFallbackDefaultsName = "ZR-40_0.dat";
 
 QString toQt(const std::string& path)
 {
-    return QString::fromStdString(path);
+    return fileNameText(path);
+}
+
+bool exists(const QString& path)
+{
+    struct stat status {
+    };
+    return ::lstat(fileNameBytes(path).constData(), &status) == 0;
 }
 
 // The older form keeps its records beside the header: name.dat -> name.fre.
@@ -89,14 +99,17 @@ FileResult openDocFile(
     if (!file.result.ok)
         return file.result;
 
+    // A header alone is the older form only when its records lie beside it
+    // in the companion file. Without one it is a file of the current form,
+    // cut short unless it announces no records.
     ParsedDataFile parsed;
-    if (file.bytes.size() == static_cast<qsizetype>(datafile::kHeaderSize)) {
-        // Records of the older form lie in the companion file; when that is
-        // missing or unreadable the document simply has no channels.
+    const bool headerOnly = file.bytes.size() == static_cast<qsizetype>(datafile::kHeaderSize);
+    if (headerOnly && exists(companionPath(filePath))) {
         const FileBytes companion
             = readFileStart(companionPath(filePath), static_cast<qint64>(datafile::kMaxFileSize));
-        parsed = parseOlderDataFile(file.span(),
-            companion.result.ok ? std::optional(companion.span()) : std::nullopt, expectedRadioId);
+        if (!companion.result.ok)
+            return companion.result;
+        parsed = parseOlderDataFile(file.span(), companion.span(), expectedRadioId);
     } else {
         parsed = parseDataFile(file.span(), expectedRadioId);
     }

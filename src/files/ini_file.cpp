@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "files/ini_file.h"
 
+#include "files/file_name.h"
 #include "files/whole_file.h"
 #include "model/code_page.h"
 
@@ -49,7 +50,7 @@ bool IniFile::load(const std::string& path)
 
 FileResult IniFile::read(const std::string& path)
 {
-    const FileBytes file = readWholeFile(QString::fromStdString(path), kLargestTextFile);
+    const FileBytes file = readWholeFile(fileNameText(path), kLargestTextFile);
     loadFromText(
         std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
     return file.result;
@@ -160,6 +161,6 @@ std::string IniFile::toText() const
 FileResult IniFile::save(const std::string& path) const
 {
     const std::string text = toText();
-    return writeWholeFile(QString::fromStdString(path),
-        { reinterpret_cast<const uint8_t*>(text.data()), text.size() });
+    return writeWholeFile(
+        fileNameText(path), { reinterpret_cast<const uint8_t*>(text.data()), text.size() });
 }

@@ -3,6 +3,8 @@
 
 #include "codec/radio_image.h"
 #include "files/doc_file.h"
+#include "files/file_name.h"
+#include "files/private_folder.h"
 
 #include <QDir>
 
@@ -55,7 +57,14 @@ KeptRead keepRead(BackupStore& store, const RadioIdentification& radio, const Ra
 BackupResult keepInTemporaryFolder(
     const RadioIdentification& radio, const RadioImage& image, const Document& adopted)
 {
-    BackupStore store((QDir::tempPath() + QStringLiteral("/zrprog-reads")).toStdString());
+    BackupResult result;
+    const std::string folder = privateFolderIn(
+        fileNameBytes(QDir::tempPath()).toStdString(), "zrprog-reads", result.error);
+    if (folder.empty()) {
+        result.ok = false;
+        return result;
+    }
+    BackupStore store(folder);
     return store.save(image, adopted, backupInfoOf(radio, {}), std::numeric_limits<int>::max());
 }
 

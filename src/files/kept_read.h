@@ -33,7 +33,8 @@ KeptRead keepRead(BackupStore& store, const RadioIdentification& radio, const Ra
     const Document& base, const std::string& openFile, int keep);
 
 // Where a read goes when neither its backup nor its output could be
-// written: a backup in the system's temporary folder, which nothing prunes.
+// written: a backup in a folder of the user's own in the system's temporary
+// folder (see privateFolderIn), which nothing prunes.
 BackupResult keepInTemporaryFolder(
     const RadioIdentification& radio, const RadioImage& image, const Document& adopted);
 

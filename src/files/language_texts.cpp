@@ -41,3 +41,11 @@ std::string LanguageTexts::msgText(int id) const
 {
     return file_.text("MSG", std::to_string(id));
 }
+
+std::string filledText(const std::string& text, const std::vector<std::string>& arguments)
+{
+    QString filled = QString::fromStdString(text);
+    for (const std::string& argument : arguments)
+        filled = filled.arg(QString::fromStdString(argument));
+    return filled.toStdString();
+}

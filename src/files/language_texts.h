@@ -5,9 +5,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The user-visible texts, looked up by numeric text id in the language file
 // beside the program. The file is fixed for the whole run, so it is read once.
+// A text with its %1, %2, ... filled with `arguments`, in order.
+std::string filledText(const std::string& text, const std::vector<std::string>& arguments);
+
 class LanguageTexts
 {
 public:

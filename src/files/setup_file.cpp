@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "files/setup_file.h"
 
+#include "files/file_name.h"
 #include "model/number_text.h"
 
 #include <QDir>
@@ -8,14 +9,22 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <limits>
+
+#include <sys/stat.h>
 
 namespace
 {
 
+// Also a link that leads nowhere, or a name that cannot be looked at: what
+// stands there is not the program's to replace.
 bool exists(const std::string& path)
 {
-    return QFileInfo::exists(QString::fromStdString(path));
+    struct stat status {
+    };
+    return ::lstat(fileNameBytes(fileNameText(path)).constData(), &status) == 0
+        || (errno != ENOENT && errno != ENOTDIR);
 }
 
 std::string lowered(std::string_view text)
@@ -45,7 +54,8 @@ void SetupFile::load()
     defaults_.load(shipped_);
     if (exists(user_)) {
         // One that cannot be read is left alone: the shipped values stand in.
-        file_.load(user_);
+        if (const FileResult read = file_.read(user_); !read.ok)
+            loadProblem_ = read.detail.empty() ? "it cannot be read" : read.detail;
         return;
     }
     // The first run starts from the shipped values; its first write (the
@@ -83,11 +93,16 @@ bool SetupFile::write(const std::vector<std::pair<std::string, std::string>>& va
     // Another copy of the program may have written the file since it was
     // read: start from what is there now, so its keys are not undone.
     IniFile current;
-    if (exists(user_) && current.load(user_))
-        file_ = current;
+    bool readable = loadProblem_.empty();
+    if (readable && exists(user_)) {
+        readable = current.load(user_);
+        if (readable)
+            file_ = current;
+    }
     for (const auto& [key, text] : values)
         file_.setValue(kSection, key, text);
-    if (!writesAllowed_)
+    // What could not be read would be replaced by what little was read.
+    if (!writesAllowed_ || !readable)
         return false;
     QDir().mkpath(QFileInfo(QString::fromStdString(user_)).absolutePath());
     return file_.save(user_).ok;

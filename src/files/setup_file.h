@@ -30,8 +30,12 @@ public:
     SetupFile(std::string programFolder, std::string userConfigFolder);
 
     // Reads both files. Without a user file (the first run) the shipped one
-    // is copied to the user's folder.
+    // is copied to the user's folder. A user file that is there but cannot
+    // be read (no rights, too large, not a file) is never written over:
+    // the shipped values stand in for the run, and loadProblem() says why.
     void load();
+    // Why the user's file could not be read; empty when it was, or is not there.
+    const std::string& loadProblem() const { return loadProblem_; }
     // From now on nothing is written to the disk, not even the first run's
     // copy: every change lasts for this run only. For a diagnostic run.
     void keepFilesUnchanged() { writesAllowed_ = false; }
@@ -43,7 +47,8 @@ public:
 
     // Writes one key into the user file, keeping every other line as it was
     // and any key another running copy wrote since; false when the file
-    // could not be written (the change then lasts for this run).
+    // could not be written (the change then lasts for this run). A file
+    // that cannot be read, at the start or now, is left as it is.
     bool write(std::string_view key, std::string_view value);
     // Several keys in one write.
     bool write(const std::vector<std::pair<std::string, std::string>>& values);
@@ -56,6 +61,7 @@ private:
     IniFile defaults_;
     IniFile file_;
     bool writesAllowed_ = true;
+    std::string loadProblem_;
 };
 
 // "1", "-1" and "True" (any case) are true; everything else is false.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "files/whole_file.h"
 
+#include "files/file_name.h"
 #include "model/printable_text.h"
 #include "model/text_ids.h"
 
@@ -40,12 +41,12 @@ std::string notRegularReason(const QString& path, const struct stat& status)
 
 std::string quotedPath(const QString& path)
 {
-    return "\"" + printableText(path.toStdString()) + "\"";
+    return "\"" + shownFileName(path) + "\"";
 }
 
 FileBytes readFileStart(const QString& path, qint64 limit)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = fileNameBytes(path);
     struct stat status {
     };
     if (::stat(name.constData(), &status) != 0) {

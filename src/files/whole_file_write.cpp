@@ -1,52 +1,19 @@
 // SPDX-License-Identifier: MIT
+#include "files/file_name.h"
+#include "files/output_target.h"
 #include "files/whole_file.h"
 #include "model/text_ids.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
-
-// Where the bytes of an output go.
-enum class OutputKind {
-    Replaced, // a regular file, or none yet: written beside it and renamed over it
-    Stream, // a pipe, a character device or standard output: written into
-    Refused,
-};
-
-struct Output {
-    OutputKind kind;
-    std::string refusal;
-};
-
-bool isStandardOutput(const QString& path)
-{
-    return path == QLatin1String("-");
-}
-
-Output outputAt(const QString& path)
-{
-    if (isStandardOutput(path))
-        return { OutputKind::Stream, {} };
-    struct stat status {
-    };
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return { OutputKind::Replaced, {} }; // a new file; its folder is checked when it is made
-    if (S_ISREG(status.st_mode))
-        return { OutputKind::Replaced, {} };
-    if (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode))
-        return { OutputKind::Stream, {} };
-    if (S_ISDIR(status.st_mode))
-        return { OutputKind::Refused, "it is a folder, not a file" };
-    return { OutputKind::Refused, "it is neither a file, a pipe nor a character device" };
-}
 
 FileResult cannotWrite(const QString& path, const std::string& why)
 {
@@ -64,59 +31,116 @@ std::string systemReason(int error)
 
 // Opened without waiting, so a pipe nobody reads from fails at once instead
 // of blocking; the writes themselves may then wait for the reader.
-int openStream(const QString& path)
+int openStream(const OutputTarget& target)
 {
-    if (isStandardOutput(path))
+    if (target.standardOutput)
         return ::dup(STDOUT_FILENO);
-    const int descriptor
-        = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = ::open(target.path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor >= 0)
         ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     return descriptor;
 }
 
-FileResult writeIntoStream(const QString& path, std::span<const uint8_t> bytes)
+// The error of the first write that failed, 0 when every byte went.
+int writeAllBytes(int descriptor, std::span<const uint8_t> bytes)
 {
-    const int descriptor = openStream(path);
-    if (descriptor < 0)
-        return cannotWrite(path, systemReason(errno));
     std::size_t done = 0;
-    int error = 0;
-    while (done < bytes.size() && error == 0) {
+    while (done < bytes.size()) {
         const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
         if (written > 0)
             done += static_cast<std::size_t>(written);
         else if (written < 0 && errno != EINTR)
-            error = errno;
+            return errno;
     }
+    return 0;
+}
+
+FileResult writeIntoStream(
+    const QString& path, const OutputTarget& target, std::span<const uint8_t> bytes)
+{
+    const int descriptor = openStream(target);
+    if (descriptor < 0)
+        return cannotWrite(path, systemReason(errno));
+    int error = writeAllBytes(descriptor, bytes);
     if (::close(descriptor) != 0 && error == 0 && errno != EINTR)
         error = errno;
     return error == 0 ? FileResult::success() : cannotWrite(path, systemReason(error));
 }
 
-FileResult replaceFile(const QString& path, std::span<const uint8_t> bytes)
+// The rights a file made now gets: those open() would give with the
+// process's file mode mask. The mask is read, not set and restored, so no
+// other thread ever sees it changed.
+mode_t newFileMode()
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotWrite(path, file.errorString().toStdString());
-    const auto size = static_cast<qint64>(bytes.size());
-    // With Qt 6.4, QSaveFile::commit() returns true even when its buffered
-    // bytes did not reach a full disk, and the target becomes empty or cut
-    // short. flush() reports that failure, so it is checked before commit().
-    // fsync() makes sure the bytes are on the disk before the rename makes
-    // them the file.
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.flush()) {
-        const std::string why = file.errorString().toStdString();
-        file.cancelWriting();
-        return cannotWrite(path, why);
+    mode_t mask = 022;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Umask:")) {
+            mask = static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+            break;
+        }
     }
-    if (::fsync(file.handle()) != 0) {
-        const std::string why = systemReason(errno);
-        file.cancelWriting();
-        return cannotWrite(path, why);
+    return static_cast<mode_t>(0666) & ~mask;
+}
+
+// A file beside the target with a name nobody can guess, open only to the
+// user (0600) until it becomes the target.
+struct TemporaryFile {
+    QByteArray path;
+    int descriptor = -1;
+};
+
+TemporaryFile makeTemporaryBeside(const QByteArray& target)
+{
+    // Room for ".XXXXXX" within the longest name a folder takes.
+    constexpr qsizetype kLongestBase = 240;
+    const OutputTarget::Parts parts = OutputTarget::split(target);
+    QByteArray name = parts.folder + '/' + parts.name.left(kLongestBase) + ".XXXXXX";
+    const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
+    return { descriptor < 0 ? QByteArray() : name, descriptor };
+}
+
+// The target's rights stay: its mode and, where the user may give it away,
+// its owner and group. A file made new gets the usual rights.
+void takeRightsOf(const OutputTarget& target, int descriptor)
+{
+    if (!target.exists) {
+        ::fchmod(descriptor, newFileMode());
+        return;
     }
-    if (!file.commit())
-        return cannotWrite(path, file.errorString().toStdString());
+    const struct stat& old = target.status;
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+        if (::fchown(descriptor, old.st_uid, old.st_gid) != 0) {
+            // Without the right to give the file away, its group may still stay.
+            [[maybe_unused]] const int ignored
+                = ::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid);
+        }
+    }
+    ::fchmod(descriptor, old.st_mode & 07777);
+}
+
+// Written beside the target, flushed to the disk and only then renamed over
+// it: a failure at any step leaves the target as it was. fsync() makes sure
+// the bytes are on the disk before the rename makes them the file.
+FileResult replaceFile(
+    const QString& path, const OutputTarget& target, std::span<const uint8_t> bytes)
+{
+    TemporaryFile temporary = makeTemporaryBeside(target.path);
+    if (temporary.descriptor < 0)
+        return cannotWrite(path, systemReason(errno));
+    int error = writeAllBytes(temporary.descriptor, bytes);
+    if (error == 0 && ::fsync(temporary.descriptor) != 0)
+        error = errno;
+    if (error == 0)
+        takeRightsOf(target, temporary.descriptor);
+    if (::close(temporary.descriptor) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    if (error == 0 && ::rename(temporary.path.constData(), target.path.constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.path.constData());
+        return cannotWrite(path, systemReason(error));
+    }
     return FileResult::success();
 }
 
@@ -124,30 +148,31 @@ FileResult replaceFile(const QString& path, std::span<const uint8_t> bytes)
 
 FileResult writeWholeFile(const QString& path, std::span<const uint8_t> bytes)
 {
-    const Output output = outputAt(path);
-    switch (output.kind) {
+    const OutputTarget target = OutputTarget::of(path);
+    switch (target.kind) {
     case OutputKind::Stream:
-        return writeIntoStream(path, bytes);
+        return writeIntoStream(path, target, bytes);
     case OutputKind::Refused:
-        return cannotWrite(path, output.refusal);
+        return cannotWrite(path, target.refusal);
     case OutputKind::Replaced:
         break;
     }
-    return replaceFile(path, bytes);
+    return replaceFile(path, target, bytes);
 }
 
 FileResult checkWritable(const QString& path)
 {
-    const Output output = outputAt(path);
-    if (output.kind == OutputKind::Refused)
-        return cannotWrite(path, output.refusal);
-    if (output.kind == OutputKind::Stream)
+    const OutputTarget target = OutputTarget::of(path);
+    if (target.kind == OutputKind::Refused)
+        return cannotWrite(path, target.refusal);
+    if (target.kind == OutputKind::Stream)
         return FileResult::success();
     // Making the temporary file beside it finds a missing folder or a lack
     // of rights; dropping it leaves the target as it was.
-    QSaveFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly))
-        return cannotWrite(path, probe.errorString().toStdString());
-    probe.cancelWriting();
+    const TemporaryFile probe = makeTemporaryBeside(target.path);
+    if (probe.descriptor < 0)
+        return cannotWrite(path, systemReason(errno));
+    ::close(probe.descriptor);
+    ::unlink(probe.path.constData());
     return FileResult::success();
 }

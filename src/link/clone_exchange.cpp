@@ -88,8 +88,10 @@ bool CloneExchange::acceptDataBlock(std::span<const uint8_t> answer)
         || block.back() != frame::kAck)
         return false;
     const auto summed = block.subspan(frame::kAddressHigh, frame::kFirstDataByte - 1 + length);
-    if (frame::blockSum(summed) != block[block.size() - 2])
+    if (frame::blockSum(summed) != block[block.size() - 2]) {
+        badChecksumAddress_ = address_;
         return false;
+    }
     const auto data = block.subspan(frame::kFirstDataByte, static_cast<std::size_t>(length));
     std::copy(data.begin(), data.end(), image_.bytes().begin() + address_);
     return true;

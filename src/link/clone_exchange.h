@@ -105,6 +105,12 @@ public:
     // The address of the block the radio refused every time it was sent,
     // when that is why the exchange stalled; empty once a block went through.
     std::optional<int> refusedBlockAddress() const { return refusedAddress_; }
+    // The address of the block whose last answer was whole but had a wrong
+    // checksum: a line that garbles bytes, not a radio that is silent.
+    std::optional<int> badChecksumAddress() const { return badChecksumAddress_; }
+    // Whether a block of a write has gone out: from then on a write that
+    // does not complete leaves the radio with part old, part new memory.
+    bool radioMemoryTouched() const { return memoryTouched_; }
     // The last identification the radio sent, if any.
     const std::optional<RadioIdentification>& radioIdentification() const { return radio_; }
 
@@ -139,6 +145,8 @@ private:
     std::array<int, kBlockCount> blockRetries_ {};
     int refusals_ = 0;
     std::optional<int> refusedAddress_;
+    std::optional<int> badChecksumAddress_;
+    bool memoryTouched_ = false;
     int lastPercent_ = 0;
     bool awaitingUser_ = false;
     bool finished_ = false;

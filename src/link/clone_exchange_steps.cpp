@@ -68,12 +68,15 @@ void CloneExchange::repeatBlock(ExchangeActions& out)
 
 void CloneExchange::sendBlockFrame(ExchangeActions& out)
 {
+    // What is known of the answer is that of the frame sent last.
+    badChecksumAddress_.reset();
     if (setup_.mode == TransferMode::Read) {
         sendFrame(out, frame::readRequest(address_), frame::kDataBlockLength);
     } else {
         const auto data = image_.bytes().subspan(
             static_cast<std::size_t>(address_), static_cast<std::size_t>(frame::kBlockLength));
         sendFrame(out, frame::dataBlock(address_, data), frame::kOneByteAnswerLength);
+        memoryTouched_ = true;
     }
 }
 

@@ -90,7 +90,13 @@ void TransferDriver::askUser()
 {
     if (exchange_.finished())
         return;
-    const bool retry = delegate_.askRetry();
+    std::optional<StallCause> cause;
+    if (const std::optional<int> address = exchange_.badChecksumAddress()) {
+        const int block = (*address - CloneExchange::kStartAddress) / frame::kBlockLength + 1;
+        cause = StallCause { TextId::BadChecksum,
+            { std::to_string(block), std::to_string(*address) } };
+    }
+    const bool retry = delegate_.askRetry(cause);
     carryOut(exchange_.userAnswered(retry));
 }
 

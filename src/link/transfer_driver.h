@@ -12,8 +12,9 @@ class TransferDelegate
 {
 public:
     virtual ~TransferDelegate() = default;
-    // Text 2003 with Retry and Cancel; true for Retry.
-    virtual bool askRetry() = 0;
+    // Text 2003 with Retry and Cancel, and under it what is known of the
+    // cause (a wrong checksum); true for Retry.
+    virtual bool askRetry(const std::optional<StallCause>& cause) = 0;
     virtual void showMessage(const TransferMessage& message) = 0;
     virtual void showProgress(int percent) = 0;
 };

@@ -15,3 +15,10 @@ struct TransferMessage {
     std::vector<std::string> extraLines;
     MessageIcon icon = MessageIcon::None;
 };
+
+// What is known of why the radio seems not to answer: a language text by
+// id, its %1, %2, ... filled with `arguments`.
+struct StallCause {
+    int textId = 0;
+    std::vector<std::string> arguments;
+};

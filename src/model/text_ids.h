@@ -192,6 +192,15 @@ inline constexpr int CloseFindBar = 10617;
 inline constexpr int FindPrevious = 10618;
 inline constexpr int FindNext = 10619;
 
+// Names assistive tools read for controls whose caption says too little.
+inline constexpr int PagerReceiveToneName = 10800;
+inline constexpr int PagerTransmitToneName = 10801;
+inline constexpr int PKeyChannelName = 10802;
+inline constexpr int AddToBank = 10803;
+inline constexpr int RemoveFromBank = 10804;
+inline constexpr int CellEditorName = 10805;
+inline constexpr int CwIdTextName = 10806;
+
 // Fixes the document check offers.
 inline constexpr int FixSetSquelchType = 11050;
 inline constexpr int FixUseOtherTone = 11051;
@@ -205,6 +214,16 @@ inline constexpr int FixFirstChoice = 11057;
 // Where a problem lies.
 inline constexpr int BankNumber = 11100;
 inline constexpr int PKeyNumber = 11101;
+
+// What happened to a file or a transfer, when it is more than it seems.
+inline constexpr int SettingsNotRead = 10700;
+inline constexpr int OutOfRangeNotice = 10701;
+inline constexpr int OutOfRangeLine = 10702;
+inline constexpr int ChannelFault = 10703;
+inline constexpr int PartlyWritten = 10704;
+inline constexpr int BadChecksum = 10705;
+inline constexpr int OwnDataFile = 10706;
+
 // The channel list import, the guide, pastes and the commands of the memory channels.
 inline constexpr int ImportOtherChannels = 10900;
 inline constexpr int ImportIntoNumbers = 10901;

@@ -148,6 +148,64 @@ TEST_F(StartupTest, TheSelfCheckReportSaysWhyTheSettingsWereNotRead)
     EXPECT_NE(report.find("is larger than 1048576 bytes"), std::string::npos) << report;
 }
 
+// A settings file the program cannot read, as the user keeps it: a long
+// comment line takes it over the 1 MB the program reads.
+QByteArray oversizedUserSettings()
+{
+    QByteArray text = "[language]\r\n; " + QByteArray(1100 * 1024, 'x') + "\r\n";
+    text += "comPort=4\r\ncomPortName=ttyUSB1\r\nBackupCount=7\r\n"
+            "RecentFile1=/home/u/club.dat\r\nGridHiddenColumns=3,7\r\n";
+    return text;
+}
+
+TEST_F(StartupTest, ASettingsFileThatCannotBeReadIsLeftAsItIs)
+{
+    writeSetup("[language]\r\nIsFirstRun=1\r\ncomPort=1\r\ncomPortName=ttyS0\r\n");
+    const QByteArray own = oversizedUserSettings();
+    QDir().mkpath(dir_.path() + "/user");
+    QFile file(dir_.path() + "/user/mysetup.ini");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(own);
+    file.close();
+
+    ProgramContext context = makeContext();
+    // The stored port is gone: a start would write the first one back.
+    start(context, { { "ttyS1", "" } });
+    EXPECT_EQ(readSetup(), own) << "the start left it byte for byte";
+    EXPECT_NE(context.setup.loadProblem().find("larger than"), std::string::npos)
+        << context.setup.loadProblem();
+    // The values in force are the shipped defaults, and later writes (the
+    // window's placement, a port chosen) keep away from the file too.
+    EXPECT_EQ(context.setup.value("BackupCount"), "");
+    EXPECT_EQ(context.setup.read().comPortName, "ttyS1");
+    EXPECT_FALSE(context.setup.write("MainLeft", "15"));
+    EXPECT_EQ(readSetup(), own);
+
+    std::string report;
+    describeInstallation(context, report);
+    EXPECT_NE(report.find("it is left as it is and the default settings apply"), std::string::npos)
+        << report;
+}
+
+TEST_F(StartupTest, ASettingsFileThatBecameUnreadableIsNotWrittenOver)
+{
+    QDir().mkpath(dir_.path() + "/user");
+    QFile file(dir_.path() + "/user/mysetup.ini");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[language]\r\ncomPort=2\r\n");
+    file.close();
+    ProgramContext context = makeContext();
+    start(context);
+    EXPECT_TRUE(context.setup.loadProblem().empty());
+    // Another program (the user's editor) made it what cannot be read.
+    const QByteArray grown = oversizedUserSettings();
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(grown);
+    file.close();
+    EXPECT_FALSE(context.setup.write("comPort", "5"));
+    EXPECT_EQ(readSetup(), grown);
+}
+
 TEST_F(StartupTest, AMissingSettingsFileDoesNotStopTheProgram)
 {
     ProgramContext context = makeContext();

@@ -18,6 +18,7 @@ Encoded encode(const std::vector<FreData>& records, int variant = 0)
     CollectingMessageSink sink;
     result.ok = encodeChannels(table, variant, result.image, sink);
     result.messages = sink.messages;
+    result.channelFaults = sink.channelFaults;
     return result;
 }
 
@@ -318,25 +319,40 @@ TEST(ChannelCodec, EmptyStandByRecordGivesTheKeysDefaultRecord)
 
 TEST(ChannelCodec, FirstValueThatDoesNotFitEndsTheEncoding)
 {
+    // Each names the channel, the column of the value and the value itself.
     struct Case {
         const char* what;
         void (*spoil)(FreData&);
+        ChannelValueFault fault;
+    };
+    const auto at2 = [](std::optional<ChannelField> field, const char* value) {
+        return ChannelValueFault { 2, field, value };
     };
     const Case cases[] = {
-        { "negative power", [](FreData& r) { r.Power = -1; } },
-        { "tone above 255", [](FreData& r) { r.EnCTCSS = 256; } },
-        { "squelch above 255", [](FreData& r) { r.SQLType = 300; } },
-        { "negative frequency", [](FreData& r) { r.FreRx = -0.00001; } },
-        { "1000 MHz", [](FreData& r) { r.FreRx = 1000.0; } },
-        { "rounds up to 1000 MHz", [](FreData& r) { r.FreRx = 999.999996; } },
-        { "negative offset", [](FreData& r) { r.Shift = -0.05; } },
-        { "offset beyond 16 bits", [](FreData& r) { r.Shift = 3276.8; } },
-        { "direction beyond 2 bits", [](FreData& r) { r.DUP = 4; } },
-        { "offset switch 2", [](FreData& r) { r.OffsetSwitch = 2; } },
-        { "used flag 2", [](FreData& r) { r.Used = 2; } },
-        { "scan flag -1", [](FreData& r) { r.Scan = -1; } },
-        { "channel number 0", [](FreData& r) { r.ChNo = 0; } },
-        { "channel number 233", [](FreData& r) { r.ChNo = 233; } },
+        { "negative power", [](FreData& r) { r.Power = -1; }, at2(ChannelField::Power, "-1") },
+        { "tone above 255", [](FreData& r) { r.EnCTCSS = 256; },
+            at2(ChannelField::EnCTCSS, "256") },
+        { "squelch above 255", [](FreData& r) { r.SQLType = 300; },
+            at2(ChannelField::SQLType, "300") },
+        { "negative frequency", [](FreData& r) { r.FreRx = -0.00001; },
+            at2(ChannelField::FreRx, "-0.00001") },
+        { "1000 MHz", [](FreData& r) { r.FreRx = 1000.0; },
+            at2(ChannelField::FreRx, "1000.00000") },
+        { "rounds up to 1000 MHz", [](FreData& r) { r.FreRx = 999.999996; },
+            at2(ChannelField::FreRx, "1000.00000") },
+        { "negative offset", [](FreData& r) { r.Shift = -0.05; },
+            at2(ChannelField::Shift, "-0.050") },
+        { "offset beyond 16 bits", [](FreData& r) { r.Shift = 3276.8; },
+            at2(ChannelField::Shift, "3276.800") },
+        { "direction beyond 2 bits", [](FreData& r) { r.DUP = 4; }, at2(ChannelField::DUP, "4") },
+        { "offset switch 2", [](FreData& r) { r.OffsetSwitch = 2; },
+            at2(ChannelField::OffsetSwitch, "2") },
+        { "used flag 2", [](FreData& r) { r.Used = 2; }, at2(std::nullopt, "2") },
+        { "scan flag -1", [](FreData& r) { r.Scan = -1; }, at2(ChannelField::Scan, "-1") },
+        { "channel number 0", [](FreData& r) { r.ChNo = 0; },
+            ChannelValueFault { 0, std::nullopt, "0" } },
+        { "channel number 233", [](FreData& r) { r.ChNo = 233; },
+            ChannelValueFault { 233, std::nullopt, "233" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -344,7 +360,8 @@ TEST(ChannelCodec, FirstValueThatDoesNotFitEndsTheEncoding)
         c.spoil(bad);
         const Encoded encoded = encode({ simpleChannel(1, 145), bad, simpleChannel(3, 146) });
         EXPECT_FALSE(encoded.ok);
-        EXPECT_EQ(encoded.messages, std::vector<std::string> { "SetCommDataByFrequencyError" });
+        EXPECT_TRUE(encoded.messages.empty());
+        EXPECT_EQ(encoded.channelFaults, std::vector<ChannelValueFault> { c.fault });
         // The record before stays; the one after is never reached.
         EXPECT_EQ(bytesAt(encoded.image, 16 + 1, 4), (Bytes { 0x14, 0x50, 0x00, 0x00 }));
         EXPECT_EQ(bytesAt(encoded.image, 3 * 16, 16), repeated(0, 16));

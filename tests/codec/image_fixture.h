@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/messages.h"
+
 #include "codec/radio_image.h"
 #include "model/fre_data.h"
 
@@ -17,6 +19,7 @@ struct Encoded {
     RadioImage image;
     bool ok = false;
     std::vector<std::string> messages;
+    std::vector<ChannelValueFault> channelFaults;
 };
 
 inline Bytes bytesAt(const RadioImage& image, int index, int count)

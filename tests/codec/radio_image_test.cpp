@@ -16,6 +16,7 @@ struct Built {
     RadioImage image;
     bool ok = false;
     std::vector<std::string> messages;
+    std::vector<ChannelValueFault> channelFaults;
 };
 
 Built build(Document& document)
@@ -24,6 +25,7 @@ Built build(Document& document)
     CollectingMessageSink sink;
     result.ok = buildImage(document, result.image, sink);
     result.messages = sink.messages;
+    result.channelFaults = sink.channelFaults;
     return result;
 }
 
@@ -135,7 +137,10 @@ TEST(RadioImage, FailedChannelsStopTheBuild)
     document.channels.at(3).Power = 3000;
     const Built built = build(document);
     EXPECT_FALSE(built.ok);
-    EXPECT_EQ(built.messages, std::vector<std::string> { "SetCommDataByFrequencyError" });
+    EXPECT_TRUE(built.messages.empty());
+    EXPECT_EQ(built.channelFaults,
+        (std::vector<ChannelValueFault> {
+            { document.channels.at(3).ChNo, ChannelField::Power, "3000" } }));
     EXPECT_EQ(bytesAt(built.image, 8192, 268), repeated(0, 268));
     EXPECT_EQ(bytesAt(built.image, 3744, 320), repeated(0, 320));
 }

@@ -15,6 +15,10 @@
 
 #include <cmath>
 #include <ctime>
+#include <set>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +65,22 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Makes every file in `folder` look `seconds` older, as if written then.
+void ageFiles(const QString& folder, int seconds)
+{
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        struct stat status {
+        };
+        ASSERT_EQ(::stat(path.constData(), &status), 0);
+        timespec times[2] = { status.st_atim, status.st_mtim };
+        times[0].tv_sec -= seconds;
+        times[1].tv_sec -= seconds;
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+    }
 }
 
 class Backups : public ::testing::Test
@@ -154,13 +174,13 @@ TEST_F(Backups, NameAndRecordedTimeAreUniversalTimeWhateverTheZone)
 }
 
 // Each case keeps three backups a minute apart (BackupCount 3), then one more
-// at `later` in time zone `zone`: the new one must stay and the oldest go.
+// at `later` in time zone `zone`: the new one must stay, as the newest
+// whatever its time says, and the oldest go.
 struct LaterReadCase {
     const char* name;
     const char* zone;
     QDateTime first;
     QDateTime later;
-    bool newest; // whether the new backup is also the newest by its time
 };
 
 class BackupAfterClockOrZoneChange : public Backups,
@@ -181,20 +201,17 @@ TEST_P(BackupAfterClockOrZoneChange, TheNewBackupStaysAndTheOldestGoes)
     ASSERT_EQ(listed.size(), 3u);
     EXPECT_TRUE(anyFileOf(kept.entry.name));
     EXPECT_FALSE(anyFileOf(earlier[0])) << "the oldest is removed";
-    if (c.newest)
-        EXPECT_EQ(listed.front(), kept.entry.name);
-    else
-        EXPECT_EQ(listed.back(), kept.entry.name) << "ordered by the time it records";
+    EXPECT_EQ(listed.front(), kept.entry.name) << "listed in the order of writing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BackupAfterClockOrZoneChange,
     ::testing::Values(LaterReadCase { "AnotherTimeZone", "Pacific/Honolulu",
-                          utc(2026, 12, 13, 17, 0), utc(2026, 12, 13, 17, 10), true },
+                          utc(2026, 12, 13, 17, 0), utc(2026, 12, 13, 17, 10) },
         // Berlin's clocks go from 03:00 back to 02:00: 02:10 comes after 02:50.
         LaterReadCase { "RepeatedDaylightSavingHour", "Europe/Berlin", utc(2026, 10, 25, 0, 30),
-            utc(2026, 10, 25, 1, 10), true },
+            utc(2026, 10, 25, 1, 10) },
         LaterReadCase {
-            "ClockSetBack", "UTC", utc(2026, 12, 13, 17, 0), utc(2026, 12, 13, 16, 0), false }),
+            "ClockSetBack", "UTC", utc(2026, 12, 13, 17, 0), utc(2026, 12, 13, 16, 0) }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Backups, OldLocalTimeNamesCountAndRenamedCopiesAreLeftAlone)
@@ -220,15 +237,18 @@ TEST_F(Backups, OldLocalTimeNamesCountAndRenamedCopiesAreLeftAlone)
         "20261213T173000.123Z_K-517-mine" };
     for (const QString& copy : copies)
         ASSERT_TRUE(oldBackup(copy, "2027-01-01 00:00:00"));
+    ageFiles(folder.path(), 2 * 60);
 
     now = utc(2026, 11, 1, 20, 0); // 10:00 in Honolulu
     const BackupResult kept = keep("K-517", 3);
     ASSERT_TRUE(kept.ok) << kept.error;
 
-    // Ordered by the times recorded: the copies' come first.
+    // The backup just written first; those of earlier versions, which carry
+    // no number of their writing, after it in the order of their recorded
+    // times, so the copies' come first among them.
     EXPECT_EQ(listedNames(),
-        (std::vector<std::string> { "club before the trip", "20261213T173000.123Z_K-517-mine",
-            "20261101-095000-300-001_K-517 (copy)", kept.entry.name,
+        (std::vector<std::string> { kept.entry.name, "club before the trip",
+            "20261213T173000.123Z_K-517-mine", "20261101-095000-300-001_K-517 (copy)",
             "20261101-095000-300-001_K-517", "20261101-094000-200-001_K-517" }));
     EXPECT_FALSE(anyFileOf("20261101-093000-100-001_K-517"));
     for (const QString& copy : copies)
@@ -270,6 +290,10 @@ TEST_F(Backups, SavedByAnotherProgram)
     const int keep = qEnvironmentVariableIntValue("ZR_BACKUP_KEEP");
     const BackupResult kept = keepRead(shared, radio, image, document, {}, keep).backup;
     ASSERT_TRUE(kept.ok) << kept.error;
+    // Whatever the others do, what this program was told it kept is there.
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(kept.entry.infoPath)));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(kept.entry.imagePath)));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(kept.entry.dataPath)));
 }
 
 namespace
@@ -309,6 +333,51 @@ TEST_F(Backups, ProgramsSavingInTheSameMillisecondKeepOneBackupEach)
     EXPECT_EQ(store.list().size(), static_cast<std::size_t>(kPrograms));
 }
 
+// Reads that end at the same moment, each keeping only one backup: each
+// program takes its turn under the folder's lock, and none removes what
+// another has just written (and told its user it kept).
+class ReadsAtOnce : public Backups, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ReadsAtOnce, WithBackupCountOneEveryBackupJustWrittenStays)
+{
+    const int programs = GetParam();
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (int i = 0; i < programs; ++i)
+        running.emplace_back(startSaving(dir.filePath("backups"), "UTC", {}, 1));
+    for (auto& program : running)
+        expectFinishedWell(*program);
+    EXPECT_EQ(store.list().size(), static_cast<std::size_t>(programs));
+    std::set<long long> numbers;
+    for (const BackupEntry& entry : store.list())
+        numbers.insert(entry.info.sequence);
+    EXPECT_EQ(numbers.size(), static_cast<std::size_t>(programs)) << "each has its own number";
+
+    // A minute on, the next read prunes them down to BackupCount.
+    ageFiles(dir.filePath("backups"), 2 * 60);
+    now = QDateTime::currentDateTimeUtc();
+    const BackupResult next = keep("K-517", 1);
+    ASSERT_TRUE(next.ok) << next.error;
+    EXPECT_EQ(listedNames(), std::vector<std::string> { next.entry.name });
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ReadsAtOnce, ::testing::Values(2, 6));
+
+TEST_F(Backups, AClockSetBackTwiceRemovesTheOldestReadNotTheLatest)
+{
+    // Three reads, then one with the clock a year and a half back, then one
+    // another year and a half back: the order of writing decides.
+    const std::vector<std::string> real = keepOneAMinute(utc(2026, 12, 13, 17, 0), 3);
+    now = utc(2025, 6, 1, 12, 0);
+    const BackupResult set2025 = keep("K-517", 3);
+    now = utc(2024, 1, 1, 12, 0);
+    const BackupResult set2024 = keep("K-517", 3);
+    ASSERT_TRUE(set2025.ok && set2024.ok);
+    EXPECT_EQ(listedNames(),
+        (std::vector<std::string> { set2024.entry.name, set2025.entry.name, real[2] }));
+}
+
 TEST_F(Backups, AReadInAnotherTimeZoneKeepsItsBackup)
 {
     BackupStore here(dir.filePath("backups").toStdString());
@@ -316,6 +385,8 @@ TEST_F(Backups, AReadInAnotherTimeZoneKeepsItsBackup)
     for (int i = 0; i < 3; ++i)
         earlier.push_back(
             keepRead(here, { "K-517", 0, "V100", 0 }, image, document, {}, 3).backup.entry.name);
+    // Written a while ago: another program may prune them.
+    ageFiles(dir.filePath("backups"), 2 * 60);
     const std::unique_ptr<QProcess> honolulu(
         startSaving(dir.filePath("backups"), "Pacific/Honolulu", {}, 3));
     expectFinishedWell(*honolulu);
@@ -417,4 +488,57 @@ TEST_F(Backups, AnImageWhoseDataFileCannotBeWrittenIsRemoved)
     EXPECT_FALSE(kept.ok);
     EXPECT_NE(kept.error.find("channel 5"), std::string::npos) << kept.error;
     EXPECT_EQ(QDir(dir.filePath("backups")).entryList(QDir::Files), QStringList {});
+}
+
+TEST_F(Backups, ALineBreakInTheOpenFileCannotForgeALineOfTheDescription)
+{
+    const std::string forged = "/home/u/club.dat\nSavedAt=2099-01-01T00:00:00.000Z\\\x1b[2J";
+    const RadioIdentification radio { "K-517", 0, "V100", 0 };
+    const BackupResult first = keepRead(store, radio, image, document, forged, 2).backup;
+    ASSERT_TRUE(first.ok) << first.error;
+    const QByteArray description = fileBytes(QString::fromStdString(first.entry.infoPath));
+    const QList<QByteArray> lines = description.split('\n');
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                  [](const QByteArray& line) { return line.startsWith("SavedAt="); }),
+        1)
+        << description.constData();
+    EXPECT_EQ(description.count('\x1b'), 0) << description.constData();
+    EXPECT_EQ(store.list().at(0).info.openFile, forged) << "read back as it was";
+    EXPECT_EQ(store.list().at(0).info.savedAt, "2026-12-13T17:30:00.123Z");
+
+    // It counts as the read it is, the oldest of three, and goes first.
+    now = now.addSecs(60);
+    const BackupResult second = keep("K-517", 2);
+    now = now.addSecs(60);
+    const BackupResult third = keep("K-517", 2);
+    EXPECT_EQ(listedNames(), (std::vector<std::string> { third.entry.name, second.entry.name }));
+}
+
+TEST_F(Backups, TheLeftoversOfAnInterruptedSaveGoOnceAMinuteOld)
+{
+    const QDir folder(dir.filePath("backups"));
+    ASSERT_TRUE(folder.mkpath("."));
+    // What kill -9 leaves: a claimed empty image, an image and data file
+    // without their description, a temporary file of a write.
+    const QStringList old { "20261201T100000.000Z_K-517.bin", "20261202T100000.000Z_K-517.bin",
+        "20261202T100000.000Z_K-517.dat", "20261203T100000.000Z_K-517.ini.Ab12Cd" };
+    ASSERT_TRUE(writeFile(folder.filePath(old[0]), ""));
+    ASSERT_TRUE(writeFile(folder.filePath(old[1]), "image"));
+    ASSERT_TRUE(writeFile(folder.filePath(old[2]), "data"));
+    ASSERT_TRUE(writeFile(folder.filePath(old[3]), "Sequ"));
+    // The user's own files are never leftovers, however old.
+    ASSERT_TRUE(writeFile(folder.filePath("club.bin"), "mine"));
+    ASSERT_TRUE(writeFile(folder.filePath("20261201T100000.000Z_K-517 copy.dat"), "mine"));
+    ageFiles(folder.path(), 2 * 60);
+    // One a save of another program is writing right now.
+    const QString young = "20261204T100000.000Z_K-517.bin";
+    ASSERT_TRUE(writeFile(folder.filePath(young), ""));
+
+    ASSERT_TRUE(keep().ok);
+    for (const QString& name : old)
+        EXPECT_FALSE(folder.exists(name)) << name.toStdString();
+    EXPECT_TRUE(folder.exists(young));
+    EXPECT_TRUE(folder.exists("club.bin"));
+    EXPECT_TRUE(folder.exists("20261201T100000.000Z_K-517 copy.dat"));
+    EXPECT_EQ(store.list().size(), 1u);
 }

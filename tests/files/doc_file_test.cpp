@@ -128,12 +128,24 @@ TEST_F(DocFileCommands, OlderFormReadsItsRecordsFromTheCompanionFile)
     EXPECT_EQ(document.docPath, path("old.dat"));
     EXPECT_FALSE(isDocModified(document));
 
-    // Without its companion the header still loads, with no channels.
+    // Without its companion a header that announces records is a data file
+    // cut short, not an empty document; one that announces none opens.
     QFile::remove(QString::fromStdString(path("old.fre")));
-    Document lonely;
-    ASSERT_TRUE(openDocFile(lonely, path("old.dat"), "K-517").ok);
-    EXPECT_EQ(lonely.channels.count(), 0);
-    EXPECT_EQ(lonely.head.banks, source.head.banks);
+    Document lonely = savedRichDocument();
+    const DocumentSnapshot unchanged(lonely);
+    const FileResult cut = openDocFile(lonely, path("old.dat"), "K-517");
+    EXPECT_FALSE(cut.ok);
+    EXPECT_NE(cut.detail.find("header announces"), std::string::npos) << cut.detail;
+    EXPECT_TRUE(DocumentSnapshot(lonely) == unchanged);
+    Document noChannels = source;
+    noChannels.channels.clear();
+    const auto header = fileOf(noChannels);
+    ASSERT_EQ(header.size(), datafile::kHeaderSize);
+    writeBytes(path("none.dat"), header);
+    Document empty;
+    ASSERT_TRUE(openDocFile(empty, path("none.dat"), "K-517").ok);
+    EXPECT_EQ(empty.channels.count(), 0);
+    EXPECT_EQ(empty.head.banks, source.head.banks);
 
     // A companion that ends before the announced records is damaged.
     writeBytes(path("old.fre"), { whole.begin() + datafile::kHeaderSize, whole.end() - 1 });

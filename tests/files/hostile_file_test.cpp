@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(DocFile, HostileFile,
     ::testing::Values(HostileCase { "EmptyFile", truncateTo(0) },
         HostileCase { "TruncatedHeader", truncateTo(300) },
         HostileCase { "HeaderMissingOneByte", truncateTo(kHeaderSize - 1) },
+        // No companion .fre beside it: not the older two-file form.
+        HostileCase { "CutToTheHeader", truncateTo(kHeaderSize) },
         HostileCase { "TruncatedRecords", truncateTo(recordAt(19) + 63) },
         HostileCase { "CountAboveRecordsPresent", count(21) },
         HostileCase { "NegativeCount", count(-1) },

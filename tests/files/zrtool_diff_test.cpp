@@ -71,3 +71,17 @@ TEST_F(ZrToolDiff, ExitStatusSaysWhetherTheFilesDiffer)
             ToolArguments { "diff", a, path("none.dat") } })
         EXPECT_EQ(run(wrong).exitCode, 2) << wrong.size();
 }
+
+TEST_F(ZrToolDiff, ANameFromAHostileFileCannotForgeALine)
+{
+    const std::string a = saved("a.dat", makeRichDocument());
+    Document hostile = makeRichDocument();
+    // A quote, a line break and what a forged line would say.
+    hostile.channels.at(*hostile.channels.find(12)).Name = "\"\nBank 1";
+    const std::string b = saved("b.dat", hostile);
+    const Run differ = run({ "diff", a, b });
+    EXPECT_EQ(differ.exitCode, 1) << differ.err;
+    EXPECT_NE(differ.out.find("\"RPT-12\" -> \"\\\"\\x0aBank 1\"\n"), std::string::npos)
+        << differ.out;
+    EXPECT_EQ(differ.out.find("\nBank 1"), std::string::npos) << differ.out;
+}

@@ -21,9 +21,12 @@ for file in bin/zrprog bin/zrtool \
     share/applications/$app.desktop share/metainfo/$app.metainfo.xml share/mime/packages/zrprog.xml \
     share/icons/hicolor/scalable/apps/$app.svg share/icons/hicolor/48x48/apps/$app.png \
     share/icons/hicolor/256x256/apps/$app.png \
-    share/man/man1/zrprog.1 share/man/man1/zrtool.1 share/doc/zrprog/README.md share/doc/zrprog/LICENSE; do
+    share/man/man1/zrprog.1.gz share/man/man1/zrtool.1.gz share/doc/zrprog/README.md \
+    share/doc/zrprog/copyright share/doc/zrprog/changelog.gz; do
   [[ -f $prefix/$file ]] || fail "$file was not installed"
 done
+# The README is shipped once: the guide is not a copy of it.
+[[ ! -e $prefix/share/zrprog/guide/README.md ]] || fail "the README is installed twice"
 [[ ! -e $prefix/bin/language && ! -e $prefix/bin/Init ]] || fail "data files installed beside the programs"
 # Every page the guide's contents link and every picture its pages show.
 guide=$prefix/share/zrprog/guide
@@ -38,12 +41,9 @@ desktop-file-validate "$prefix/share/applications/$app.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml"
 grep -q '^Exec=zrprog %f$' "$prefix/share/applications/$app.desktop" || fail "the desktop entry does not pass the file"
 
-# The data file type is recognised by its header as well as by its name.
-mkdir -p "$work/mime/packages"
-cp "$prefix/share/mime/packages/zrprog.xml" "$work/mime/packages/"
-update-mime-database "$work/mime" 2>/dev/null
-grep -q 'application/x-zrprog-data' "$work/mime/globs2" || fail "no glob for data files"
-grep -q 'application/x-zrprog-data' "$work/mime/magic" || fail "no header match for data files"
+# The installed data file type is the one mime_test.sh checks.
+cmp -s "$prefix/share/mime/packages/zrprog.xml" "$(dirname "$0")/../../data/zrprog-mime.xml" \
+  || fail "the installed data file type differs from data/zrprog-mime.xml"
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
 export XDG_CACHE_HOME=$work/home/cache XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen

@@ -15,10 +15,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <csignal>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -212,28 +218,32 @@ TEST_F(ToolRadioCommands, ReadIntoAnUnwritablePathFailsBeforeTheTransfer)
 
 TEST_F(ToolRadioCommands, InterruptDuringAReadLeavesTheOutputFileUntouched)
 {
-    PtyRadio radio;
-    ASSERT_TRUE(radio.ready());
-    fillPattern(radio.radio().memory());
-    radio.radio().setAnswerFilter([](const Bytes& request, Bytes answer) {
-        if (request[0] == frame::kReadRequestMark && request[1] == 0x08 && request[2] == 0x00)
-            QTimer::singleShot(0, [] { ::raise(SIGINT); });
-        return answer;
-    });
-    QFile old(QString::fromStdString(path("r.dat")));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("the user's older file");
-    old.close();
-    testing::internal::CaptureStderr();
-    const int exitCode = runReadCommand({ "--port", radio.slavePath().toStdString(), "--out",
-        path("r.dat"), "--image", path("r.bin") });
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(exitCode, 0);
-    EXPECT_NE(err.find("stopped by a signal"), std::string::npos) << err;
-    EXPECT_EQ(fileBytes(path("r.dat")), "the user's older file");
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("r.bin"))));
-    const int framesAtStop = radio.radio().framesReceived();
-    EXPECT_LT(framesAtStop, 200);
+    // Ctrl+C, a kill, and the terminal closing under the tool.
+    for (const int signal : { SIGINT, SIGTERM, SIGHUP }) {
+        SCOPED_TRACE(signal);
+        PtyRadio radio;
+        ASSERT_TRUE(radio.ready());
+        fillPattern(radio.radio().memory());
+        radio.radio().setAnswerFilter([signal](const Bytes& request, Bytes answer) {
+            if (request[0] == frame::kReadRequestMark && request[1] == 0x08 && request[2] == 0x00)
+                QTimer::singleShot(0, [signal] { ::raise(signal); });
+            return answer;
+        });
+        QFile old(QString::fromStdString(path("r.dat")));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the user's older file");
+        old.close();
+        testing::internal::CaptureStderr();
+        const int exitCode = runReadCommand({ "--port", radio.slavePath().toStdString(), "--out",
+            path("r.dat"), "--image", path("r.bin") });
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(exitCode, 0);
+        EXPECT_NE(err.find("stopped by a signal"), std::string::npos) << err;
+        EXPECT_EQ(fileBytes(path("r.dat")), "the user's older file");
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(path("r.bin"))));
+        const int framesAtStop = radio.radio().framesReceived();
+        EXPECT_LT(framesAtStop, 200);
+    }
 }
 
 namespace
@@ -302,6 +312,39 @@ TEST(ConsoleDelegate, WhatFollowsTheProgressStartsOnANewLine)
     }
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err, "\rReading 42%\nthe port's own reason\n");
+}
+
+TEST_F(ToolRadioCommands, AReadOnATerminalEndsAtAHundredPercent)
+{
+    // The tool itself, its stderr a real terminal.
+    termios raw {};
+    cfmakeraw(&raw);
+    int master = -1;
+    int slave = -1;
+    char name[256] = {};
+    ASSERT_EQ(::openpty(&master, &slave, name, &raw, nullptr), 0);
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    QProcess tool;
+    tool.setStandardErrorFile(QString::fromLocal8Bit(name));
+    tool.start(QCoreApplication::applicationDirPath() + "/zrtool",
+        { "read", "--port", "demo", "--out", QString::fromStdString(path("d.dat")) });
+    std::string terminal;
+    const auto drain = [&] {
+        char buffer[4096];
+        for (ssize_t count; (count = ::read(master, buffer, sizeof buffer)) > 0;)
+            terminal.append(buffer, static_cast<std::size_t>(count));
+    };
+    while (!tool.waitForFinished(50) && tool.state() != QProcess::NotRunning)
+        drain();
+    drain();
+    ::close(slave);
+    ::close(master);
+    EXPECT_EQ(tool.exitCode(), 0) << terminal;
+    // The last figure the progress line shows.
+    const std::size_t percent = terminal.rfind('%');
+    ASSERT_NE(percent, std::string::npos) << terminal;
+    const std::size_t figure = terminal.rfind(' ', percent) + 1;
+    EXPECT_EQ(terminal.substr(figure, percent + 1 - figure), "100%") << terminal;
 }
 
 TEST_F(ToolRadioCommands, AReadThatCannotBeSavedAfterAllIsKeptAsANamedBackup)

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "link/clone_frames.h"
 #include "link/simulated_radio.h"
 
 #include <QSocketNotifier>
 #include <QString>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <memory>
@@ -37,6 +39,17 @@ public:
     const QString& slavePath() const { return slavePath_; }
     SimulatedRadio& radio() { return radio_; }
 
+    // The cable is pulled once the radio has taken `count` blocks of a write.
+    void hangUpAfterBlocks(int count)
+    {
+        radio_.setAnswerFilter([this, count](const Bytes& request, Bytes answer) {
+            if (request[0] == frame::kDataBlockMark && ++blocksTaken_ == count)
+                QTimer::singleShot(0, [this] { hangUp(); });
+            return answer;
+        });
+    }
+    int blocksTaken() const { return blocksTaken_; }
+
     // Pulls the cable: both ends of the terminal go away.
     void hangUp()
     {
@@ -65,6 +78,7 @@ private:
     }
 
     SimulatedRadio radio_;
+    int blocksTaken_ = 0;
     int master_ = -1;
     // Held open so that the terminal survives between the program's opens.
     int slave_ = -1;

@@ -20,9 +20,10 @@ namespace
 class ScriptedDelegate final : public TransferDelegate
 {
 public:
-    bool askRetry() override
+    bool askRetry(const std::optional<StallCause>& cause) override
     {
         ++questions;
+        causes.push_back(cause ? cause->textId : 0);
         const bool retry = !answers.empty() && answers.front();
         if (!answers.empty())
             answers.pop_front();
@@ -34,6 +35,7 @@ public:
     std::deque<bool> answers;
     std::vector<int> shown;
     std::vector<int> progress;
+    std::vector<int> causes; // the text id of each question's cause, 0 for none
     int questions = 0;
 };
 

@@ -37,7 +37,18 @@ INSTANTIATE_TEST_SUITE_P(Model, PrintableText,
             "31m",
             "\\u009b31m" },
         EscapeCase { "LettersAfterC2Stay", "\xc2\xa9 caf\xc3\xa9", "\xc2\xa9 caf\xc3\xa9" },
-        EscapeCase { "LoneLeadAtTheEnd", "x\xc2", "x\xc2" }),
+        EscapeCase { "LoneLeadAtTheEnd", "x\xc2", "x\\xc2" },
+        // A file name in Latin-1: the byte is shown, not lost or guessed.
+        EscapeCase { "NotUtf8", "caf\xe9.dat", "caf\\xe9.dat" },
+        EscapeCase { "OverlongSlash", "\xc0\xaf", "\\xc0\\xaf" },
+        EscapeCase { "EncodedSurrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80" },
+        // U+202E would show "exe.txt" for "txt.exe"; U+2028 breaks the line.
+        EscapeCase { "RightToLeftOverride", "a\xe2\x80\xaetxt.exe", "a\\u202etxt.exe" },
+        EscapeCase { "LineSeparator",
+            "a\xe2\x80\xa8"
+            "b",
+            "a\\u2028b" },
+        EscapeCase { "FourByteLetterStays", "\xf0\x9f\x93\xbb", "\xf0\x9f\x93\xbb" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrintableLines, KeepsTheLineBreaksBetweenEscapedLines)

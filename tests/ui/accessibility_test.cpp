@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -49,6 +50,44 @@ QStringList unnamed(QWidget* window)
     return names;
 }
 
+// What a reader says for a control: a drop-down list is its own value, so
+// the label that stands for it names it.
+QString spokenName(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    if (!face)
+        return {};
+    if (!qobject_cast<QComboBox*>(widget))
+        return face->text(QAccessible::Name);
+    QStringList labels;
+    for (const auto& [label, relation] : face->relations(QAccessible::Label)) {
+        if (!qobject_cast<QGroupBox*>(label->object()))
+            labels << label->text(QAccessible::Name);
+    }
+    return labels.join(' ');
+}
+
+// Names a reader cannot tell apart or that carry blanks at their ends.
+QStringList confusingNames(QWidget* window)
+{
+    QStringList faults;
+    QMap<QString, QString> owners;
+    for (QWidget* widget : tabChain(window)) {
+        // The line edit of a drop-down list is read as the list.
+        if (qobject_cast<QComboBox*>(widget->parentWidget()))
+            continue;
+        const QString name = spokenName(widget);
+        if (name.isEmpty())
+            faults << "nothing to say for " + widget->objectName();
+        if (name != name.trimmed())
+            faults << "blanks in \"" + name + "\"";
+        if (owners.contains(name) && !name.isEmpty())
+            faults << "\"" + name + "\" names " + owners[name] + " and " + widget->objectName();
+        owners[name] = widget->objectName();
+    }
+    return faults;
+}
+
 // Controls the mouse can work that Tab never reaches.
 QStringList untabbable(QWidget* window)
 {
@@ -61,6 +100,10 @@ QStringList untabbable(QWidget* window)
         const bool control = qobject_cast<QAbstractButton*>(widget)
             || qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget)
             || qobject_cast<QAbstractItemView*>(widget);
+        // Tab reaches an exclusive group once, at its checked button.
+        if (auto* button = qobject_cast<QAbstractButton*>(widget);
+            button && button->isCheckable() && button->autoExclusive())
+            continue;
         if (control && widget->isVisible() && widget->isEnabled()
             && !(widget->focusPolicy() & Qt::TabFocus) && widget->focusProxy() == nullptr)
             names << widget->objectName() + " (" + widget->metaObject()->className() + ")";
@@ -78,6 +121,7 @@ TEST_P(DialogAccess, EveryControlHasANameAndTabReachesIt)
     dialog->show();
     QApplication::processEvents();
     EXPECT_EQ(unnamed(dialog.get()).join(", ").toStdString(), "");
+    EXPECT_EQ(confusingNames(dialog.get()).join(", ").toStdString(), "");
     EXPECT_EQ(untabbable(dialog.get()).join(", ").toStdString(), "");
 }
 
@@ -128,6 +172,17 @@ TEST_F(MainWindowTest, GridCellsAreReadWithTheirColumnAndRow)
     EXPECT_EQ(empty->text(QAccessible::Name), receive + " 13");
     EXPECT_EQ(grid->tableInterface()->cellAt(11, 8)->text(QAccessible::Name).toStdString(),
         (name + " 12").toStdString());
+}
+
+TEST_F(MainWindowTest, AnOpenCellEditorIsNamedAfterItsColumnAndChannel)
+{
+    addChannel(4, 145.5);
+    openWindow();
+    grid().setCurrentGridCell(4, 1);
+    QTest::keyClick(&grid(), Qt::Key_F2);
+    QWidget* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(accessibleName(editor), "Receive (MHz), channel 4");
 }
 
 TEST(CellAccessibleName, LeavesOutWhatIsMissing)

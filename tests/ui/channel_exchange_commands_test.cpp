@@ -307,6 +307,44 @@ TEST_F(ChannelExchangeTest, AFileThatIsNotAListIsRefusedAndChangesNothing)
     EXPECT_TRUE(report_.isEmpty());
 }
 
+TEST_F(ChannelExchangeTest, AListOverAMegabyteIsRefusedBeforeAnythingIsAsked)
+{
+    QByteArray text = kTwoChannels;
+    while (text.size() <= 1024 * 1024)
+        text += "7,SEVEN,433.500000,,0.000000\n";
+    writeList(text);
+    const ChannelTable before = document().channels;
+    MessageBoxAnswerer boxes;
+    trigger("mnuFileImportCsv");
+    EXPECT_FALSE(countsFromZero_.has_value()) << "the placement was asked first";
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_TRUE(boxes.seen()[0].text.contains("larger than 1 MB"))
+        << boxes.seen()[0].text.toStdString();
+    EXPECT_EQ(document().channels, before);
+}
+
+TEST_F(ChannelExchangeTest, TheDataFileTheDocumentCameFromIsNoPlaceForAListOrAPdf)
+{
+    addChannel(5, 145.5);
+    document().docPath = folder_.filePath("club.dat").toStdString();
+    ASSERT_TRUE(saveDocFile(document()).ok);
+    const QByteArray before = [&] {
+        QFile file(folder_.filePath("club.dat"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    path_ = folder_.filePath("club.dat");
+    for (const char* item : { "mnuFileExportCsv", "mnuFileExportPdf" }) {
+        SCOPED_TRACE(item);
+        MessageBoxAnswerer boxes;
+        trigger(item);
+        ASSERT_EQ(boxes.seen().size(), 1u);
+        EXPECT_EQ(boxes.seen()[0].text, QString::fromStdString(context().texts.text(10706)));
+        QFile file(path_);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+    }
+}
+
 TEST_F(ChannelExchangeTest, ExportWritesTheListAndReportsWhatItHolds)
 {
     addChannel(5, 145.5);

@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cmath>
 #include <functional>
 
 namespace
@@ -285,25 +286,36 @@ TEST_F(MainWindowTest, FillerNeverMakesTheGridScrollSideways)
     }
 }
 
+// Also run with QT_SCALE_FACTOR set: the stored twips count the screen's own
+// pixels, whatever the program's scale.
 TEST_F(MainWindowTest, PlacementIsRestoredAndStoredInTwips)
 {
     context().setup.write({ { "MainLeft", "1500" }, { "MainTop", "750" }, { "MainWidth", "6000" },
         { "MainHeight", "nine" } });
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const double scale = screen->devicePixelRatio();
+    const auto programPixels
+        = [scale](int screenPixels) { return static_cast<int>(std::lround(screenPixels / scale)); };
     takeSavedDoc(document());
     window_ = std::make_unique<MainWindow>(context());
-    EXPECT_EQ(window().x(), 100);
-    EXPECT_EQ(window().width(), 400);
-    EXPECT_EQ(window().height(), available.height()) << "an unreadable height takes the screen's";
+    EXPECT_EQ(window().x(), programPixels(100));
+    EXPECT_EQ(window().width(), std::max(programPixels(400), window().minimumWidth()));
+    // An unreadable height takes the screen's, less room for the frame.
+    EXPECT_LT(window().height(), available.height());
+    EXPECT_GT(window().height(), available.height() * 8 / 10);
 
     window().show();
     window().resize(500, 400);
     window().close();
-    EXPECT_EQ(context().setup.value("MainWidth"), "7500");
-    EXPECT_EQ(context().setup.value("MainHeight"), "6000");
+    const auto storedTwips = [scale](int programPixels) {
+        return std::to_string(std::lround(programPixels * scale) * 15);
+    };
+    EXPECT_EQ(context().setup.value("MainWidth"), storedTwips(500));
+    EXPECT_EQ(context().setup.value("MainHeight"), storedTwips(400));
     QFile file(QString::fromStdString(context().setup.userPath()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains("MainWidth=7500"));
+    EXPECT_TRUE(file.readAll().contains(("MainWidth=" + storedTwips(500)).c_str()));
 }
 
 TEST_F(MainWindowTest, MinimisedWindowKeepsTheStoredPlacement)

@@ -44,7 +44,8 @@ TEST_F(PortDialogTest, ListsTheSystemPortsAndTheDemoAndShowsTheStoredOne)
     rc.context.document.comPortName = "ttyUSB0";
     PortDialog dialog(rc.context, lister());
     EXPECT_EQ(dialog.windowTitle(), QString::fromStdString(rc.text(1401)));
-    EXPECT_EQ(dialog.findChild<QLabel*>()->text(), QString::fromStdString(rc.text(1402)));
+    EXPECT_EQ(
+        dialog.findChild<QLabel*>()->text().remove('&'), QString::fromStdString(rc.text(1402)));
     EXPECT_EQ(names(dialog), (QStringList { "ttyS0", "ttyUSB0", "demo" }));
     EXPECT_EQ(dialog.portList()->currentText(), "ttyUSB0 - USB serial");
     EXPECT_EQ(dialog.portList()->itemText(2), "Demo radio (built in)");

@@ -5,6 +5,7 @@
 #include "files/doc_file.h"
 #include "files/transfer_settings.h"
 #include "link/demo_radio.h"
+#include "link/pty_radio.h"
 #include "model/messages.h"
 #include "support/qstring_print.h"
 #include "ui/radio_commands_support.h"
@@ -190,8 +191,23 @@ TEST_F(RadioCommands, EncoderFailureEndsTheWriteOnceWhileTheUserReadsTheMessage)
         400);
 
     writeToRadio(nullptr, rc.context);
+    // The channel and the column in the grid's words, not the encoder's name.
     EXPECT_EQ(answerer.texts,
-        (QStringList { prompt(10005), QStringLiteral("SetCommDataByFrequencyError"), text(2007) }));
+        (QStringList { prompt(10005), text(10703).arg("150", "Power", "3000"), text(2007) }));
     EXPECT_EQ(demo().memory(), untouched);
     EXPECT_EQ(demo().blocksWritten(), 0);
+}
+
+TEST_F(RadioCommands, AWriteCutOffHalfWaySaysTheRadioHoldsAMixedMemory)
+{
+    PtyRadio radio;
+    ASSERT_TRUE(radio.ready());
+    radio.hangUpAfterBlocks(200);
+    document().comPortName = radio.slavePath().toStdString();
+    ModalAnswerer answerer({ Button::Ok, Button::Ok });
+    writeToRadio(nullptr, rc.context);
+    ASSERT_EQ(answerer.texts.size(), 2) << answerer.texts.join("|").toStdString();
+    EXPECT_TRUE(answerer.texts[1].startsWith(text(2007))) << answerer.texts[1].toStdString();
+    EXPECT_TRUE(answerer.texts[1].endsWith("\r\n" + text(10704)))
+        << answerer.texts[1].toStdString();
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "files/file_name.h"
 #include "main_window_fixture.h"
 #include "ui/commands/file_commands.h"
 #include "ui/common/caption_loader.h"
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+
+#include <unistd.h>
 
 namespace
 {
@@ -171,6 +174,36 @@ TEST_F(DataFilesTest, AListedFileThatIsGoneLeavesTheListWithAMessage)
     RecentFiles afterRestart(
         fromDisk, context().texts, &menu, &window(), [](const QString&) { return true; });
     EXPECT_EQ(afterRestart.paths(), QStringList { kept });
+}
+
+TEST_F(DataFilesTest, AFileNamedInAnotherCodePageIsListedOpenedAndKeptAsItsBytes)
+{
+    // "café.dat" in Latin-1, byte 0xE9, which is not UTF-8.
+    const std::string bytes = QFile::encodeName(folder_.path()).toStdString() + "/caf\xe9.dat";
+    Document copy = document();
+    copy.docPath = bytes;
+    ASSERT_TRUE(saveDocFile(copy).ok);
+    MessageBoxAnswerer boxes;
+    ASSERT_TRUE(window().fileCommands().openPath(fileNameText(bytes)));
+    QApplication::processEvents();
+    EXPECT_EQ(recentMenu()->actions().first()->text(), "&1 caf\\xe9.dat");
+
+    SetupFile fromDisk(context().programFolder,
+        QFileInfo(QString::fromStdString(context().setup.userPath())).absolutePath().toStdString());
+    fromDisk.load();
+    QMenu menu;
+    QStringList opened;
+    RecentFiles afterRestart(fromDisk, context().texts, &menu, &window(), [&](const QString& path) {
+        opened << path;
+        return true;
+    });
+    QApplication::processEvents();
+    menu.actions().first()->trigger();
+    EXPECT_TRUE(boxes.seen().empty());
+    ASSERT_EQ(opened.size(), 1) << "it is there, not gone";
+    EXPECT_EQ(fileNameBytes(opened[0]).toStdString(), bytes);
+    // Qt removes only names that are UTF-8.
+    EXPECT_EQ(::unlink(bytes.c_str()), 0);
 }
 
 } // namespace

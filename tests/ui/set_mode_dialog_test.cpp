@@ -472,10 +472,14 @@ TEST_F(SetModeDialogTest, CaptionsComeFromTheLanguageTextsAndFixedTexts)
 {
     SetModeDialog dialog(document, texts);
     EXPECT_EQ(dialog.windowTitle(), "Set Mode");
-    EXPECT_EQ(child<QPushButton>(dialog, "CommandOK")->text(), "OK");
-    EXPECT_EQ(child<QPushButton>(dialog, "CommandCancel")->text(), "Cancel");
-    EXPECT_EQ(child<QCheckBox>(dialog, "Check1_4")->text(), "Priority Revert ");
-    EXPECT_EQ(child<QCheckBox>(dialog, "Check1_10")->text(), "Weather Alert ");
+    // As shown: without the mark of the letter Alt takes.
+    const auto shown = [this, &dialog](const char* name) {
+        return child<QAbstractButton>(dialog, name)->text().remove('&');
+    };
+    EXPECT_EQ(shown("CommandOK"), "OK");
+    EXPECT_EQ(shown("CommandCancel"), "Cancel");
+    EXPECT_EQ(shown("Check1_4"), "Priority Revert ");
+    EXPECT_EQ(shown("Check1_10"), "Weather Alert ");
     EXPECT_EQ(list(dialog, 0)->count(), 25);
     EXPECT_EQ(list(dialog, 0)->itemText(24), "12.0 hrs");
     EXPECT_EQ(list(dialog, 17)->count(), 31);

@@ -32,7 +32,8 @@ constexpr std::array<ActionRow, kActionCount> kRows = { {
     { ActionId::ExportCsv, "mnuFileExportCsv", 10102, kNoKeys },
     { ActionId::Print, "mnuFilePrint", 10103, keys(QKeySequence::Print) },
     { ActionId::ExportPdf, "mnuFileExportPdf", 10104, kNoKeys },
-    { ActionId::Exit, "mnuFileExit", 1006, keys(QKeySequence::Quit) },
+    // Not QKeySequence::Quit: some platform themes give it no key at all.
+    { ActionId::Exit, "mnuFileExit", 1006, keys(Qt::CTRL | Qt::Key_Q) },
 
     { ActionId::Undo, "mnuEditUndo", 0, keys(QKeySequence::Undo), KeyScope::Window,
         toolButton("TEditUndo", 3520, "edit-undo", ToolbarPicture::Undo) },

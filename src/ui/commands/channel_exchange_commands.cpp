@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/commands/channel_exchange_commands.h"
 
+#include "files/file_name.h"
 #include "files/program_context.h"
+#include "files/same_file.h"
 #include "files/whole_file.h"
 #include "model/channel_label.h"
 #include "model/fixed_text.h"
@@ -23,9 +25,6 @@
 
 namespace
 {
-
-// Far beyond any channel list; a bigger file is refused before it is read.
-constexpr qint64 kLargestCsvFile = 16 * 1024 * 1024;
 
 QString openWithDialog(
     QWidget* parent, const QString& title, const QString& folder, const QString& filter)
@@ -88,27 +87,27 @@ void ChannelExchangeCommands::importCsv()
     if (path.isEmpty())
         return;
     rememberFolderOf(context_.setup, path);
-    const FileBytes file = readFileStart(path, kLargestCsvFile + 1);
+    const FileBytes file = readFileStart(path, kLargestChannelList + 1);
     if (!file.result.ok) {
         reportFailure(QString::fromStdString(file.result.detail));
         return;
     }
-    const bool tooLarge = file.bytes.size() > kLargestCsvFile;
+    // Said before anything is asked: no placement makes it a channel list.
+    if (static_cast<std::size_t>(file.bytes.size()) > kLargestChannelList) {
+        refuseAsChannelList(path, channelListTooLarge());
+        return;
+    }
     const std::string_view text(
-        file.bytes.constData(), static_cast<std::size_t>(tooLarge ? 0 : file.bytes.size()));
+        file.bytes.constData(), static_cast<std::size_t>(file.bytes.size()));
     const int current = currentChannel ? currentChannel() : channel::kFirst;
     const auto options = choosePlacement(window_,
         current >= channel::kFirst && current <= channel::kLastNormal ? current : channel::kFirst,
         channelCsvCountsFromZero(text));
     if (!options)
         return;
-    CsvImport imported = tooLarge ? CsvImport { false, "The file is larger than 16 MB.", {}, {} }
-                                  : readChannelCsv(text, context_.document, *options);
+    CsvImport imported = readChannelCsv(text, context_.document, *options);
     if (!imported.ok) {
-        tellUser(window_, context_.texts,
-            langText(context_.texts, TextId::NotAChannelList) + "\n"
-                + QString::fromStdString(quotedPath(path) + ": " + imported.error),
-            QMessageBox::Warning);
+        refuseAsChannelList(path, imported.error);
         return;
     }
     const CsvImportEffect effect = importEffect(context_.document, imported, options->others);
@@ -124,6 +123,24 @@ void ChannelExchangeCommands::importCsv()
                       .arg(channelList(effect.emptied))
             + '\n';
     showReport(window_, langText(context_.texts, TextId::ChannelListImport), report);
+}
+
+void ChannelExchangeCommands::refuseAsChannelList(const QString& path, const std::string& why)
+{
+    tellUser(window_, context_.texts,
+        langText(context_.texts, TextId::NotAChannelList) + "\n"
+            + QString::fromStdString(quotedPath(path) + ": " + printableText(why)),
+        QMessageBox::Warning);
+}
+
+bool ChannelExchangeCommands::refuseDataFileAsOutput(const QString& path)
+{
+    const Document& document = context_.document;
+    if (document.docUntitled || !isSameFile(path, fileNameText(document.docPath)))
+        return false;
+    tellUser(window_, context_.texts, langText(context_.texts, TextId::OwnDataFile),
+        QMessageBox::Warning);
+    return true;
 }
 
 QString ChannelExchangeCommands::effectQuestion(const CsvImportEffect& effect) const
@@ -152,6 +169,8 @@ void ChannelExchangeCommands::exportCsv()
     if (path.isEmpty())
         return;
     rememberFolderOf(context_.setup, path);
+    if (refuseDataFileAsOutput(path))
+        return;
     const CsvExport exported = writeChannelCsv(context_.document, false);
     const FileResult written = writeWholeFile(path,
         std::span(reinterpret_cast<const uint8_t*>(exported.text.data()), exported.text.size()));
@@ -181,8 +200,11 @@ void ChannelExchangeCommands::exportPdf()
     if (path.isEmpty())
         return;
     rememberFolderOf(context_.setup, path);
+    if (refuseDataFileAsOutput(path))
+        return;
     const Document& document = context_.document;
-    const ChannelListTitle title { QString::fromStdString(fileNameOfPath(document.docPath)),
+    const ChannelListTitle title { QString::fromStdString(
+                                       printableText(fileNameOfPath(document.docPath))),
         QString::fromLatin1(cleanText(document.radio.ModelName)),
         QDate::currentDate().toString(Qt::ISODate) };
     // US Letter where the user's locale measures in inches.
@@ -200,7 +222,8 @@ void ChannelExchangeCommands::print()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const Document& document = context_.document;
-    const ChannelListTitle title { QString::fromStdString(fileNameOfPath(document.docPath)),
+    const ChannelListTitle title { QString::fromStdString(
+                                       printableText(fileNameOfPath(document.docPath))),
         QString::fromLatin1(cleanText(document.radio.ModelName)),
         QDate::currentDate().toString(Qt::ISODate) };
     if (printChannelList(printer, document, context_.texts, viewChannels(), title) == 0)

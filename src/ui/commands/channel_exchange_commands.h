@@ -44,6 +44,11 @@ public:
     void print();
 
 private:
+    // True (said) when `path` is the data file the document was opened from:
+    // a channel list or a PDF written there would replace it.
+    bool refuseDataFileAsOutput(const QString& path);
+    // Says that the file at `path` is no channel list, and why.
+    void refuseAsChannelList(const QString& path, const std::string& why);
     // The one place an import changes the document.
     void applyImport(CsvImport& imported, CsvOtherChannels others);
     // What the import will do to the channels that hold data, and whether to go on.

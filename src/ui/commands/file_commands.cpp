@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/commands/file_commands.h"
 
+#include "files/channel_value_text.h"
 #include "files/doc_file.h"
+#include "files/file_name.h"
 #include "files/program_context.h"
 #include "model/fixed_text.h"
 #include "model/printable_text.h"
@@ -117,8 +119,8 @@ bool FileCommands::openPath(const QString& path)
 
 bool FileCommands::openChosen(const QString& path)
 {
-    const FileResult result
-        = openDocFile(context_.document, path.toStdString(), std::string(kDefaultRadioId));
+    const FileResult result = openDocFile(
+        context_.document, fileNameBytes(path).toStdString(), std::string(kDefaultRadioId));
     if (!result.ok) {
         reportFailure(result);
         return false;
@@ -127,6 +129,7 @@ bool FileCommands::openChosen(const QString& path)
         replaced_();
     showTitle_();
     reportNotice(result);
+    reportOutOfRangeValues();
     if (fileUsed)
         fileUsed(path);
     return true;
@@ -137,7 +140,7 @@ bool FileCommands::save()
     Document& document = context_.document;
     if (document.docUntitled)
         return saveAs();
-    const QString name = QString::fromStdString(fileNameOfPath(document.docPath));
+    const QString name = QString::fromStdString(printableText(fileNameOfPath(document.docPath)));
     const QString question = "\"" + name + "\"" + langText(context_.texts, TextId::SaveQuestion);
     if (askUser(window_, context_.texts, question, QMessageBox::Question,
             QMessageBox::Ok | QMessageBox::Cancel)
@@ -154,7 +157,7 @@ bool FileCommands::saveAs()
     rememberFolderOf(context_.setup, chosen);
     Document& document = context_.document;
     const std::string previousPath = document.docPath;
-    document.docPath = withDataExtension(chosen).toStdString();
+    document.docPath = fileNameBytes(withDataExtension(chosen)).toStdString();
     const FileResult result = saveDocFile(document);
     // The document still belongs where it was; a failed save changes nothing.
     if (!result.ok)
@@ -170,7 +173,7 @@ bool FileCommands::saved(const FileResult& result)
     }
     showTitle_();
     if (fileUsed)
-        fileUsed(QString::fromStdString(context_.document.docPath));
+        fileUsed(fileNameText(context_.document.docPath));
     return true;
 }
 
@@ -182,6 +185,14 @@ void FileCommands::reportNotice(const FileResult& result)
     if (!result.detail.empty())
         text += "\n" + QString::fromStdString(printableText(result.detail));
     tellUser(window_, context_.texts, text, QMessageBox::Information);
+}
+
+void FileCommands::reportOutOfRangeValues()
+{
+    const std::string notice = outOfRangeNotice(context_.document, context_.texts);
+    if (!notice.empty())
+        tellUser(window_, context_.texts, QString::fromStdString(printableLines(notice)),
+            QMessageBox::Information);
 }
 
 void FileCommands::reportFailure(const FileResult& result)

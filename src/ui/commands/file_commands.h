@@ -55,6 +55,8 @@ private:
     bool saved(const FileResult& result);
     // A file that opened but had something to tell (see FileResult::noticeId).
     void reportNotice(const FileResult& result);
+    // Values of the opened file that the grid cannot show as they are.
+    void reportOutOfRangeValues();
 
     QWidget* window_;
     ProgramContext& context_;

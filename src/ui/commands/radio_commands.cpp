@@ -22,6 +22,10 @@ void showFailure(
     TransferMessage message { textId, {}, MessageIcon::Critical };
     if (!result.portFailure.isEmpty())
         message.extraLines.push_back(result.portFailure.toStdString());
+    // A write that stopped after its first block: part of the radio's
+    // memory may be new, the rest as it was.
+    if (result.radioMemoryTouched)
+        message.extraLines.push_back(context.texts.text(TextId::PartlyWritten));
     showMessage(parent, context.texts, message);
 }
 

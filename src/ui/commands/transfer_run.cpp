@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/commands/transfer_run.h"
 
+#include "files/channel_value_text.h"
 #include "files/program_context.h"
 #include "link/transfer_driver.h"
 #include "link/transfer_outcome.h"
@@ -52,10 +53,13 @@ public:
         , texts_(texts)
     {
     }
-    bool askRetry() override
+    bool askRetry(const std::optional<StallCause>& cause) override
     {
-        const TransferMessage question { TextId::RadioDoesNotAnswer, {}, MessageIcon::Warning };
-        return showBox(&window_, texts_, messageText(texts_, question), QMessageBox::Warning,
+        QString question = langText(texts_, TextId::RadioDoesNotAnswer);
+        if (cause)
+            question += QStringLiteral("\r\n")
+                + QString::fromStdString(filledText(texts_.text(cause->textId), cause->arguments));
+        return showBox(&window_, texts_, question, QMessageBox::Warning,
                    QMessageBox::Retry | QMessageBox::Cancel)
             == QMessageBox::Retry;
     }
@@ -149,7 +153,12 @@ TransferResult runTransfer(QWidget* parent, ProgramContext& context, TransferMod
     for (const std::string& text : encoderMessages.messages)
         showBox(parent, context.texts, QString::fromStdString(text), QMessageBox::Critical,
             QMessageBox::Ok);
+    for (const ChannelValueFault& fault : encoderMessages.channelFaults)
+        showBox(parent, context.texts,
+            QString::fromStdString(printableText(channelFaultText(fault, context.texts))),
+            QMessageBox::Critical, QMessageBox::Ok);
     result.cancelled = exchange.cancelled();
+    result.radioMemoryTouched = exchange.radioMemoryTouched();
     result.radio = exchange.radioIdentification();
     result.portFailure = driver.portFailure();
     return result;

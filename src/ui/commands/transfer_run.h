@@ -23,6 +23,7 @@ struct TransferResult {
     bool cancelled = false;
     std::optional<RadioIdentification> radio;
     QString portFailure;
+    bool radioMemoryTouched = false; // a block of a write went out
 };
 
 // Opens the chosen port, shows the prompt (`promptId`, then the hint) and

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/common/accessible_names.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QLabel>
@@ -36,8 +37,22 @@ void nameControlsForAssistiveTools(QWidget* window)
         if (QWidget* buddy = label->buddy())
             nameIfUnnamed(buddy, withoutMnemonic(label->text()));
     }
+    // A caption that ends in a blank ("Priority Revert ") is read without it.
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->text() != button->text().trimmed())
+            nameIfUnnamed(button, withoutMnemonic(button->text()));
+    }
     for (QAbstractScrollArea* view : window->findChildren<QAbstractScrollArea*>()) {
         if (view->focusPolicy() & Qt::TabFocus)
             nameIfUnnamed(view, window->windowTitle());
     }
+}
+
+void nameForReaders(QWidget* control, const QString& name)
+{
+    control->setAccessibleName(name);
+    auto* label = new QLabel(name, control->parentWidget());
+    label->setObjectName(control->objectName() + QStringLiteral("_name"));
+    label->setBuddy(control);
+    label->hide();
 }

@@ -3,6 +3,7 @@
 
 #include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
+#include "ui/common/keyboard_access.h"
 #include "ui/dialogs/system_info_dialog.h"
 
 #include <QApplication>
@@ -118,4 +119,5 @@ AboutDialog::AboutDialog(const LanguageTexts& texts, QWidget* parent)
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
     title->setFont(titleFont);
+    prepareForKeyboard(this);
 }

@@ -11,6 +11,7 @@
 #include "ui/commands/radio_commands.h"
 #include "ui/commands/transfer_run.h"
 #include "ui/common/caption_loader.h"
+#include "ui/common/keyboard_access.h"
 #include "ui/dialogs/changes_dialog.h"
 
 #include <QDialogButtonBox>
@@ -86,6 +87,7 @@ BackupsDialog::BackupsDialog(ProgramContext& context, BackupStore store, Host ho
     connect(table_, &QTableWidget::cellDoubleClicked, this, &BackupsDialog::openSelected);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     reload();
+    prepareForKeyboard(this);
 }
 
 void BackupsDialog::reload()

@@ -9,6 +9,7 @@
 #include "ui/common/accessible_names.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_helpers.h"
+#include "ui/common/keyboard_access.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -110,6 +111,12 @@ BankDialog::BankDialog(Document& document, const LanguageTexts& texts, QWidget* 
     intoBank->setObjectName(QStringLiteral("CommandL"));
     auto* outOfBank = new QPushButton(QStringLiteral(">>"));
     outOfBank->setObjectName(QStringLiteral("CommandR"));
+    // The arrows say nothing read out: their names and tips say what they do.
+    for (const auto& [button, textId] : { std::pair { intoBank, TextId::AddToBank },
+             std::pair { outOfBank, TextId::RemoveFromBank } }) {
+        button->setAccessibleName(plainLangText(texts, textId));
+        button->setToolTip(plainLangText(texts, textId));
+    }
     auto* moves = new QVBoxLayout;
     moves->addStretch();
     moves->addWidget(intoBank);
@@ -138,6 +145,7 @@ BankDialog::BankDialog(Document& document, const LanguageTexts& texts, QWidget* 
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     nameControlsForAssistiveTools(this);
+    prepareForKeyboard(this);
 
     connect(banks_, &QListWidget::currentRowChanged, this, &BankDialog::showBank);
     connect(intoBank, &QPushButton::clicked, this, &BankDialog::moveIntoBank);

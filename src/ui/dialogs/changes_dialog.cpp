@@ -6,6 +6,7 @@
 #include "files/write_baseline.h"
 #include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
+#include "ui/common/keyboard_access.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -123,6 +124,7 @@ ChangesDialog::ChangesDialog(const LanguageTexts& texts, const QString& intro,
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
+    prepareForKeyboard(this);
 }
 
 void ChangesDialog::wrapLines()

@@ -4,6 +4,7 @@
 #include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_helpers.h"
+#include "ui/common/keyboard_access.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -85,6 +86,7 @@ CsvPlacementDialog::CsvPlacementDialog(
     layout->addWidget(group);
     layout->addWidget(others);
     layout->addWidget(buttons);
+    prepareForKeyboard(this);
 }
 
 CsvImportOptions CsvPlacementDialog::options() const

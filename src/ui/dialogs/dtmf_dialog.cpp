@@ -8,6 +8,7 @@
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_helpers.h"
 #include "ui/common/filtered_line_edit.h"
+#include "ui/common/keyboard_access.h"
 #include "ui/grid/named_cell_item.h"
 
 #include <QComboBox>
@@ -116,8 +117,9 @@ DtmfDialog::DtmfDialog(OptionData& optionEdit, const LanguageTexts& texts, QWidg
     okButton->setObjectName(QStringLiteral("CommandOK"));
     auto* cancelButton = new QPushButton(langText(texts, TextId::Cancel));
     cancelButton->setObjectName(QStringLiteral("CommandCancel"));
-    // Neither is the default, so Enter in a list closes nothing; Enter on a
-    // focused button still presses it (see eventFilter).
+    // Enter in a list means OK; in the grid it opens the memory, in the
+    // editor it moves on (see eventFilter), on a focused button it presses it.
+    okButton->setDefault(true);
     for (QPushButton* button : { okButton, cancelButton }) {
         button->setAutoDefault(false);
         button->installEventFilter(this);
@@ -132,6 +134,7 @@ DtmfDialog::DtmfDialog(OptionData& optionEdit, const LanguageTexts& texts, QWidg
     layout->addLayout(side);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     nameControlsForAssistiveTools(this);
+    prepareForKeyboard(this);
 }
 
 DtmfDialog::~DtmfDialog()

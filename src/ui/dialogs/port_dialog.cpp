@@ -7,6 +7,7 @@
 #include "model/text_ids.h"
 #include "ui/common/accessible_names.h"
 #include "ui/common/caption_loader.h"
+#include "ui/common/keyboard_access.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -60,6 +61,7 @@ PortDialog::PortDialog(ProgramContext& context, PortLister listPorts, QWidget* p
     layout->addWidget(buttons);
     loadFormCaptions(this, context_.texts);
     nameControlsForAssistiveTools(this);
+    prepareForKeyboard(this);
 
     fill(context_.document.comPortName);
     refreshTimer_.setInterval(kRefreshMilliseconds);

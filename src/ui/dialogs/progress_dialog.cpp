@@ -3,6 +3,7 @@
 
 #include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
+#include "ui/common/keyboard_access.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -56,6 +57,7 @@ ProgressDialog::ProgressDialog(TransferMode mode, const LanguageTexts& texts, QW
     layout->setColumnStretch(0, 1);
     loadFormCaptions(this, texts);
     setProgressValue(0);
+    prepareForKeyboard(this);
 }
 
 void ProgressDialog::setProgressValue(int percent)

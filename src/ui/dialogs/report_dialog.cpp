@@ -3,6 +3,7 @@
 
 #include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
+#include "ui/common/keyboard_access.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -49,6 +50,7 @@ ReportDialog::ReportDialog(
     layout->addWidget(text_);
     layout->addWidget(buttons);
     resize(kReportSize);
+    prepareForKeyboard(this);
 }
 
 QString ReportDialog::reportText() const

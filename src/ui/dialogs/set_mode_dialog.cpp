@@ -9,6 +9,7 @@
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_helpers.h"
 #include "ui/common/filtered_line_edit.h"
+#include "ui/common/keyboard_access.h"
 #include "ui/common/scrolling_contents.h"
 #include "ui/dialogs/dtmf_dialog.h"
 
@@ -103,6 +104,7 @@ SetModeDialog::SetModeDialog(Document& document, const LanguageTexts& texts, QWi
     columns->addLayout(keyColumn);
     setScrollingContents(this, columns, buttons);
     nameControlsForAssistiveTools(this);
+    prepareForKeyboard(this);
 
     // Enter on a focused button presses that button; anywhere else it means OK.
     okButton->setDefault(true);
@@ -189,9 +191,10 @@ QGroupBox* SetModeDialog::makeLtrkFrame()
     addCheck(column, cwIdCheck());
     cwId_ = new FilteredLineEdit(cwIdChar, option::kCwIdLength);
     cwId_->setObjectName(QStringLiteral("Text4"));
-    cwId_->setAccessibleName(QStringLiteral("CW ID"));
     cwId_->installEventFilter(this);
     column->addWidget(cwId_);
+    // Its caption is the check box's: read out, it says what it holds.
+    nameForReaders(cwId_, plainLangText(texts_, TextId::CwIdTextName));
     return frame;
 }
 
@@ -221,14 +224,18 @@ QGroupBox* SetModeDialog::makePagerFrame()
     auto* frame = new QGroupBox(QStringLiteral("Pager"));
     auto* column = new QVBoxLayout(frame);
     const char* captions[] = { "Receive", "Transmit" };
+    // Each list is read out alone, so its name says which of the four it is.
+    const int spokenNames[] = { TextId::PagerReceiveToneName, TextId::PagerTransmitToneName };
     int captionIndex = 0;
     for (const PagerPair& pair : pagerPairs()) {
-        column->addWidget(new QLabel(QString::fromLatin1(captions[captionIndex++])));
+        column->addWidget(new QLabel(QString::fromLatin1(captions[captionIndex])));
         const std::pair<int, OptionField> sides[]
             = { { pair.firstNumber, pair.first }, { pair.secondNumber, pair.second } };
+        int side = 0;
         for (const auto& [number, field] : sides) {
             QComboBox* combo = makeCombo(number, pagerToneItems());
             column->addWidget(combo);
+            nameForReaders(combo, plainLangText(texts_, spokenNames[captionIndex]).arg(++side));
             pagerLists_.push_back({ combo, field });
             const OptionField own = field;
             const OptionField partner = (field == pair.first) ? pair.second : pair.first;
@@ -236,6 +243,7 @@ QGroupBox* SetModeDialog::makePagerFrame()
                 pagerPicked(combo, own, partner, position);
             });
         }
+        ++captionIndex;
     }
     addCheck(column, pagerAckCheck());
     return frame;
@@ -269,10 +277,12 @@ QGroupBox* SetModeDialog::makePKeyFrame()
         auto* modeRow = new QHBoxLayout;
         modeRow->addWidget(key.mode, 1);
         modeRow->addWidget(key.channel);
+        column->addLayout(modeRow);
+        nameForReaders(key.channel,
+            plainLangText(texts_, TextId::PKeyChannelName).arg(static_cast<int>(k) + 1));
         auto* modeLabel = new QLabel(QString::fromLatin1(control.modeLabel));
         modeLabel->setBuddy(key.mode);
-        column->addWidget(modeLabel);
-        column->addLayout(modeRow);
+        column->insertWidget(column->count() - 1, modeLabel);
         addLabelled(column, control.menuLabel, key.menu);
         if (k + 1 < pKeyControls().size())
             column->addSpacing(6);

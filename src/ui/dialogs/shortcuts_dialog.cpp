@@ -3,6 +3,7 @@
 
 #include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
+#include "ui/common/keyboard_access.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -35,4 +36,5 @@ ShortcutsDialog::ShortcutsDialog(
     column->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     resize(520, 480);
+    prepareForKeyboard(this);
 }

@@ -4,6 +4,7 @@
 #include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/dialog_helpers.h"
+#include "ui/common/keyboard_access.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -57,14 +58,16 @@ SortDialog::SortDialog(const LanguageTexts& texts, int selectedCount, QWidget* p
     selected_->setEnabled(!fewSelected);
     (fewSelected ? all_ : selected_)->setChecked(true);
 
-    QDialogButtonBox* buttons = makeOkCancelButtons(this, texts);
-
+    // The options first: Tab runs through them in the order they stand, and
+    // the dialog opens on the first.
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group(texts, TextId::SortBy, { byFrequency_, byName_, byLabel_ }));
     layout->addWidget(group(texts, TextId::SortOrder, { ascending_, descending_ }));
     layout->addWidget(group(texts, TextId::SortRows, { selected_, all_ }));
     layout->addWidget(closeGaps_);
-    layout->addWidget(buttons);
+    layout->addWidget(makeOkCancelButtons(this, texts));
+    byFrequency_->setFocus();
+    prepareForKeyboard(this);
 }
 
 SortRule SortDialog::rule() const

@@ -4,6 +4,7 @@
 #include "model/text_ids.h"
 #include "ui/common/accessible_names.h"
 #include "ui/common/caption_loader.h"
+#include "ui/common/keyboard_access.h"
 
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
@@ -58,4 +59,5 @@ SystemInfoDialog::SystemInfoDialog(const LanguageTexts& texts, QWidget* parent)
     layout->addWidget(view);
     layout->addWidget(buttons);
     nameControlsForAssistiveTools(this);
+    prepareForKeyboard(this);
 }

@@ -5,6 +5,7 @@
 #include "files/whole_file.h"
 #include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
+#include "ui/common/keyboard_access.h"
 #include "ui/dialogs/guide_browser.h"
 
 #include <QDialogButtonBox>
@@ -99,6 +100,7 @@ UserGuideDialog::UserGuideDialog(const LanguageTexts& texts, const QString& fold
     else
         showPage(QString());
     resize(kGuideSize);
+    prepareForKeyboard(this);
 }
 
 void UserGuideDialog::showPage(const QString& page)

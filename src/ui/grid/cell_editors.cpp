@@ -5,6 +5,7 @@
 #include "model/channel_edit.h"
 #include "model/document.h"
 #include "model/number_text.h"
+#include "model/text_ids.h"
 #include "ui/commands/document_history.h"
 #include "ui/commands/undo_texts.h"
 #include "ui/common/caption_loader.h"
@@ -194,6 +195,10 @@ void CellEditors::placeAndFill(ChannelField field)
                 document_.head.banks.contains(row, bank) ? Qt::Checked : Qt::Unchecked);
     }
     suppressed_ = false;
+    // Read out alone, the editor says what it edits: "Receive (MHz), channel 4".
+    widget->setAccessibleName(plainLangText(texts_, TextId::CellEditorName)
+                                  .arg(plainLangText(texts_, channelColumn(field).headerTextId),
+                                      grid_.model()->headerData(row - 1, Qt::Vertical).toString()));
     widget->show();
     widget->raise();
     widget->setFocus(Qt::OtherFocusReason);

@@ -4,6 +4,7 @@
 #include "files/doc_file.h"
 #include "files/program_context.h"
 #include "model/channel_edit.h"
+#include "model/printable_text.h"
 #include "model/text_ids.h"
 #include "ui/commands/action_set.h"
 #include "ui/commands/channel_exchange_commands.h"
@@ -125,6 +126,8 @@ void MainWindow::buildCentralArea()
     column->addWidget(findBar_);
     grid_ = new ChannelGrid(context_.document, context_.texts, central);
     grid_->setObjectName("MSFlexGrid1");
+    // Tab leaves the grid for the view buttons; the arrows move between cells.
+    grid_->setTabKeyNavigation(false);
     column->addWidget(grid_, 1);
     installColumnMenu(*grid_);
     editors_ = new CellEditors(*grid_, context_.document, *history_, context_.texts);
@@ -141,9 +144,15 @@ void MainWindow::buildCentralArea()
         button->setGeometry(twipsToPixels(layout::viewButtonLeft(view)),
             twipsToPixels(layout::kViewButtonTop), twipsToPixels(layout::kViewButtonWidth),
             twipsToPixels(layout::kViewButtonHeight));
-        button->setFocusPolicy(Qt::NoFocus);
+        // One group: Tab reaches the current view's button, the arrows move
+        // within the group, and the checked button shows (and tells assistive
+        // tools) which view the grid shows.
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        button->setFocusPolicy(Qt::StrongFocus);
         connect(button, &QPushButton::clicked, this,
             [this, view] { showChannelView(static_cast<ChannelView>(view), true); });
+        viewButtons_[static_cast<std::size_t>(view)] = button;
     }
     column->addWidget(strip);
     setCentralWidget(central);
@@ -171,10 +180,21 @@ void MainWindow::buildStatusBar()
     bar->setSizeGripEnabled(true);
     auto* status = new QLabel(QStringLiteral("Status"), bar);
     status->setObjectName("StatusText");
-    // A factory defaults file that loaded with a flaw says so here, once.
+    // A factory defaults file that loaded with a flaw, and a settings file
+    // that could not be read, say so here, once.
+    QStringList notices;
+    QStringList details;
     if (context_.startupNoticeId != 0) {
-        status->setText(langText(context_.texts, context_.startupNoticeId));
-        status->setToolTip(QString::fromStdString(context_.startupNoticeDetail));
+        notices << langText(context_.texts, context_.startupNoticeId);
+        details << QString::fromStdString(context_.startupNoticeDetail);
+    }
+    if (const std::string& problem = context_.setup.loadProblem(); !problem.empty()) {
+        notices << langText(context_.texts, TextId::SettingsNotRead);
+        details << QString::fromStdString(printableText(problem));
+    }
+    if (!notices.isEmpty()) {
+        status->setText(notices.join(QLatin1Char(' ')));
+        status->setToolTip(details.join(QLatin1Char('\n')));
     }
     bar->addWidget(status, 1);
     dateLabel_ = new QLabel(bar);
@@ -196,20 +216,28 @@ void MainWindow::restorePlacement()
 {
     placement::moveFromOldStore(
         context_.setup, plainLangText(context_.texts, TextId::ProgramTitle));
-    const QRect stored = placement::restore(context_.setup);
-    move(stored.topLeft());
-    resize(stored.size());
-    if (placement::isFirstRun(context_.setup))
-        firstRunArea_ = stored;
+    // The first size already leaves room for the frame: a desktop that never
+    // tells its size (Wayland sends no move event) still shows the whole window.
+    const placement::Restored restored
+        = placement::restore(context_.setup, placement::expectedFrame(*this), minimumSize());
+    if (placement::placesWindows())
+        move(restored.placement.topLeft());
+    resize(restored.placement.size());
+    if (restored.fillScreen) {
+        // Only the desktop knows where its panels are and can fill the rest.
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (placement::isFirstRun(context_.setup)) {
+        firstRun_ = FirstRun { placement::firstRunArea(), restored.placement.size() };
+    }
 }
 
 void MainWindow::fitFirstRunFrame()
 {
-    if (!firstRunArea_)
+    if (!firstRun_)
         return;
     // A window already given another size (by the desktop or the user) keeps it.
-    if (size() != firstRunArea_->size() || placement::fitFrameTo(*this, *firstRunArea_))
-        firstRunArea_.reset();
+    if (size() != firstRun_->size || placement::fitFrameTo(*this, firstRun_->area))
+        firstRun_.reset();
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -218,8 +246,8 @@ void MainWindow::showEvent(QShowEvent* event)
     fitFirstRunFrame();
     // A desktop that never tells the frame's size leaves the window as it is,
     // and a move the user makes later is never undone.
-    if (firstRunArea_)
-        QTimer::singleShot(kFrameWaitMilliseconds, this, [this] { firstRunArea_.reset(); });
+    if (firstRun_)
+        QTimer::singleShot(kFrameWaitMilliseconds, this, [this] { firstRun_.reset(); });
 }
 
 void MainWindow::moveEvent(QMoveEvent* event)
@@ -238,15 +266,17 @@ void MainWindow::showModifiedMark()
 void MainWindow::showTitle()
 {
     const Document& document = context_.document;
-    const std::string caption = mainWindowCaption(
-        plainLangText(context_.texts, TextId::ProgramTitle).toStdString(), document.radio.ModelName,
-        document.radio.BandText, context_.texts.text(TextId::FileWord), document.docPath);
-    // "[*]" is where the desktop shows its mark of unsaved changes; one in
+    const std::string caption
+        = mainWindowCaption(plainLangText(context_.texts, TextId::ProgramTitle).toStdString(),
+            document.radio.ModelName, document.radio.BandText,
+            context_.texts.text(TextId::FileWord), printableText(document.docPath));
+    // "[*]"" is where the desktop shows its mark of unsaved changes; one in
     // the file path is doubled so that it shows as it is.
     QString title = QString::fromStdString(caption);
     title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
     setWindowTitle(title + QLatin1String("[*]"));
     showModifiedMark();
+    showViewButtons();
 }
 
 void MainWindow::showChannelView(ChannelView view, bool closeEditor)
@@ -262,6 +292,14 @@ void MainWindow::followChannelView()
 {
     actions_->followChannelView(context_.document.editing.channelView == ChannelView::Normal,
         plainLangText(context_.texts, TextId::MemoryChannelsOnly));
+    showViewButtons();
+}
+
+void MainWindow::showViewButtons()
+{
+    const auto current = static_cast<std::size_t>(context_.document.editing.channelView);
+    if (current < viewButtons_.size())
+        viewButtons_[current]->setChecked(true);
 }
 
 void MainWindow::showNotices(const EditNotices& notices)

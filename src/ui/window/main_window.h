@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@ class FindCommands;
 class GuideHelp;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QTimer;
 class RecentFiles;
 class QToolBar;
@@ -77,6 +79,8 @@ private:
     void buildCentralArea();
     void buildStatusBar();
     void restorePlacement();
+    // Checks the view button of the grid's current view.
+    void showViewButtons();
     void fitFirstRunFrame();
     // The mark of unsaved changes in the title.
     void showModifiedMark();
@@ -99,11 +103,17 @@ private:
     RecentFiles* recentFiles_ = nullptr;
     std::unique_ptr<ChannelExchangeCommands> exchangeCommands_;
     QToolBar* toolBar_ = nullptr;
+    std::array<QPushButton*, kChannelViewCount> viewButtons_ {};
     QMenu* gridMenu_ = nullptr;
     QLabel* dateLabel_ = nullptr;
     QLabel* timeLabel_ = nullptr;
     QTimer* clock_ = nullptr;
-    // The first start fills this area with the whole window, frame and all,
-    // once the desktop has told how large the frame is.
-    std::optional<QRect> firstRunArea_;
+    // The first start fills the available area with the whole window, frame
+    // and all, once the desktop has told how large the frame is, unless the
+    // window no longer has the size it was first given.
+    struct FirstRun {
+        QRect area;
+        QSize size;
+    };
+    std::optional<FirstRun> firstRun_;
 };

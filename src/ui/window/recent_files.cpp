@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/window/recent_files.h"
 
+#include "files/file_name.h"
 #include "files/setup_file.h"
 #include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
@@ -15,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -24,16 +27,34 @@ std::string keyOf(int index)
 }
 
 // Stored as file addresses, which are plain ASCII whatever the path holds,
-// so the settings file's code page and quoting never touch them.
+// so the settings file's code page and quoting never touch them. The bytes
+// of the name are what is encoded, so a name that is not UTF-8 comes back.
 std::string storedText(const QString& path)
 {
-    return QUrl::fromLocalFile(path).toEncoded().toStdString();
+    const QByteArray bytes = fileNameBytes(QDir::cleanPath(QDir::fromNativeSeparators(path)));
+    return "file://" + bytes.toPercentEncoding("/").toStdString();
 }
 
 QString pathOf(const std::string& text)
 {
     const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(text), QUrl::StrictMode);
-    return url.isLocalFile() ? url.toLocalFile() : QString();
+    if (!url.isLocalFile())
+        return {};
+    const QByteArray bytes
+        = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    return fileNameText(bytes.toStdString());
+}
+
+bool isFile(const QString& path)
+{
+    struct stat status {
+    };
+    return ::stat(fileNameBytes(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+QString shown(const QString& path)
+{
+    return QString::fromStdString(shownFileName(QDir::toNativeSeparators(path)));
 }
 
 } // namespace
@@ -68,10 +89,9 @@ void RecentFiles::add(const QString& path)
 
 void RecentFiles::choose(const QString& path)
 {
-    if (!QFileInfo(path).isFile()) {
+    if (!isFile(path)) {
         remove(path);
-        tellUser(window_, texts_,
-            langText(texts_, TextId::RecentFileGone) + "\n" + QDir::toNativeSeparators(path),
+        tellUser(window_, texts_, langText(texts_, TextId::RecentFileGone) + "\n" + shown(path),
             QMessageBox::Warning);
         return;
     }
@@ -106,12 +126,12 @@ void RecentFiles::rebuildMenu()
     }
     for (int index = 0; index < paths_.size(); ++index) {
         const QString path = paths_[index];
-        QString name = QFileInfo(path).fileName();
+        QString name = shown(QFileInfo(path).fileName());
         name.replace(QLatin1Char('&'), QLatin1String("&&"));
         QAction* action = menu_->addAction(QStringLiteral("&%1 %2").arg(index + 1).arg(name));
         action->setObjectName(QStringLiteral("mnuFileRecent%1").arg(index + 1));
-        action->setToolTip(QDir::toNativeSeparators(path));
-        action->setStatusTip(QDir::toNativeSeparators(path));
+        action->setToolTip(shown(path));
+        action->setStatusTip(shown(path));
         connect(action, &QAction::triggered, this, [this, path] { choose(path); });
     }
     menu_->menuAction()->setEnabled(!paths_.isEmpty());

@@ -25,6 +25,12 @@ namespace
 constexpr const char* kKeys[] = { "MainLeft", "MainTop", "MainWidth", "MainHeight" };
 // Far beyond any desktop, yet small enough that no pixel sum overflows.
 constexpr double kLargestPixels = 1 << 20;
+// Room for a frame the desktop has not described yet: a title bar as the
+// common desktops draw it and thin borders.
+constexpr double kExpectedTitleBar = 600;
+constexpr double kExpectedBorder = 60;
+// Room for a desktop panel the platform does not tell of (Wayland).
+constexpr double kUnknownPanel = 720;
 
 int readPixels(const SetupFile& setup, const char* key, int fallback)
 {
@@ -50,7 +56,46 @@ long long distanceSquared(const QRect& area, const QPoint& point)
     return dx * dx + dy * dy;
 }
 
+placement::ScreenScale scaleOf(const QScreen* screen)
+{
+    return screen ? placement::ScreenScale { screen->geometry(), screen->devicePixelRatio() }
+                  : placement::ScreenScale {};
+}
+
+int scaled(int length, double ratio)
+{
+    return static_cast<int>(std::lround(length * ratio));
+}
+
+// The screen a stored placement (in screen pixels) belongs to: the one
+// holding its corner, else the primary one.
+const QScreen* screenHolding(const QPoint& corner)
+{
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const placement::ScreenScale scale = scaleOf(screen);
+        if (placement::toScreenPixels(scale.area, scale).contains(corner))
+            return screen;
+    }
+    return QGuiApplication::primaryScreen();
+}
+
 } // namespace
+
+QRect placement::toScreenPixels(const QRect& rect, const ScreenScale& screen)
+{
+    const QPoint origin = screen.area.topLeft();
+    const QPoint offset = rect.topLeft() - origin;
+    return QRect(origin
+            + QPoint(scaled(offset.x(), screen.pixelRatio), scaled(offset.y(), screen.pixelRatio)),
+        QSize(scaled(rect.width(), screen.pixelRatio), scaled(rect.height(), screen.pixelRatio)));
+}
+
+QRect placement::fromScreenPixels(const QRect& rect, const ScreenScale& screen)
+{
+    if (screen.pixelRatio <= 0)
+        return rect;
+    return toScreenPixels(rect, { screen.area, 1.0 / screen.pixelRatio });
+}
 
 QRect placement::stored(const SetupFile& setup, const QSize& fallback)
 {
@@ -87,16 +132,52 @@ QRect placement::fitOnScreens(const QRect& wanted, const QList<QRect>& available
     return fitted;
 }
 
-QRect placement::restore(const SetupFile& setup)
+QRect placement::fitWithFrame(
+    const QRect& placement, const QMargins& frame, const QList<QRect>& areas)
 {
+    const QRect outer(placement.topLeft(), placement.size().grownBy(frame));
+    const QRect fitted = fitOnScreens(outer, areas);
+    return QRect(fitted.topLeft(), fitted.size().shrunkBy(frame).expandedTo(QSize(1, 1)));
+}
+
+bool placement::placesWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QMargins placement::expectedFrame(const QWidget& window)
+{
+    if (const QWindow* handle = window.windowHandle(); handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    const int border = twipsToPixels(kExpectedBorder);
+    return QMargins(border, twipsToPixels(kExpectedTitleBar), border, border);
+}
+
+QRect placement::firstRunArea()
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary ? primary->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+placement::Restored placement::restore(
+    const SetupFile& setup, const QMargins& frame, const QSize& minimum)
+{
+    const bool placing = placesWindows();
+    const int panel = placing ? 0 : twipsToPixels(kUnknownPanel);
     QList<QRect> areas;
     for (const QScreen* screen : QGuiApplication::screens())
-        areas << screen->availableGeometry();
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const QRect firstRun = primary ? primary->availableGeometry() : QRect(0, 0, 1024, 768);
-    if (isFirstRun(setup))
-        return firstRun;
-    return fitOnScreens(stored(setup, firstRun.size()), areas);
+        areas << screen->availableGeometry().marginsRemoved(QMargins(panel, panel, panel, panel));
+    const QRect firstRun = firstRunArea();
+    if (isFirstRun(setup)) {
+        return { QRect(firstRun.topLeft(), firstRun.size().shrunkBy(frame).expandedTo(QSize(1, 1))),
+            !placing };
+    }
+    const ScreenScale primary = scaleOf(QGuiApplication::primaryScreen());
+    QRect wanted = stored(setup, toScreenPixels(firstRun, primary).size());
+    wanted = fromScreenPixels(wanted, scaleOf(screenHolding(wanted.topLeft())));
+    wanted.setSize(wanted.size().expandedTo(minimum));
+    const QRect fitted = fitWithFrame(wanted, frame, areas);
+    return { fitted, !placing && fitted.size() != wanted.size() };
 }
 
 bool placement::isFirstRun(const SetupFile& setup)
@@ -120,8 +201,10 @@ void placement::store(SetupFile& setup, const QWidget& window)
 {
     if (window.isMinimized())
         return;
-    setup.write({ { kKeys[0], twipsText(window.x()) }, { kKeys[1], twipsText(window.y()) },
-        { kKeys[2], twipsText(window.width()) }, { kKeys[3], twipsText(window.height()) } });
+    const QRect placed
+        = toScreenPixels(QRect(window.pos(), window.size()), scaleOf(window.screen()));
+    setup.write({ { kKeys[0], twipsText(placed.x()) }, { kKeys[1], twipsText(placed.y()) },
+        { kKeys[2], twipsText(placed.width()) }, { kKeys[3], twipsText(placed.height()) } });
 }
 
 void placement::moveFromOldStore(SetupFile& setup, const QString& programTitle)
