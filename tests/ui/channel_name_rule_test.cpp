@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
 #include "model/fixed_text.h"
+#include "support/modal_answer.h"
 #include "ui/commands/channel_exchange_commands.h"
 
 #include <QClipboard>
@@ -50,7 +51,11 @@ protected:
         case NameRoute::TablePaste:
             QGuiApplication::clipboard()->setText("Receive (MHz)\tName\n145.50000\t" + name + "\n");
             grid().setCurrentGridCell(kChannel, 1);
-            QTest::keyClick(&grid(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+            {
+                // A folded or cut name is reported as a changed value.
+                ModalAnswer answer([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+                QTest::keyClick(&grid(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+            }
             break;
         case NameRoute::ListImport:
             importList("Location,Name,Frequency\n" + QString::number(kChannel) + "," + name

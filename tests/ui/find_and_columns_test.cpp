@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
 #include "model/fixed_text.h"
+#include "support/modal_answer.h"
 #include "ui/commands/action_set.h"
 #include "ui/dialogs/guide_browser.h"
 #include "ui/dialogs/shortcuts_dialog.h"
@@ -264,7 +265,11 @@ TEST_F(MainWindowTest, ShortcutListShowsWhatTheMenusDo)
     // Undo's menu item now names the step.
     grid().setCurrentGridCell(5, gridColumnOf(ChannelField::FreRx));
     QTest::keyClicks(&grid(), "145.5");
-    QTest::keyClick(openEditor(), Qt::Key_Return);
+    {
+        // Whatever the commit tells about the channel is answered.
+        ModalAnswer answer([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+        QTest::keyClick(openEditor(), Qt::Key_Return);
+    }
     ASSERT_NE(window().actions().get(ActionId::Undo)->text(), "&Undo");
     QStringList rows;
     onNextPopup([&rows](QWidget* open) {
@@ -280,7 +285,8 @@ TEST_F(MainWindowTest, ShortcutListShowsWhatTheMenusDo)
     EXPECT_TRUE(rows.contains("Help > User Guide = F1"));
     // The commands' own names, also for Undo after a step named it, and
     // only keys a common keyboard has.
-    EXPECT_TRUE(rows.contains("Edit > Undo = Ctrl+Z"));
+    EXPECT_TRUE(rows.contains("Edit > Undo = Ctrl+Z, Alt+Backspace"))
+        << rows.join('\n').toStdString();
     EXPECT_TRUE(rows.contains("File > Save As... = Ctrl+Shift+S"));
     EXPECT_TRUE(rows.contains("Radio > Read from Radio... = Ctrl+Shift+R"));
     EXPECT_TRUE(rows.contains("Radio > Write to Radio... = Ctrl+Shift+W"));

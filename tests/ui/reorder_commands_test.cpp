@@ -69,6 +69,9 @@ protected:
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers)
     {
+        // A closed dialog may leave no window active, and keys of menu
+        // items reach only the active one.
+        QApplication::setActiveWindow(&window());
         grid().setFocus();
         QTest::keyClick(&grid(), key, modifiers);
     }
