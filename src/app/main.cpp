@@ -81,8 +81,7 @@ int runWithoutWindow(int argc, char** argv)
     QCoreApplication application(argc, argv);
     nameTheProgram();
     // No widget application has taken the toolkit's options out.
-    const StartOptions options
-        = parseStartOptions(withoutToolkitOptions(commandLine(argc, argv)));
+    const StartOptions options = parseStartOptions(withoutToolkitOptions(commandLine(argc, argv)));
     if (options.quit)
         return printAndQuit(options);
     const std::unique_ptr<ProgramContext> context = makeContext();
