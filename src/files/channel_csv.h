@@ -30,12 +30,19 @@ enum class CsvPlacement {
     FromFirst, // rows in file order from a first channel on
 };
 
+// What becomes of the memory channels the list does not fill.
+enum class CsvOtherChannels {
+    Kept, // the list goes into the channel numbers it names; every other channel and bank stays
+    Emptied, // the list replaces the whole memory channel list
+};
+
 struct CsvImportOptions {
     CsvPlacement placement = CsvPlacement::ByLocation;
     int firstChannel = channel::kFirst;
     // By location: Locations 201-232 go to the PMS limits, VFO, Home and P
     // channels; without it only memory channels are placed.
     bool allChannels = false;
+    CsvOtherChannels others = CsvOtherChannels::Kept;
 };
 
 // What became of one row of the file.
@@ -44,6 +51,9 @@ struct CsvRowOutcome {
     std::string location; // as the file writes them
     std::string name;
     int channel = 0; // the memory channel it went to, 0 when it went nowhere
+    // A skipped row whose Location names a channel that holds data and that
+    // no other row fills: that channel keeps what it held.
+    int leftAsItWas = 0;
     std::vector<std::string> notes; // the changes made, or why it went nowhere
 };
 
@@ -83,11 +93,28 @@ int channelsHoldingData(const Document& document, const CsvImport& imported);
 // Stores the imported records: a channel that has a record gets it replaced
 // in place, one without gets it appended. Bank memberships stay.
 void storeImportedChannels(Document& document, const CsvImport& imported);
-// Stores the import into a new document, whose own memory channels go: the
-// document holds only the list's channels. The radio needs one memory
-// channel, so when the list placed none the new document's first stays and
-// the report says so.
+// Stores the import as the whole memory channel list: the document's other
+// memory channels go, and no memory channel keeps a bank membership (the
+// banks were made for the channels the list replaces). The radio needs one
+// memory channel, so when the list placed none the document's first stays,
+// with its banks, and the report says so.
 void storeAsOnlyChannels(Document& document, CsvImport& imported);
+// Stores the import as `others` says.
+void storeImport(Document& document, CsvImport& imported, CsvOtherChannels others);
+
+// What storing an import does to the channels that hold data, counted
+// before it is stored: the memory channels it empties and the ones it
+// leaves as they were, besides the channels it replaces and fills.
+struct CsvImportEffect {
+    int replaced = 0; // held data, now hold the list's
+    int added = 0; // were empty, now hold the list's
+    std::vector<int> emptied; // held data, now empty
+    int leftAsTheyWere = 0; // memory channels holding data the import does not touch
+
+    bool losesData() const { return replaced > 0 || !emptied.empty(); }
+};
+CsvImportEffect importEffect(
+    const Document& document, const CsvImport& imported, CsvOtherChannels others);
 
 struct CsvExport {
     std::string text; // header and rows, CRLF line ends

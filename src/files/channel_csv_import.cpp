@@ -27,6 +27,23 @@ std::optional<CsvTable> channelTable(std::string_view text, std::string& error)
     return std::move(parsed.table);
 }
 
+// A skipped row leaves the channel its Location names as it was, when that
+// channel holds data and no other row fills it. Rows placed in file order
+// name no channel: the next row takes the number.
+void markChannelsLeftAsTheyWere(
+    CsvImport& result, const Document& document, const CsvImportOptions& options)
+{
+    const bool named
+        = options.placement == CsvPlacement::ByLocation && options.others == CsvOtherChannels::Kept;
+    for (CsvRowOutcome& row : result.report.skipped) {
+        const int number = row.leftAsItWas;
+        const bool filled = std::any_of(result.channels.begin(), result.channels.end(),
+            [number](const FreData& record) { return record.ChNo == number; });
+        if (!named || number == 0 || filled || !document.channels.find(number))
+            row.leftAsItWas = 0;
+    }
+}
+
 } // namespace
 
 std::string channelListTooLarge()
@@ -65,6 +82,7 @@ CsvImport readChannelCsv(
             = converter.convert(row, channelNumber == 0 ? channel::kFirst : channelNumber);
         if (!converted.record) {
             outcome.notes.push_back(std::move(converted.skipReason));
+            outcome.leftAsItWas = channelNumber;
             result.report.skipped.push_back(std::move(outcome));
             continue;
         }
@@ -80,6 +98,7 @@ CsvImport readChannelCsv(
         (outcome.notes.empty() ? result.report.unchanged : result.report.changed)
             .push_back(std::move(outcome));
     }
+    markChannelsLeftAsTheyWere(result, document, options);
     result.ok = true;
     return result;
 }
@@ -89,43 +108,4 @@ bool channelCsvCountsFromZero(std::string_view text)
     std::string error;
     const std::optional<CsvTable> table = channelTable(text, error);
     return table && locationsCountFromZero(*table);
-}
-
-int channelsHoldingData(const Document& document, const CsvImport& imported)
-{
-    return static_cast<int>(std::count_if(imported.channels.begin(), imported.channels.end(),
-        [&](const FreData& record) { return document.channels.find(record.ChNo).has_value(); }));
-}
-
-void storeImportedChannels(Document& document, const CsvImport& imported)
-{
-    for (const FreData& record : imported.channels) {
-        if (const auto position = document.channels.find(record.ChNo))
-            document.channels.at(*position) = record;
-        else
-            document.channels.append(record);
-    }
-}
-
-void storeAsOnlyChannels(Document& document, CsvImport& imported)
-{
-    const bool placesMemoryChannel = std::any_of(imported.channels.begin(), imported.channels.end(),
-        [](const FreData& record) { return record.ChNo <= channel::kLastNormal; });
-    bool keepOne = !placesMemoryChannel;
-    for (int number = channel::kFirst; number <= channel::kLastNormal; ++number) {
-        const auto position = document.channels.find(number);
-        if (!position)
-            continue;
-        if (keepOne) {
-            imported.report.notes.push_back("Channel " + std::to_string(number) + " ("
-                + csvvalue::shortMhzText(document.channels.at(*position).FreRx) + " MHz"
-                + ") of the new document was kept: the radio needs at least one memory "
-                  "channel and the list placed none.");
-            keepOne = false;
-            continue;
-        }
-        document.head.banks.removeEverywhere(number);
-        document.channels.removeAt(*position);
-    }
-    storeImportedChannels(document, imported);
 }

@@ -21,6 +21,8 @@ std::string rowTitle(const CsvRowOutcome& row)
         title += " (Location " + readableText(row.location) + ")";
     if (!row.name.empty())
         title += " \"" + readableText(row.name) + "\"";
+    if (row.leftAsItWas > 0)
+        title += ", channel " + std::to_string(row.leftAsItWas) + " left as it was";
     return title;
 }
 

@@ -5,6 +5,7 @@
 #include "files/channel_csv_names.h"
 #include "files/channel_csv_tones.h"
 #include "files/channel_csv_values.h"
+#include "files/latin_fold.h"
 #include "model/channel_edit.h"
 #include "model/channel_label.h"
 #include "model/document.h"

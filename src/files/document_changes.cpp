@@ -13,6 +13,17 @@ namespace
 
 const ItemList kOffOn { "Off", "On" };
 
+// The grid's step items keep the unit as the radio's manual spells it; a
+// list of changes is the program's own text and writes "kHz".
+ItemList inKiloHertz(ItemList items)
+{
+    for (std::string& item : items) {
+        if (const std::size_t unit = item.find("KHz"); unit != std::string::npos)
+            item.replace(unit, 1, "k");
+    }
+    return items;
+}
+
 void compareChannel(const Document& before, const Document& after, int number,
     const ChangeTexts& texts, std::vector<ChannelChange>& out)
 {
@@ -139,6 +150,8 @@ ChangeTexts ChangeTexts::fromTexts(const LanguageTexts& texts)
 {
     ChangeTexts result;
     result.lists = ChannelItemLists::fromTexts(texts);
+    ItemList& steps = result.lists.lists[static_cast<std::size_t>(ItemListKind::Step)];
+    steps = inKiloHertz(std::move(steps));
     for (const ChannelColumn& column : channelColumns()) {
         std::string& header = result.headers[rowTextIndex(column.field)];
         header = texts.text(column.headerTextId);

@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-// The folder beside the language texts that holds the README the user
-// guide is made from, with the pictures it shows.
+// The user guide: Markdown pages in a folder beside the language texts,
+// with their pictures in its "images" folder. The contents page links every
+// other page in the order a new user reads them.
 inline constexpr char kUserGuideFolder[] = "guide";
-inline constexpr char kUserGuideFile[] = "README.md";
+inline constexpr char kUserGuideContents[] = "index.md";
 
-// The user's part of the README, as Markdown: its title, then every "## "
-// section except those written for developers (the layout of the sources,
-// benchmarks, link timings, fuzzing). The build commands above the first
-// section are left out too; a heading inside a fenced code block is text.
-std::string userGuideMarkdown(std::string_view readme);
+// The name a heading is linked by ("Set mode and DTMF" -> "set-mode-and-dtmf"),
+// as the usual Markdown hosts make it: lower case, blanks as "-", other signs
+// than "-" and "_" dropped, letters beyond ASCII kept.
+std::string guideAnchor(std::string_view heading);

@@ -53,7 +53,7 @@ std::string permissionAdvice(
             + " $USER), then log out and in again.";
     return "The permissions of " + devicePath
         + " deny access to it; joining its group would not help. A udev rule can give the"
-          " group read and write access (see the README).";
+          " group read and write access (see the user guide, Troubleshooting the port).";
 }
 
 std::string permissionHint(const std::string& devicePath)

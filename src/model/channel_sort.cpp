@@ -46,7 +46,7 @@ bool before(const SortEntry& a, const SortEntry& b, const SortRule& rule)
 
 } // namespace
 
-void sortChannels(Document& doc, const std::vector<int>& rows, const SortRule& rule)
+MemoryOrder sortChannels(Document& doc, const std::vector<int>& rows, const SortRule& rule)
 {
     const std::vector<int> chosen = memoryChannelsAmong(rows);
     std::vector<SortEntry> used;
@@ -76,6 +76,7 @@ void sortChannels(Document& doc, const std::vector<int>& rows, const SortRule& r
                 = static_cast<int16_t>(emptyRows[i]);
     }
     applyMemoryOrder(doc, order);
+    return order;
 }
 
 std::vector<int> allMemoryRows()

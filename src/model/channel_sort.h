@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/channel_order.h"
+
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -24,8 +26,9 @@ struct SortRule {
 
 // Sorts the memory channels among `rows` (entries outside 1-200 take no
 // part) into those same rows. Channels with equal keys keep their order.
-// Banks and P keys follow their channels (channel_order.h).
-void sortChannels(Document& doc, const std::vector<int>& rows, const SortRule& rule);
+// Banks and P keys follow their channels (channel_order.h). Returns the
+// order applied: where each row's channel came from.
+MemoryOrder sortChannels(Document& doc, const std::vector<int>& rows, const SortRule& rule);
 
 // Every memory channel row, 1-200.
 std::vector<int> allMemoryRows();

@@ -80,7 +80,6 @@ inline constexpr int CsvFileFilter = 10105;
 inline constexpr int PdfFileFilter = 10106;
 inline constexpr int ChannelListImport = 10107;
 inline constexpr int CopyButton = 10108;
-inline constexpr int ReplaceChannelsQuestion = 10109;
 inline constexpr int PlaceRows = 10110;
 inline constexpr int PlaceByLocation = 10111;
 inline constexpr int PlaceFromChannel = 10112;
@@ -135,20 +134,16 @@ inline constexpr int PlaceAllChannels = 10322;
 inline constexpr int CopiedNotFitted = 10400;
 inline constexpr int KeepOneChannel = 10401;
 inline constexpr int PasteSkippedLines = 10402;
-inline constexpr int PasteLine = 10403;
 inline constexpr int ReceiveNotNumber = 10404;
 inline constexpr int OffsetNotNumber = 10405;
 inline constexpr int NotAChoice = 10406;
 inline constexpr int PastedNotFitted = 10407;
-inline constexpr int ReceiveReplaced = 10408;
-inline constexpr int PasteLineReplaced = 10409;
 inline constexpr int MoreLines = 10410;
 inline constexpr int NoReceiveFrequency = 10411;
 
 // Edit notices, imports and exports.
 inline constexpr int OffsetLimited = 10440;
 inline constexpr int FrequencyFirst = 10441;
-inline constexpr int ReplaceOneChannelQuestion = 10443;
 inline constexpr int VerifyCancelled = 10444;
 inline constexpr int ComparedWithWrite = 10445;
 inline constexpr int ImportChannelListDialog = 10446;
@@ -223,4 +218,28 @@ inline constexpr int ChannelFault = 10703;
 inline constexpr int PartlyWritten = 10704;
 inline constexpr int BadChecksum = 10705;
 inline constexpr int OwnDataFile = 10706;
+
+// The channel list import, the guide, pastes and the commands of the memory channels.
+inline constexpr int ImportOtherChannels = 10900;
+inline constexpr int ImportIntoNumbers = 10901;
+inline constexpr int ImportWholeList = 10902;
+inline constexpr int ImportIntoNumbersDetail = 10903;
+inline constexpr int ImportWholeListDetail = 10904;
+inline constexpr int ImportEffectIntro = 10905;
+inline constexpr int ImportReplacedCount = 10906;
+inline constexpr int ImportFilledCount = 10907;
+inline constexpr int ImportEmptiedCount = 10908;
+inline constexpr int ImportLeftCount = 10909;
+inline constexpr int ImportQuestion = 10910;
+inline constexpr int ImportEmptiedReport = 10911;
+inline constexpr int GuideContents = 10912;
+inline constexpr int GuideBack = 10913;
+inline constexpr int GuideNoMatch = 10914;
+inline constexpr int PasteRefusedLine = 12800;
+inline constexpr int PasteOneLineNotFitted = 12801;
+inline constexpr int PasteChangedValues = 12802;
+inline constexpr int PasteChangedValue = 12803;
+inline constexpr int PasteOneMoreLine = 12804;
+inline constexpr int PasteOneChannelNotFitted = 12805;
+inline constexpr int MemoryChannelsOnly = 12810;
 } // namespace TextId

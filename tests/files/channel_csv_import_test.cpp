@@ -507,6 +507,71 @@ TEST(CsvImport, AFreshImportHoldsOnlyTheListsChannels)
                                     "none." }));
 }
 
+// Channel 1 of the fresh document holds data; the list's row for it is
+// skipped, a second row for channel 2 is taken.
+struct LeftCase {
+    const char* name;
+    CsvImportOptions options;
+    bool wholeList; // stored as the whole memory channel list
+    bool named; // the report names channel 1 as left as it was
+};
+
+void PrintTo(const LeftCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SkippedRowChannel : public ::testing::TestWithParam<LeftCase>
+{
+};
+
+TEST_P(SkippedRowChannel, IsNamedWhenItKeepsWhatItHeld)
+{
+    const LeftCase& c = GetParam();
+    Document document = freshDocument();
+    const FreData before = document.channels.at(*document.channels.find(1));
+    CsvImport imported = readChannelCsv(csvFile({ csvRow({ { "Location", "1" }, { "Mode", "AM" } }),
+                                            csvRow({ { "Location", "2" } }) }),
+        document, c.options);
+    ASSERT_EQ(imported.report.skipped.size(), 1u);
+    storeImport(
+        document, imported, c.wholeList ? CsvOtherChannels::Emptied : CsvOtherChannels::Kept);
+    const std::string report = imported.report.text();
+    EXPECT_EQ(report.find("channel 1 left as it was") != std::string::npos, c.named) << report;
+    const auto kept = document.channels.find(1);
+    EXPECT_EQ(kept.has_value(), !c.wholeList || c.options.placement == CsvPlacement::FromFirst);
+    if (kept && c.options.placement == CsvPlacement::ByLocation)
+        EXPECT_EQ(document.channels.at(*kept), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(CsvImport, SkippedRowChannel,
+    ::testing::Values(LeftCase { "into_the_lists_numbers", {}, false, true },
+        LeftCase { "as_the_whole_list",
+            { CsvPlacement::ByLocation, 1, false, CsvOtherChannels::Emptied }, true, false },
+        // In file order a skipped row names no channel: the next row takes it.
+        LeftCase { "in_file_order", { CsvPlacement::FromFirst, 1 }, false, false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CsvImport, ImportEffectCountsWhatHoldsData)
+{
+    Document document = freshDocument(); // channel 1 holds data
+    document.channels.appendDefault(7, 145.5);
+    document.channels.appendDefault(9, 145.6);
+    const CsvImport imported = readChannelCsv(
+        csvFile({ csvRow({ { "Location", "1" } }), csvRow({ { "Location", "3" } }) }), document);
+    const CsvImportEffect into = importEffect(document, imported, CsvOtherChannels::Kept);
+    EXPECT_EQ(into.replaced, 1);
+    EXPECT_EQ(into.added, 1);
+    EXPECT_TRUE(into.emptied.empty());
+    EXPECT_EQ(into.leftAsTheyWere, 2);
+    const CsvImportEffect whole = importEffect(document, imported, CsvOtherChannels::Emptied);
+    EXPECT_EQ(whole.replaced, 1);
+    EXPECT_EQ(whole.added, 1);
+    EXPECT_EQ(whole.emptied, (std::vector<int> { 7, 9 }));
+    EXPECT_EQ(whole.leftAsTheyWere, 0);
+    EXPECT_TRUE(document.channels.find(9)) << "counting changes nothing";
+}
+
 TEST(CsvImport, OneToneColumnServesBoth)
 {
     const Document document = freshDocument();

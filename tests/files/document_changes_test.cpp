@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Fields, ChangedChannelField,
         FieldCase { "Power", [](FreData& r) { r.Power = 2; }, "Power", "Low", "High" },
         FieldCase { "Scan", [](FreData& r) { r.Scan = 1; }, "Scan", "Skip", "Scan" },
         FieldCase { "Bandwidth", [](FreData& r) { r.WN = 1; }, "WN", "Wide", "Narrow" },
-        FieldCase { "Step", [](FreData& r) { r.Step = 0; }, "Step", "6.25 KHz", "Auto" },
+        // The list of changes is the program's own text: "kHz", not the grid's "KHz".
+        FieldCase { "Step", [](FreData& r) { r.Step = 0; }, "Step", "6.25 kHz", "Auto" },
         FieldCase { "SquelchType", [](FreData& r) { r.SQLType = 0; }, "SQLType", "DCS", "Off" }),
     [](const auto& info) { return std::string(info.param.name); });
 

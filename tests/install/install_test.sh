@@ -16,7 +16,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for file in bin/zrprog bin/zrtool \
     share/zrprog/language/english.ini share/zrprog/language/mysetup.ini share/zrprog/Init/ZR-40_0.dat \
-    share/zrprog/guide/README.md share/zrprog/guide/docs/images/main-window.png \
+    share/zrprog/guide/index.md share/zrprog/guide/set-mode.md \
+    share/zrprog/guide/images/main-window@2x.png \
     share/applications/$app.desktop share/metainfo/$app.metainfo.xml share/mime/packages/zrprog.xml \
     share/icons/hicolor/scalable/apps/$app.svg share/icons/hicolor/48x48/apps/$app.png \
     share/icons/hicolor/256x256/apps/$app.png \
@@ -24,9 +25,17 @@ for file in bin/zrprog bin/zrtool \
     share/doc/zrprog/copyright share/doc/zrprog/changelog.gz; do
   [[ -f $prefix/$file ]] || fail "$file was not installed"
 done
-# The README is shipped once: the documents folder links to the guide's.
-[[ -L $prefix/share/doc/zrprog/README.md ]] || fail "the README is installed twice"
+# The README is shipped once: the guide is not a copy of it.
+[[ ! -e $prefix/share/zrprog/guide/README.md ]] || fail "the README is installed twice"
 [[ ! -e $prefix/bin/language && ! -e $prefix/bin/Init ]] || fail "data files installed beside the programs"
+# Every page the guide's contents link and every picture its pages show.
+guide=$prefix/share/zrprog/guide
+for page in $(grep -o '](\([a-z0-9-]*\.md\)' "$guide/index.md" | tr -d ']('); do
+  [[ -f $guide/$page ]] || fail "the guide's page $page was not installed"
+done
+for picture in $(grep -oh '](images/[^)]*)' "$guide"/*.md | sed 's/^](//; s/)$//' | sort -u); do
+  [[ -f $guide/$picture ]] || fail "the guide's picture $picture was not installed"
+done
 
 desktop-file-validate "$prefix/share/applications/$app.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml"

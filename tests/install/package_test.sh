@@ -16,7 +16,8 @@ for file in ./usr/bin/zrprog ./usr/bin/zrtool ./usr/share/zrprog/language/englis
     ./usr/share/metainfo/io.github.zrprog.ZrProg.metainfo.xml ./usr/share/mime/packages/zrprog.xml \
     ./usr/share/icons/hicolor/scalable/apps/io.github.zrprog.ZrProg.svg \
     ./usr/share/man/man1/zrprog.1.gz ./usr/share/man/man1/zrtool.1.gz \
-    ./usr/share/doc/zrprog/copyright ./usr/share/doc/zrprog/changelog.gz; do
+    ./usr/share/doc/zrprog/copyright ./usr/share/doc/zrprog/changelog.gz \
+    ./usr/share/zrprog/guide/index.md ./usr/share/zrprog/guide/images/set-mode@2x.png; do
   grep -qxF "$file" <<<"$contents" || fail "$file is not in the package"
 done
 if grep -E "_tests$|/tests?/|screenshots|\.keep$" <<<"$contents"; then fail "files that do not belong in the package"; fi

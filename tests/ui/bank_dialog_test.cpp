@@ -18,18 +18,28 @@
 namespace
 {
 
+// "Channel 12" of "Channel 12  145.00000  NAME".
+QString labelOf(const QListWidgetItem* item)
+{
+    return item->text().section(' ', 0, 1);
+}
+
 QStringList itemsOf(const QListWidget* list)
 {
     QStringList items;
     for (int row = 0; row < list->count(); ++row)
-        items << list->item(row)->text();
+        items << labelOf(list->item(row));
     return items;
 }
 
-void select(QListWidget* list, const QString& text)
+void select(QListWidget* list, const QString& label)
 {
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    QList<QListWidgetItem*> found;
+    for (int row = 0; row < list->count(); ++row) {
+        if (labelOf(list->item(row)) == label)
+            found << list->item(row);
+    }
+    ASSERT_EQ(found.size(), 1) << label.toStdString();
     list->setCurrentItem(found.front());
 }
 
@@ -173,6 +183,23 @@ TEST_F(BankDialogTest, EnterOnAFocusedButtonPressesThatButton)
     EXPECT_EQ(document.head.banks, before);
 }
 
+TEST_F(BankDialogTest, ItemsShowTheReceiveFrequencyAndNameAsTheGridDoes)
+{
+    FreData& named = document.channels.at(*document.channels.find(12));
+    named.FreRx = 145.5;
+    named.Name = "HOME    ";
+    document.channels.at(*document.channels.find(99)).FreRx = 438.125;
+    BankDialog dialog(document, texts);
+    dialog.bankList()->setCurrentRow(0);
+    EXPECT_EQ(dialog.membersList()->item(1)->text(), "Channel 12  145.50000  HOME");
+    EXPECT_EQ(dialog.othersList()->item(1)->text(), "Channel 99  438.12500");
+    // Moved items keep what they show.
+    select(dialog.membersList(), "Channel 12");
+    press(dialog, "CommandR");
+    select(dialog.othersList(), "Channel 12");
+    EXPECT_EQ(dialog.othersList()->currentItem()->text(), "Channel 12  145.50000  HOME");
+}
+
 TEST_F(BankDialogTest, EnterInAListStillMeansOk)
 {
     BankDialog dialog(document, texts);
@@ -187,7 +214,7 @@ TEST_F(BankDialogTest, EnterInAListStillMeansOk)
     EXPECT_TRUE(document.head.banks.contains(99, 7));
 }
 
-TEST(BankItems, ChannelNumberComesFromTheLabelAfterTheFirstBlank)
+TEST(BankItems, ChannelNumberComesFromTheSecondWord)
 {
     const struct {
         const char* item;
@@ -198,6 +225,8 @@ TEST(BankItems, ChannelNumberComesFromTheLabelAfterTheFirstBlank)
         { "Channel L1", 201 },
         { "Channel L3", 205 },
         { "Channel U10", 220 },
+        { "Channel 12  145.50000  HOME", 12 },
+        { "Channel U10  146.00000", 220 },
         { "Channel", 0 },
         { "Channel X", 1 },
     };

@@ -191,10 +191,13 @@ INSTANTIATE_TEST_SUITE_P(CellEditor, KeyFilter,
     ::testing::Values(
         FilterCase { "receive_digits_and_one_point", ChannelField::FreRx, "14-5e.5.2x", "145.52" },
         FilterCase { "receive_nine_characters", ChannelField::FreRx, "1234567890", "123456789" },
-        FilterCase { "offset_like_receive", ChannelField::Shift, "+0,6.0", "06.0" },
+        // A decimal comma is the point; a second point after it is refused.
+        FilterCase { "offset_like_receive", ChannelField::Shift, "+0,6.0", "0.60" },
+        FilterCase { "receive_decimal_comma", ChannelField::FreRx, "145,525", "145.525" },
         FilterCase { "name_set", ChannelField::Name, "a-Z+*.,@", "a-Z+*.,@" },
         FilterCase { "name_set_rest", ChannelField::Name, "/;: 09", "/;: 09" },
-        FilterCase { "name_refuses_others", ChannelField::Name, "A_b!#é\"x", "Abx" },
+        FilterCase { "name_refuses_others", ChannelField::Name, "A_b!#\"x", "Abx" },
+        FilterCase { "name_folds_accented_letters", ChannelField::Name, "Jö_é", "Joe" },
         FilterCase { "name_eight_characters", ChannelField::Name, "ab ;:cdef", "ab ;:cde" }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -237,8 +240,28 @@ INSTANTIATE_TEST_SUITE_P(CellEditor, EditorPaste,
         PasteCase { "offset_by_shift_insert", ChannelField::Shift, PasteRoute::ShiftInsert, "5.0.5",
             "5.050" },
         PasteCase { "name_by_context_menu", ChannelField::Name, PasteRoute::ContextMenu,
-            "a_b!c-12345678", "abc-1234" }),
+            "a_b!c-12345678", "abc-1234" },
+        PasteCase { "offset_with_decimal_comma_by_ctrl_v", ChannelField::Shift, PasteRoute::CtrlV,
+            "1,6", "1.600" }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The numeric keypad's decimal key gives "," on many European layouts.
+TEST_F(CellEditorTest, KeypadDecimalCommaIsTheDecimalPoint)
+{
+    openWindow();
+    enterOnCell(4, gridColumnOf(ChannelField::FreRx));
+    QLineEdit* editor = textEditor(ChannelField::FreRx);
+    ASSERT_EQ(openEditor(), editor);
+    editor->clear();
+    QTest::keyClicks(editor, "145");
+    QTest::keyClick(editor, Qt::Key_Comma, Qt::KeypadModifier);
+    QTest::keyClicks(editor, "525");
+    EXPECT_EQ(editor->text(), "145.525");
+    MessageBoxAnswerer boxes; // 145525 MHz would be moved to a band edge, with a warning
+    QTest::keyClick(editor, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(cell(4, ChannelField::FreRx), "145.52500");
+    EXPECT_TRUE(boxes.seen().empty());
+}
 
 TEST_F(CellEditorTest, TextEditorsCopyAndCutTheirText)
 {

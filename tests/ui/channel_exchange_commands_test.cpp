@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
+#include "model/fixed_text.h"
 #include "support/modal_answer.h"
 #include "support/pdf_text.h"
 
@@ -37,7 +38,8 @@ protected:
                   filter_ = filter;
                   return path_;
               };
-        commands().choosePlacement = [this](QWidget*, int, bool countsFromZero) {
+        commands().choosePlacement = [this](QWidget*, int suggestedFirst, bool countsFromZero) {
+            suggestedFirst_ = suggestedFirst;
             countsFromZero_ = countsFromZero;
             return placement_;
         };
@@ -63,6 +65,7 @@ protected:
     QString filter_;
     std::optional<CsvImportOptions> placement_ = CsvImportOptions {};
     std::optional<bool> countsFromZero_;
+    int suggestedFirst_ = 0;
     QString reportTitle_;
     QString report_;
 };
@@ -80,7 +83,10 @@ TEST_F(ChannelExchangeTest, ImportAsksBeforeReplacingChannelsThatHoldData)
         boxes.answer(QMessageBox::Cancel);
         trigger("mnuFileImportCsv");
         ASSERT_EQ(boxes.seen().size(), 1u);
-        EXPECT_TRUE(boxes.seen()[0].text.startsWith("1 channel that already holds data"))
+        EXPECT_TRUE(
+            boxes.seen()[0].text.startsWith("The import changes the channels that hold data:"))
+            << boxes.seen()[0].text.toStdString();
+        EXPECT_TRUE(boxes.seen()[0].text.contains("replaced by the list: 1\n"))
             << boxes.seen()[0].text.toStdString();
         EXPECT_EQ(boxes.seen()[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
     }
@@ -152,6 +158,139 @@ TEST_F(ChannelExchangeTest, PlacementDialogShowsTheNumberingAndOffersTheSpecialC
         EXPECT_FALSE(dialog.options().allChannels);
         EXPECT_EQ(dialog.options().placement, CsvPlacement::FromFirst);
     }
+}
+
+// A list of nine rows counting from 0 (channels 1-9) over channels 1-11
+// that all hold data and sit in banks; the rows for channels 3 (airband)
+// and 5 (off the channel grid) are skipped.
+class ImportOverChannelsTest : public ChannelExchangeTest
+{
+protected:
+    void SetUp() override
+    {
+        ChannelExchangeTest::SetUp();
+        for (int number = channel::kFirst; number <= channel::kLastNormal; ++number) {
+            if (const auto position = document().channels.find(number))
+                document().channels.removeAt(*position);
+        }
+        for (int number = 1; number <= 11; ++number) {
+            addChannel(number, 430.0 + number * 0.025).Name = padded("OLD", channel::kNameLength);
+            document().head.banks.add(number, 2);
+        }
+        showChangedDocument();
+        QByteArray list = "Location,Name,Frequency\n";
+        for (int location = 0; location < 9; ++location) {
+            const char* frequency = location == 2 ? "118.100000"
+                : location == 4                   ? "145.501000"
+                                                  : "145.500000";
+            list += QByteArray::number(location) + ",NEW" + QByteArray::number(location + 1) + ","
+                + frequency + "\n";
+        }
+        writeList(list);
+    }
+
+    // Runs the import, answering its question with OK; the question's text.
+    QString importAnswering(CsvOtherChannels others)
+    {
+        placement_ = CsvImportOptions {};
+        placement_->others = others;
+        MessageBoxAnswerer boxes;
+        boxes.answer(QMessageBox::Ok);
+        trigger("mnuFileImportCsv");
+        EXPECT_EQ(boxes.seen().size(), 1u);
+        return boxes.seen().empty() ? QString() : boxes.seen()[0].text;
+    }
+};
+
+TEST_F(ImportOverChannelsTest, IntoTheListsNumbersLeavesEveryOtherChannelAndBank)
+{
+    const QString question = importAnswering(CsvOtherChannels::Kept);
+    EXPECT_EQ(question,
+        "The import changes the channels that hold data:\n"
+        "    replaced by the list: 7\n"
+        "    filled (they were empty): 0\n"
+        "    emptied (not in the list): 0\n"
+        "    left as they were: 4\n"
+        "Import the list?");
+    for (const int number : { 1, 2, 4, 6, 9 })
+        EXPECT_EQ(cell(number, ChannelField::Name), "NEW" + QString::number(number)) << number;
+    for (const int number : { 3, 5, 10, 11 })
+        EXPECT_EQ(cell(number, ChannelField::Name), "OLD") << number;
+    for (int number = 1; number <= 11; ++number)
+        EXPECT_EQ(cell(number, ChannelField::Banks), "2") << number;
+    // The report names the channels the skipped rows left as they were.
+    EXPECT_TRUE(report_.contains("line 4 (Location 2) \"NEW3\", channel 3 left as it was: "))
+        << report_.toStdString();
+    EXPECT_TRUE(report_.contains("line 6 (Location 4) \"NEW5\", channel 5 left as it was: "))
+        << report_.toStdString();
+    EXPECT_FALSE(report_.contains("Emptied")) << report_.toStdString();
+}
+
+TEST_F(ImportOverChannelsTest, AsTheWholeListEmptiesTheRestAndClearsTheBanks)
+{
+    const QString question = importAnswering(CsvOtherChannels::Emptied);
+    EXPECT_TRUE(question.contains("    replaced by the list: 7\n")) << question.toStdString();
+    EXPECT_TRUE(question.contains("    emptied (not in the list): 4\n")) << question.toStdString();
+    EXPECT_TRUE(question.contains("    left as they were: 0\n")) << question.toStdString();
+    for (const int number : { 1, 2, 4, 6, 9 })
+        EXPECT_EQ(cell(number, ChannelField::Name), "NEW" + QString::number(number)) << number;
+    for (const int number : { 3, 5, 10, 11 })
+        EXPECT_FALSE(document().channels.find(number).has_value()) << number;
+    for (int number = 1; number <= 11; ++number)
+        EXPECT_EQ(cell(number, ChannelField::Banks), "") << number;
+    EXPECT_FALSE(report_.contains("left as it was")) << report_.toStdString();
+    EXPECT_TRUE(report_.endsWith("Emptied (not in the list): 3, 5, 10, 11\n"))
+        << report_.toStdString();
+
+    // One undo step brings every channel and bank back.
+    QApplication::setActiveWindow(&window());
+    grid().setFocus();
+    QTest::keyClick(&grid(), Qt::Key_Z, Qt::ControlModifier);
+    for (int number = 1; number <= 11; ++number) {
+        EXPECT_EQ(cell(number, ChannelField::Name), "OLD") << number;
+        EXPECT_EQ(cell(number, ChannelField::Banks), "2") << number;
+    }
+}
+
+TEST_F(ImportOverChannelsTest, CancelChangesNothing)
+{
+    const ChannelTable channels = document().channels;
+    const BankTable banks = document().head.banks;
+    placement_ = CsvImportOptions {};
+    placement_->others = CsvOtherChannels::Emptied;
+    MessageBoxAnswerer boxes;
+    boxes.answer(QMessageBox::Cancel);
+    trigger("mnuFileImportCsv");
+    EXPECT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(document().channels, channels);
+    EXPECT_EQ(document().head.banks, banks);
+}
+
+TEST_F(ChannelExchangeTest, FromChannelOffersTheCurrentRowNotTheLastEditedChannel)
+{
+    writeList(kTwoChannels);
+    placement_ = std::nullopt;
+    addChannel(198, 145.5);
+    showChangedDocument();
+    enterOnCell(198, gridColumnOf(ChannelField::Name));
+    typeAndEnter("EDITED");
+    ASSERT_EQ(document().editing.currentChannel, 198);
+    clickCell(199, 3);
+    trigger("mnuFileImportCsv");
+    EXPECT_EQ(suggestedFirst_, 199);
+}
+
+TEST_F(ChannelExchangeTest, PlacementDialogAsksAboutTheOtherChannels)
+{
+    CsvPlacementDialog dialog(context().texts, 1);
+    dialog.show();
+    EXPECT_EQ(dialog.options().others, CsvOtherChannels::Kept);
+    auto* wholeList = dialog.findChild<QRadioButton*>("optWholeList");
+    QTest::mouseClick(wholeList, Qt::LeftButton, {}, QPoint(4, wholeList->height() / 2));
+    EXPECT_EQ(dialog.options().others, CsvOtherChannels::Emptied);
+    auto* intoNumbers = dialog.findChild<QRadioButton*>("optIntoNumbers");
+    QTest::mouseClick(intoNumbers, Qt::LeftButton, {}, QPoint(4, intoNumbers->height() / 2));
+    EXPECT_EQ(dialog.options().others, CsvOtherChannels::Kept);
 }
 
 TEST_F(ChannelExchangeTest, AFileThatIsNotAListIsRefusedAndChangesNothing)

@@ -91,7 +91,7 @@ inline auto allDialogs()
         DialogCase { "UserGuide",
             [](ProgramContext& c) {
                 return std::make_unique<UserGuideDialog>(
-                    c.texts, QString::fromStdString(c.programFolder) + "/guide/README.md");
+                    c.texts, QString::fromStdString(c.programFolder) + "/guide");
             } },
         DialogCase { "KeyboardShortcuts", [](ProgramContext& c) {
                         return std::make_unique<ShortcutsDialog>(c.texts,

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
 #include "model/fixed_text.h"
+#include "support/modal_answer.h"
 #include "ui/commands/action_set.h"
+#include "ui/dialogs/guide_browser.h"
 #include "ui/dialogs/shortcuts_dialog.h"
 #include "ui/dialogs/user_guide_dialog.h"
 #include "ui/grid/find_bar.h"
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTextBrowser>
 
@@ -136,6 +139,23 @@ TEST_F(FindTest, GoToChannelSwitchesToItsView)
     EXPECT_EQ(document().editing.channelView, ChannelView::Home);
 }
 
+TEST_F(FindTest, GoToPutsTheRowInTheMiddleOfTheGrid)
+{
+    const int middle = grid().viewport()->height() / 2;
+    const int rowHeight = grid().rowHeight(0);
+    answerGoTo("100");
+    key(Qt::Key_G, Qt::ControlModifier);
+    const QModelIndex hundred = grid().model()->index(99, 0);
+    EXPECT_NEAR(grid().visualRect(hundred).center().y(), middle, rowHeight);
+    // Near the end the grid cannot scroll further, but the row no longer
+    // stands at the bottom edge.
+    grid().scrollToTop();
+    answerGoTo("195");
+    key(Qt::Key_G, Qt::ControlModifier);
+    const QRect near = grid().visualRect(grid().model()->index(194, 0));
+    EXPECT_LE(near.bottom(), grid().viewport()->height() - 4 * rowHeight);
+}
+
 TEST_F(FindTest, GoToAnUnknownLabelSaysSoAndAsksAgain)
 {
     MessageBoxAnswerer boxes;
@@ -217,7 +237,7 @@ TEST_F(ColumnChoiceTest, HiddenColumnsOfEarlierVersionsAreReadByTheirNumbers)
     EXPECT_FALSE(grid().isColumnHidden(gridColumnOf(ChannelField::Power) - 1));
 }
 
-TEST_F(MainWindowTest, F1OpensTheUserGuideWithTheUsersSections)
+TEST_F(MainWindowTest, F1OpensTheUserGuidesContents)
 {
     openWindow();
     QTest::keyClick(&grid(), Qt::Key_F1);
@@ -225,12 +245,15 @@ TEST_F(MainWindowTest, F1OpensTheUserGuideWithTheUsersSections)
     ASSERT_NE(guide, nullptr);
     EXPECT_TRUE(guide->isVisible());
     EXPECT_FALSE(guide->isModal()); // it stays open while the user works
+    EXPECT_EQ(guide->browser().source().fileName(), "index.md");
     const QString text = guide->browser().toPlainText();
-    EXPECT_TRUE(text.contains("Serial port permissions"));
-    EXPECT_FALSE(text.contains("Fuzzing"));
-    EXPECT_TRUE(guide->findText("demo radio"));
+    EXPECT_TRUE(text.contains("Troubleshooting the port"));
+    EXPECT_FALSE(text.contains("Fuzzing")) << "developer material stays in the README";
+    // The contents do not hold the words; the first page that does is shown.
+    EXPECT_TRUE(guide->findText("udev rule"));
+    EXPECT_EQ(guide->browser().source().fileName(), "troubleshooting.md");
     EXPECT_TRUE(
-        guide->browser().textCursor().selectedText().compare("demo radio", Qt::CaseInsensitive)
+        guide->browser().textCursor().selectedText().compare("udev rule", Qt::CaseInsensitive)
         == 0);
     EXPECT_FALSE(guide->findText("no such words anywhere"));
     guide->close();
@@ -239,6 +262,15 @@ TEST_F(MainWindowTest, F1OpensTheUserGuideWithTheUsersSections)
 TEST_F(MainWindowTest, ShortcutListShowsWhatTheMenusDo)
 {
     openWindow();
+    // Undo's menu item now names the step.
+    grid().setCurrentGridCell(5, gridColumnOf(ChannelField::FreRx));
+    QTest::keyClicks(&grid(), "145.5");
+    {
+        // Whatever the commit tells about the channel is answered.
+        ModalAnswer answer([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+        QTest::keyClick(openEditor(), Qt::Key_Return);
+    }
+    ASSERT_NE(window().actions().get(ActionId::Undo)->text(), "&Undo");
     QStringList rows;
     onNextPopup([&rows](QWidget* open) {
         auto* table = open->findChild<QTableWidget*>("tblShortcuts");
@@ -251,6 +283,16 @@ TEST_F(MainWindowTest, ShortcutListShowsWhatTheMenusDo)
     EXPECT_TRUE(rows.contains("Edit > Find... = Ctrl+F")) << rows.join('\n').toStdString();
     EXPECT_TRUE(rows.contains("Edit > Go to Channel... = Ctrl+G"));
     EXPECT_TRUE(rows.contains("Help > User Guide = F1"));
+    // The commands' own names, also for Undo after a step named it, and
+    // only keys a common keyboard has.
+    EXPECT_TRUE(rows.contains("Edit > Undo = Ctrl+Z, Alt+Backspace"))
+        << rows.join('\n').toStdString();
+    EXPECT_TRUE(rows.contains("File > Save As... = Ctrl+Shift+S"));
+    EXPECT_TRUE(rows.contains("Radio > Read from Radio... = Ctrl+Shift+R"));
+    EXPECT_TRUE(rows.contains("Radio > Write to Radio... = Ctrl+Shift+W"));
+    for (const QString& row : rows)
+        EXPECT_FALSE(QRegularExpression("F1[3-9]|F2[0-9]|F3[0-5]").match(row).hasMatch())
+            << row.toStdString();
     // A shortcut given to a menu item later shows up without touching the list.
     window().findChild<QAction*>("MnuViewToolBar")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     const QList<ShortcutRow> now = menuShortcuts(window().actions(), context().texts);
@@ -260,3 +302,23 @@ TEST_F(MainWindowTest, ShortcutListShowsWhatTheMenusDo)
 }
 
 } // namespace
+
+TEST(ShortcutKeys, OnlyKeysOfACommonKeyboardAreShown)
+{
+    const struct {
+        QKeySequence key;
+        bool shown;
+    } cases[] = {
+        { QKeySequence(Qt::CTRL | Qt::Key_Z), true },
+        { QKeySequence(Qt::Key_F1), true },
+        { QKeySequence(Qt::SHIFT | Qt::Key_F3), true },
+        { QKeySequence(Qt::ALT | Qt::Key_Up), true },
+        { QKeySequence(Qt::SHIFT | Qt::Key_Insert), true },
+        { QKeySequence(Qt::Key_F14), false },
+        { QKeySequence(Qt::Key_F20), false },
+        { QKeySequence(Qt::Key_Copy), false },
+        { QKeySequence(Qt::Key_Paste), false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(keysToShow({ c.key }).size(), c.shown ? 1 : 0) << c.key.toString().toStdString();
+}

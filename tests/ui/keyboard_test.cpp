@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBrowser>
 
 #include <algorithm>
 #include <functional>
@@ -98,6 +99,13 @@ QStringList walkWithTab(QWidget* window, bool backwards)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
             backwards ? Qt::ShiftModifier : Qt::NoModifier);
         QWidget* after = controlOf(QApplication::focusWidget());
+        // A text browser's Tab goes from link to link first, then leaves.
+        for (int link = 0; after == before && qobject_cast<QTextBrowser*>(before) && link < 500;
+             ++link) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            after = controlOf(QApplication::focusWidget());
+        }
         if (after == before && controls.size() > 1) {
             faults << "Tab stays in " + describe(before);
             break;
@@ -161,7 +169,9 @@ TEST_P(DialogKeyboard, HasADefaultButtonAndMnemonicsOfItsOwn)
     }
     // The transfer's window is the exception: Enter pressed by chance must
     // not stop a write half way (Escape does it on purpose).
-    if (GetParam().name != std::string("Progress")) {
+    // The guide's Return belongs to its find box (the next match), never to a
+    // button that would close the guide.
+    if (GetParam().name != std::string("Progress") && GetParam().name != std::string("UserGuide")) {
         EXPECT_TRUE(hasDefault) << "Enter presses no button";
     }
     EXPECT_EQ(withoutMnemonic.join(", ").toStdString(), "");

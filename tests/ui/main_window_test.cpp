@@ -88,9 +88,9 @@ TEST_F(MainWindowTest, ToolbarHoldsTwelveButtonsAndFourSeparators)
             "TEditMoveUp", "TEditMoveDown", "TEditSort", "-", "TCommRead", "TCommPort",
             "TCommWrite", "-", "TAbout" }));
     EXPECT_EQ(window().findChild<QAction*>("TEditSort")->toolTip(), "Sort");
-    EXPECT_EQ(window().findChild<QAction*>("TEditUndo")->toolTip(), "Undo");
+    EXPECT_EQ(window().findChild<QAction*>("TEditUndo")->toolTip(), "Undo (Ctrl+Z)");
     EXPECT_EQ(window().findChild<QAction*>("TCommPort")->toolTip(), "Serial Port");
-    EXPECT_EQ(window().findChild<QAction*>("TOpenFile")->toolTip(), "Open");
+    EXPECT_EQ(window().findChild<QAction*>("TOpenFile")->toolTip(), "Open (Ctrl+O)");
     EXPECT_FALSE(window().findChild<QAction*>("TAbout")->icon().isNull());
 }
 

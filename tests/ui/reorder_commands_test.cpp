@@ -69,6 +69,9 @@ protected:
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers)
     {
+        // A closed dialog may leave no window active, and keys of menu
+        // items reach only the active one.
+        QApplication::setActiveWindow(&window());
         grid().setFocus();
         QTest::keyClick(&grid(), key, modifiers);
     }
@@ -105,13 +108,23 @@ TEST_F(ReorderTest, AltArrowsMoveTheSelectionAndUndoRedoRepeatIt)
 
     EXPECT_EQ(window().history().stack().undoText(), "move of 2 channels");
     const DocumentContent moved = documentContent(document());
-    for (int i = 0; i < 3; ++i)
+    // Undo and redo choose the moved channels where each step leaves them,
+    // the current cell on the channel it was on.
+    const std::vector<std::pair<std::vector<int>, int>> chosenAfterUndo
+        = { { { 3, 4 }, 4 }, { { 2, 3 }, 3 }, { { 3, 4 }, 4 } };
+    for (const auto& [rows, current] : chosenAfterUndo) {
         key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(grid().selectedChannelRows(), rows);
+        EXPECT_EQ(grid().currentChannelRow(), current);
+        EXPECT_EQ(grid().currentGridColumn(), 1);
+    }
     EXPECT_TRUE(documentContent(document()) == before);
     EXPECT_EQ(cell(3, ChannelField::Name), "N3");
     for (int i = 0; i < 3; ++i)
         key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_TRUE(documentContent(document()) == moved);
+    EXPECT_EQ(grid().selectedChannelRows(), (std::vector<int> { 4, 5 }));
+    EXPECT_EQ(cell(grid().currentChannelRow(), ChannelField::Name), "N4");
 }
 
 TEST_F(ReorderTest, CtrlInsertMakesRoomAndCtrlDeleteClosesIt)
@@ -207,20 +220,28 @@ TEST_F(ReorderTest, SortDialogSortsTheSelectionOrEveryChannel)
         ASSERT_TRUE(answer.answered());
     }
     EXPECT_EQ(rowNames(8), "_ N2 N5 N4 N3 N6 . a8");
+    // The chosen channels stay chosen, in their new rows.
+    EXPECT_EQ(grid().selectedChannelRows(), (std::vector<int> { 3, 4, 5 }));
+    EXPECT_EQ(cell(grid().currentChannelRow(), ChannelField::Name), "N5");
     {
         // Frequencies fall from N2 to N6; a8 has the lowest.
         ModalAnswer answer(choose({ "optAll", "chkCloseGaps" }));
         action("mnuEditSort")->trigger();
     }
     EXPECT_EQ(rowNames(8), "a8 N6 N5 N4 N3 N2 _ .");
+    EXPECT_EQ(grid().selectedChannelRows(), (std::vector<int> { 3, 4, 5 }));
+    EXPECT_EQ(cell(grid().currentChannelRow(), ChannelField::Name), "N5");
     EXPECT_EQ(window().history().stack().undoText(), "sort of the memory channels");
     {
         ModalAnswer answer([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
         action("mnuEditSort")->trigger();
     }
     EXPECT_EQ(rowNames(8), "a8 N6 N5 N4 N3 N2 _ .");
-    window().history().stack().undo();
+    grid().setCurrentGridCell(1, 1);
+    key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(rowNames(8), "_ N2 N5 N4 N3 N6 . a8");
+    EXPECT_EQ(grid().selectedChannelRows(), (std::vector<int> { 3, 4, 5 }));
+    EXPECT_EQ(cell(grid().currentChannelRow(), ChannelField::Name), "N5");
 }
 
 TEST_F(ReorderTest, CommandsStandInTheEditMenuTheContextMenuAndTheToolbar)

@@ -87,8 +87,10 @@ TEST_F(RowSelectionTest, CopyFillsBothClipboardsAndPasteStopsAtRow220)
         ASSERT_NE(record(number), nullptr) << number;
         EXPECT_DOUBLE_EQ(record(number)->FreRx, record(number - 216)->FreRx);
     }
-    ASSERT_EQ(boxes.seen().size(), 1U);
-    EXPECT_TRUE(boxes.seen()[0].text.startsWith("1 of the copied channels"));
+    // The channel is named by its label, and one channel is one.
+    EXPECT_EQ(boxes.texts(),
+        QStringList {
+            "1 of the copied channels did not fit below channel U10 and was not pasted." });
     // Banks stay with their channel numbers.
     EXPECT_FALSE(document().head.banks.contains(218, 3));
 }
@@ -239,15 +241,20 @@ TEST_F(RowSelectionTest, TablePasteTypesEveryValueAndNamesEachSkippedLine)
     EXPECT_EQ(cell(33, ChannelField::Banks), "");
 
     ASSERT_EQ(boxes.seen().size(), 1U);
-    EXPECT_EQ(boxes.seen()[0].text,
+    // Each refused line names the channel it left alone; each value stored
+    // otherwise than pasted is named by line, channel and column.
+    EXPECT_EQ(boxes.seen()[0].text.toStdString(),
         "These lines of the pasted text were not taken:\n"
-        "Line 4: the receive frequency \"abc\" is not a number\n"
-        "Line 7: \"Up\" is not one of the choices of Direction\n"
-        "Line 8: the offset \"x\" is not a number\n"
-        "Line 9: there is no receive frequency\n\n"
-        "These receive frequencies lay outside the bands and were replaced by the nearest band "
-        "edge:\n"
-        "Line 3: 200 became 174.00000");
+        "Line 4 (channel 32, left as it was): the receive frequency \"abc\" is not a number\n"
+        "Line 7 (channel 34, left as it was): \"Up\" is not one of the choices of Direction\n"
+        "Line 8 (channel 35, left as it was): the offset \"x\" is not a number\n"
+        "Line 9 (channel 36, left as it was): there is no receive frequency\n\n"
+        "These pasted values were changed to what the channel can hold:\n"
+        "Line 2, channel 30, Receive (MHz): 145.003 became 145.00000\n"
+        "Line 3, channel 31, Receive (MHz): 200 became 174.00000\n"
+        "Line 3, channel 31, Offset (MHz): 0.6 became 0.000\n"
+        "Line 3, channel 31, Name: FAR_AWAY_HOME became FARAWAYH\n"
+        "Line 6, channel 33, Receive (MHz): 88.05 became 88.00000");
 
     // The whole paste is one step.
     trigger("mnuEditUndo");
@@ -267,7 +274,7 @@ TEST_F(RowSelectionTest, TablePasteIntoMemoryChannelsStopsAt200)
     EXPECT_DOUBLE_EQ(record(200)->FreRx, 146.5);
     EXPECT_DOUBLE_EQ(record(201)->FreRx, 144.0);
     EXPECT_EQ(boxes.texts(),
-        QStringList { "1 of the pasted lines did not fit below channel 200 and were not taken." });
+        QStringList { "1 of the pasted lines did not fit below channel 200 and was not taken." });
 }
 
 TEST_F(RowSelectionTest, ContextMenuOffersTheEditCommands)

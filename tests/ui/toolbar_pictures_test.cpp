@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <vector>
 
 namespace
@@ -37,6 +38,23 @@ int inkedPixels(const QImage& image)
             inked += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
     }
     return inked;
+}
+
+// The share of the pixels inked in either picture that only one of them
+// inks: how far their shapes differ, whatever their colours.
+double shapeDifference(const QImage& one, const QImage& other)
+{
+    int either = 0;
+    int onlyOne = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const bool inOne = qAlpha(one.pixel(x, y)) >= 128;
+            const bool inOther = qAlpha(other.pixel(x, y)) >= 128;
+            either += inOne || inOther ? 1 : 0;
+            onlyOne += inOne != inOther ? 1 : 0;
+        }
+    }
+    return either == 0 ? 0.0 : static_cast<double>(onlyOne) / either;
 }
 
 bool isGrey(QRgb pixel)
@@ -85,4 +103,40 @@ TEST(ToolbarPictures, ADenseScreenGetsThemDrawnAtItsScale)
     // plain scale), not in its corner at the plain size.
     const int plain = inkedPixels(drawn(ToolbarPicture::About, QIcon::Normal));
     EXPECT_GT(inkedPixels(sharp.toImage().convertToFormat(QImage::Format_ARGB32)), 3 * plain);
+}
+
+// The port, the moves and the transfers are the pictures a user confuses
+// most easily: at the toolbar's small and large sizes, each must differ in
+// shape from every other picture by a good share of its pixels. Move Up and
+// Move Down, and Read and Write, are one picture turned over, told apart by
+// the way the arrow points.
+TEST(ToolbarPictures, TheyDifferInShapeAtSmallAndLargeSizes)
+{
+    constexpr double kLeastDifference = 0.5;
+    const std::map<ToolbarPicture, ToolbarPicture> turnedOver = {
+        { ToolbarPicture::MoveUp, ToolbarPicture::MoveDown },
+        { ToolbarPicture::MoveDown, ToolbarPicture::MoveUp },
+        { ToolbarPicture::Read, ToolbarPicture::Write },
+        { ToolbarPicture::Write, ToolbarPicture::Read },
+    };
+    constexpr std::array kOftenConfused = { ToolbarPicture::Port, ToolbarPicture::MoveUp,
+        ToolbarPicture::MoveDown, ToolbarPicture::Read, ToolbarPicture::Write };
+    for (const int size : { 16, 32 }) {
+        auto at = [size](ToolbarPicture picture) {
+            return toolbarIcon(kNoThemeIcon, picture)
+                .pixmap(QSize(size, size), 1.0)
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32);
+        };
+        for (const ToolbarPicture confused : kOftenConfused) {
+            for (const ToolbarPicture other : kPictures) {
+                const auto partner = turnedOver.find(confused);
+                if (other == confused || (partner != turnedOver.end() && partner->second == other))
+                    continue;
+                EXPECT_GE(shapeDifference(at(confused), at(other)), kLeastDifference)
+                    << "pictures " << static_cast<int>(confused) << " and "
+                    << static_cast<int>(other) << " at " << size << " px";
+            }
+        }
+    }
 }

@@ -10,28 +10,17 @@
 #include "ui/dialogs/backups_dialog.h"
 #include "ui/dialogs/changes_dialog.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QDir>
-#include <QLayout>
 #include <QTemporaryDir>
-
-#include <cstdio>
 
 namespace
 {
 
-void save(QWidget& window, const QString& folder, const char* fileName)
+// A window that lists things is shown roomy enough to read them.
+void saveRoomyShot(QWidget& window, const QString& folder, const char* name)
 {
     window.resize(window.sizeHint().expandedTo(window.minimumSize()).expandedTo(QSize(640, 440)));
-    window.show();
-    QApplication::processEvents();
-    window.layout()->activate();
-    QApplication::processEvents();
-    const QString path = QDir(folder).filePath(QString::fromLatin1(fileName));
-    if (!window.grab().save(path))
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-    window.hide();
+    saveShot(window, folder, name);
 }
 
 } // namespace
@@ -50,7 +39,7 @@ void renderBackupShots(ProgramContext& context, const QString& folder)
     for (const char* file : { "", "/home/ham/club-repeaters.dat", "/home/ham/field-day.dat" })
         keepRead(store, radio, image, rich, file, 100);
     BackupsDialog window(context, store, {});
-    save(window, folder, "backups.png");
+    saveRoomyShot(window, folder, "backups");
 
     // What a write of an edited document would change against that read.
     Document radioNow = rich;
@@ -69,5 +58,5 @@ void renderBackupShots(ProgramContext& context, const QString& folder)
         + QString::fromStdString(store.list().front().info.savedAt);
     ChangesDialog dialog(context.texts, intro, changes, ChangesDialog::Purpose::BeforeWrite);
     dialog.verifyBox()->setChecked(true);
-    save(dialog, folder, "changes-before-write.png");
+    saveRoomyShot(dialog, folder, "changes-before-write");
 }

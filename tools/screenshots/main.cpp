@@ -13,8 +13,11 @@
 #include <cstdio>
 
 // Usage: zrshots OUTPUT_FOLDER (run with QT_QPA_PLATFORM=offscreen).
+// The pictures are drawn at scale 2 and named "name@2x.png": the user guide
+// shows them at half their pixel size, sharp on a screen scaled to 2.
 int main(int argc, char** argv)
 {
+    qputenv("QT_SCALE_FACTOR", "2");
     QApplication application(argc, argv);
     useVisibleCheckStyle();
     if (argc != 2) {

@@ -94,7 +94,5 @@ void renderMainWindowShots(ProgramContext& context, const QString& folder)
     window.resize(1520, 560);
     window.show();
     window.grid().setCurrentGridCell(4, 1);
-    QApplication::processEvents();
-    window.grab().save(QDir(folder).filePath("main-window.png"));
-    window.hide();
+    saveShot(window, folder, "main-window");
 }

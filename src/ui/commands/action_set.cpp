@@ -30,7 +30,7 @@ void ActionSet::addGridKeysTo(QWidget& grid) const
     }
 }
 
-QAction* ActionSet::makeToolButton(ActionId id, const QIcon& icon, QObject* parent) const
+QAction* ActionSet::makeToolButton(ActionId id, const QIcon& icon, QObject* parent)
 {
     const ToolButtonLook& look = actionRow(id).button;
     QAction* action = get(id);
@@ -40,5 +40,40 @@ QAction* ActionSet::makeToolButton(ActionId id, const QIcon& icon, QObject* pare
     button->setEnabled(action->isEnabled());
     connect(action, &QAction::enabledChanged, button, &QAction::setEnabled);
     connect(button, &QAction::triggered, action, &QAction::trigger);
+    buttons_[static_cast<std::size_t>(id)] = button;
     return button;
+}
+
+void ActionSet::finishToolTips()
+{
+    for (const ActionRow& row : actionRows()) {
+        const auto index = static_cast<std::size_t>(row.id);
+        QAction* button = buttons_[index];
+        if (!button)
+            continue;
+        QString name = button->toolTip();
+        if (name.endsWith(QLatin1String("...")))
+            name.chop(3);
+        button->setIconText(name);
+        const QList<QKeySequence> keys = keysToShow(get(row.id)->shortcuts());
+        buttonTips_[index] = keys.isEmpty()
+            ? name
+            : QStringLiteral("%1 (%2)").arg(name, keys.front().toString(QKeySequence::NativeText));
+        button->setToolTip(buttonTips_[index]);
+    }
+}
+
+void ActionSet::followChannelView(bool memoryChannels, const QString& reason)
+{
+    for (const ActionRow& row : actionRows()) {
+        if (row.views != ViewRule::MemoryChannels)
+            continue;
+        QAction* action = get(row.id);
+        action->setEnabled(memoryChannels);
+        // An empty tip gives the action's text back as its tip.
+        action->setToolTip(memoryChannels ? QString() : reason);
+        if (QAction* button = buttons_[static_cast<std::size_t>(row.id)])
+            button->setToolTip(
+                memoryChannels ? buttonTips_[static_cast<std::size_t>(row.id)] : reason);
+    }
 }

@@ -4,6 +4,7 @@
 #include "ui/commands/action_table.h"
 
 #include <QObject>
+#include <QString>
 
 #include <array>
 
@@ -24,8 +25,18 @@ public:
     void addGridKeysTo(QWidget& grid) const;
     // A toolbar button for the action (which must have one in the table),
     // showing `icon`: it runs the action and is enabled when the action is.
-    QAction* makeToolButton(ActionId id, const QIcon& icon, QObject* parent) const;
+    QAction* makeToolButton(ActionId id, const QIcon& icon, QObject* parent);
+    // Once their texts are loaded: the tool buttons' tips name the command
+    // without the dots of a menu item that opens a dialog, followed by its
+    // key ("Save (Ctrl+S)"); assistive tools read the name alone.
+    void finishToolTips();
+    // Enables the actions that can act in the view and disables the others,
+    // whose menu items and tool buttons then tell `reason`.
+    void followChannelView(bool memoryChannels, const QString& reason);
 
 private:
     std::array<QAction*, kActionCount> actions_ {};
+    std::array<QAction*, kActionCount> buttons_ {};
+    // What each tool button tells while its action can act.
+    std::array<QString, kActionCount> buttonTips_ {};
 };

@@ -7,6 +7,8 @@ namespace
 {
 
 constexpr ActionKeys kNoKeys {};
+constexpr int kUndoNameTextId = 3510;
+constexpr int kRedoNameTextId = 3511;
 
 constexpr ToolButtonLook toolButton(
     const char* objectName, int toolTipId, const char* themeIcon, ToolbarPicture picture)
@@ -24,7 +26,8 @@ constexpr std::array<ActionRow, kActionCount> kRows = { {
         toolButton("TOpenFile", 1002, "document-open", ToolbarPicture::OpenFile) },
     { ActionId::SaveFile, "mnuFileSave", 1003, keys(QKeySequence::Save), KeyScope::Window,
         toolButton("TSaveFile", 1003, "document-save", ToolbarPicture::SaveFile) },
-    { ActionId::SaveFileAs, "mnuFileSaveAs", 1004, keys(QKeySequence::SaveAs) },
+    // Not the standard Save As key: some desktops have none.
+    { ActionId::SaveFileAs, "mnuFileSaveAs", 1004, keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S) },
     { ActionId::ImportCsv, "mnuFileImportCsv", 10101, kNoKeys },
     { ActionId::ExportCsv, "mnuFileExportCsv", 10102, kNoKeys },
     { ActionId::Print, "mnuFilePrint", 10103, keys(QKeySequence::Print) },
@@ -44,15 +47,18 @@ constexpr std::array<ActionRow, kActionCount> kRows = { {
         KeyScope::Grid },
     { ActionId::Delete, "mnuEditDelete", 3517, keys(Qt::Key_Delete), KeyScope::Grid },
     { ActionId::MoveUp, "mnuEditMoveUp", 10550, keys(Qt::ALT | Qt::Key_Up), KeyScope::Grid,
-        toolButton("TEditMoveUp", 10550, "arrow-up", ToolbarPicture::MoveUp) },
+        toolButton("TEditMoveUp", 10550, "arrow-up", ToolbarPicture::MoveUp), false,
+        ViewRule::MemoryChannels },
     { ActionId::MoveDown, "mnuEditMoveDown", 10551, keys(Qt::ALT | Qt::Key_Down), KeyScope::Grid,
-        toolButton("TEditMoveDown", 10551, "arrow-down", ToolbarPicture::MoveDown) },
+        toolButton("TEditMoveDown", 10551, "arrow-down", ToolbarPicture::MoveDown), false,
+        ViewRule::MemoryChannels },
     { ActionId::InsertChannel, "mnuEditInsertChannel", 10552, keys(Qt::CTRL | Qt::Key_Insert),
-        KeyScope::Grid },
+        KeyScope::Grid, {}, false, ViewRule::MemoryChannels },
     { ActionId::DeleteAndShift, "mnuEditDeleteShift", 10553, keys(Qt::CTRL | Qt::Key_Delete),
-        KeyScope::Grid },
+        KeyScope::Grid, {}, false, ViewRule::MemoryChannels },
     { ActionId::Sort, "mnuEditSort", 10554, kNoKeys, KeyScope::Grid,
-        toolButton("TEditSort", 10554, "view-sort-ascending", ToolbarPicture::Sort) },
+        toolButton("TEditSort", 10554, "view-sort-ascending", ToolbarPicture::Sort), false,
+        ViewRule::MemoryChannels },
     { ActionId::SelectAll, "mnuEditSelectAll", 3518, keys(QKeySequence::SelectAll),
         KeyScope::Grid },
     { ActionId::Find, "mnuEditFind", 10600, keys(QKeySequence::Find) },
@@ -72,10 +78,12 @@ constexpr std::array<ActionRow, kActionCount> kRows = { {
         toolButton("TCommPort", 1031, "preferences-system", ToolbarPicture::Port) },
     { ActionId::FactoryDefaults, "MnuSetInit", 1033, kNoKeys },
 
-    { ActionId::ReadRadio, "mnuProRead", 1041, kNoKeys, KeyScope::Window,
-        toolButton("TCommRead", 1041, "go-down", ToolbarPicture::Read) },
-    { ActionId::WriteRadio, "MnuProWrite", 1042, kNoKeys, KeyScope::Window,
-        toolButton("TCommWrite", 1042, "go-up", ToolbarPicture::Write) },
+    { ActionId::ReadRadio, "mnuProRead", 1041, keys(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
+        KeyScope::Window, toolButton("TCommRead", 1041, "go-down", ToolbarPicture::Read) },
+    // Not Ctrl+W, which closes windows in many programs: a write is not
+    // something to start by a slip of habit.
+    { ActionId::WriteRadio, "MnuProWrite", 1042, keys(Qt::CTRL | Qt::SHIFT | Qt::Key_W),
+        KeyScope::Window, toolButton("TCommWrite", 1042, "go-up", ToolbarPicture::Write) },
     { ActionId::Backups, "MnuProBackups", 1043, kNoKeys },
 
     { ActionId::ShowToolBar, "MnuViewToolBar", 1026, kNoKeys, KeyScope::Window, {}, true },
@@ -130,4 +138,25 @@ QList<QKeySequence> shortcutsOf(const ActionRow& row)
         }
     }
     return list + ownKeysOf(row);
+}
+
+QList<QKeySequence> keysToShow(const QList<QKeySequence>& keys)
+{
+    QList<QKeySequence> shown;
+    for (const QKeySequence& key : keys) {
+        const Qt::Key pressed = key.isEmpty() ? Qt::Key_unknown : key[0].key();
+        const bool rareFunctionKey = pressed >= Qt::Key_F13 && pressed <= Qt::Key_F35;
+        // Past the Menu key come the keys of media and office keyboards.
+        const bool specialKey = pressed > Qt::Key_Direction_R && pressed != Qt::Key_unknown;
+        if (!key.isEmpty() && !rareFunctionKey && !specialKey)
+            shown.push_back(key);
+    }
+    return shown;
+}
+
+int commandNameTextId(const ActionRow& row)
+{
+    if (row.textId != 0)
+        return row.textId;
+    return row.id == ActionId::Redo ? kRedoNameTextId : kUndoNameTextId;
 }

@@ -109,6 +109,14 @@ struct ToolButtonLook {
     ToolbarPicture picture = ToolbarPicture::NewFile;
 };
 
+// The channel views in which an action can act.
+enum class ViewRule {
+    AnyView,
+    // Moves, inserts, removes with shift or sorts memory channels, so it is
+    // disabled while the grid shows the PMS, VFO, Home or P channels.
+    MemoryChannels,
+};
+
 struct ActionRow {
     ActionId id;
     const char* objectName; // "mnuFileNew": tests and users rely on it
@@ -117,6 +125,7 @@ struct ActionRow {
     KeyScope scope = KeyScope::Window;
     ToolButtonLook button = {};
     bool checkable = false;
+    ViewRule views = ViewRule::AnyView;
 };
 
 // The rows in ActionId order.
@@ -126,3 +135,10 @@ const ActionRow& actionRow(ActionId id);
 // its own (Ctrl+Insert copies on some desktops): the row that names it has
 // it alone, so it never becomes ambiguous.
 QList<QKeySequence> shortcutsOf(const ActionRow& row);
+// The keys worth telling the user: those of a common keyboard. A standard
+// key list also holds keys of rare keyboards (F14 for Undo, the Copy and
+// Paste keys), which still work but would only puzzle.
+QList<QKeySequence> keysToShow(const QList<QKeySequence>& keys);
+// The text id of the command's own name, also for the actions whose text
+// names the step they would undo or redo.
+int commandNameTextId(const ActionRow& row);

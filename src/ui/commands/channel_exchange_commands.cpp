@@ -5,6 +5,7 @@
 #include "files/program_context.h"
 #include "files/same_file.h"
 #include "files/whole_file.h"
+#include "model/channel_label.h"
 #include "model/fixed_text.h"
 #include "model/printable_text.h"
 #include "model/text_ids.h"
@@ -49,6 +50,15 @@ QString filter(const LanguageTexts& texts, int textId, const char* extension)
     return langText(texts, textId) + " (*." + extension + ")";
 }
 
+// "3, 12, 40".
+QString channelList(const std::vector<int>& numbers)
+{
+    QStringList labels;
+    for (const int number : numbers)
+        labels << QString::fromStdString(channelLabel(number));
+    return labels.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 ChannelExchangeCommands::ChannelExchangeCommands(QWidget* window, ProgramContext& context)
@@ -89,30 +99,30 @@ void ChannelExchangeCommands::importCsv()
     }
     const std::string_view text(
         file.bytes.constData(), static_cast<std::size_t>(file.bytes.size()));
-    const int current = context_.document.editing.currentChannel;
+    const int current = currentChannel ? currentChannel() : channel::kFirst;
     const auto options = choosePlacement(window_,
-        current >= channel::kFirst && current <= channel::kLastNormal ? current : 1,
+        current >= channel::kFirst && current <= channel::kLastNormal ? current : channel::kFirst,
         channelCsvCountsFromZero(text));
     if (!options)
         return;
-    const CsvImport imported = readChannelCsv(text, context_.document, *options);
+    CsvImport imported = readChannelCsv(text, context_.document, *options);
     if (!imported.ok) {
         refuseAsChannelList(path, imported.error);
         return;
     }
-    if (const int replaced = channelsHoldingData(context_.document, imported); replaced > 0) {
-        const QString question = QString::number(replaced) + " "
-            + langText(context_.texts,
-                replaced == 1 ? TextId::ReplaceOneChannelQuestion
-                              : TextId::ReplaceChannelsQuestion);
-        if (askUser(window_, context_.texts, question, QMessageBox::Warning,
-                QMessageBox::Ok | QMessageBox::Cancel)
+    const CsvImportEffect effect = importEffect(context_.document, imported, options->others);
+    if (effect.losesData()
+        && askUser(window_, context_.texts, effectQuestion(effect), QMessageBox::Warning,
+               QMessageBox::Ok | QMessageBox::Cancel)
             != QMessageBox::Ok)
-            return;
-    }
-    applyImport(imported);
-    showReport(window_, langText(context_.texts, TextId::ChannelListImport),
-        QString::fromStdString(printableLines(imported.report.text())));
+        return;
+    applyImport(imported, options->others);
+    QString report = QString::fromStdString(printableLines(imported.report.text()));
+    if (!effect.emptied.empty())
+        report += langText(context_.texts, TextId::ImportEmptiedReport)
+                      .arg(channelList(effect.emptied))
+            + '\n';
+    showReport(window_, langText(context_.texts, TextId::ChannelListImport), report);
 }
 
 void ChannelExchangeCommands::refuseAsChannelList(const QString& path, const std::string& why)
@@ -133,9 +143,22 @@ bool ChannelExchangeCommands::refuseDataFileAsOutput(const QString& path)
     return true;
 }
 
-void ChannelExchangeCommands::applyImport(const CsvImport& imported)
+QString ChannelExchangeCommands::effectQuestion(const CsvImportEffect& effect) const
 {
-    asOneStep([&] { storeImportedChannels(context_.document, imported); });
+    QStringList lines { langText(context_.texts, TextId::ImportEffectIntro) };
+    const std::pair<int, int> counts[] = { { TextId::ImportReplacedCount, effect.replaced },
+        { TextId::ImportFilledCount, effect.added },
+        { TextId::ImportEmptiedCount, static_cast<int>(effect.emptied.size()) },
+        { TextId::ImportLeftCount, effect.leftAsTheyWere } };
+    for (const auto& [textId, count] : counts)
+        lines << QStringLiteral("    ") + langText(context_.texts, textId).arg(count);
+    lines << langText(context_.texts, TextId::ImportQuestion);
+    return lines.join('\n');
+}
+
+void ChannelExchangeCommands::applyImport(CsvImport& imported, CsvOtherChannels others)
+{
+    asOneStep([&] { storeImport(context_.document, imported, others); });
 }
 
 void ChannelExchangeCommands::exportCsv()

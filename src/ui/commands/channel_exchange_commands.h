@@ -31,6 +31,9 @@ public:
     PathChooser chooseSavePath;
     PlacementChooser choosePlacement;
     ReportViewer showReport;
+    // The channel of the grid's current row, which "in file order, from
+    // channel" offers first.
+    std::function<int()> currentChannel;
     // Runs the import's change to the document; the window makes it one undo step.
     std::function<void(const std::function<void()>& change)> asOneStep
         = [](const std::function<void()>& change) { change(); };
@@ -47,7 +50,9 @@ private:
     // Says that the file at `path` is no channel list, and why.
     void refuseAsChannelList(const QString& path, const std::string& why);
     // The one place an import changes the document.
-    void applyImport(const CsvImport& imported);
+    void applyImport(CsvImport& imported, CsvOtherChannels others);
+    // What the import will do to the channels that hold data, and whether to go on.
+    QString effectQuestion(const CsvImportEffect& effect) const;
     std::vector<int> viewChannels() const;
     void reportFailure(const QString& detail);
 

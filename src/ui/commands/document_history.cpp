@@ -18,19 +18,32 @@ public:
     {
     }
 
-    void undo() override { history_.restore(before_); }
+    void undo() override
+    {
+        history_.restore(before_);
+        if (choices_)
+            emit history_.rowsToChoose(choices_->first);
+    }
     void redo() override
     {
         // The change itself has already been made when the step is pushed.
-        if (applied_)
+        if (applied_) {
             history_.restore(after_);
+            if (choices_)
+                emit history_.rowsToChoose(choices_->second);
+        }
         applied_ = true;
+    }
+    void setChoices(RowChoice before, RowChoice after)
+    {
+        choices_.emplace(std::move(before), std::move(after));
     }
 
 private:
     DocumentHistory& history_;
     DocumentContent before_;
     DocumentContent after_;
+    std::optional<std::pair<RowChoice, RowChoice>> choices_;
     bool applied_ = false;
 };
 
@@ -79,6 +92,13 @@ void DocumentHistory::Recording::finish(const QString& text)
     const DocumentChange change = changeBetween(before_, after);
     history_.stack_.push(new Step(history_, text, std::move(before_), std::move(after)));
     emit history_.changed(change);
+}
+
+void DocumentHistory::setLastStepChoices(RowChoice before, RowChoice after)
+{
+    if (stack_.index() > 0)
+        static_cast<Step*>(const_cast<QUndoCommand*>(stack_.command(stack_.index() - 1)))
+            ->setChoices(std::move(before), std::move(after));
 }
 
 void DocumentHistory::renameLastStep(const QString& text)

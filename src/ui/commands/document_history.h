@@ -7,10 +7,18 @@
 #include <QObject>
 #include <QUndoStack>
 
+#include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 class Document;
+
+// The chosen rows of the grid and its current row.
+struct RowChoice {
+    std::vector<int> rows;
+    int current = 0;
+};
 
 // The undo history of the document. Every change the user makes goes
 // through record(): the content is taken before and after the change, and
@@ -53,6 +61,10 @@ public:
 
     // Names the step just made, for a change whose name depends on its outcome.
     void renameLastStep(const QString& text);
+    // For the step just made, which moved channels to other rows: the rows
+    // they were chosen in before it and those they stand in after it. Undo
+    // and redo then choose the channels where they come to stand.
+    void setLastStepChoices(RowChoice before, RowChoice after);
 
     // Forgets every step: the document was replaced as a whole.
     void startFresh();
@@ -63,6 +75,8 @@ signals:
     // The document's content changed: by a recorded step, undo, redo or a
     // replacement.
     void changed(const DocumentChange& change);
+    // Undo or redo moved channels whose rows were chosen (after changed()).
+    void rowsToChoose(const RowChoice& choice);
 
 private:
     class Step;

@@ -2,6 +2,7 @@
 #include "ui/commands/edit_commands.h"
 
 #include "files/program_context.h"
+#include "model/channel_label.h"
 #include "model/channel_rows.h"
 #include "model/text_ids.h"
 #include "ui/commands/action_set.h"
@@ -180,12 +181,16 @@ void EditCommands::pasteRows(int first)
         = history_.record(undoRowsStepText(context_.texts, UndoStep::Paste, rows, first),
             [&] { return pasteChannels(document, first); });
     showEditNotices(&window_, context_.texts, result.notices);
-    if (result.notFitted > 0)
-        askUser(&window_, context_.texts,
-            langText(context_.texts, TextId::CopiedNotFitted)
-                .arg(result.notFitted)
-                .arg(lastPasteTarget(first)),
-            QMessageBox::Information, QMessageBox::Ok);
+    if (result.notFitted == 0)
+        return;
+    const QString lastTarget = QString::fromStdString(channelLabel(lastPasteTarget(first)));
+    askUser(&window_, context_.texts,
+        result.notFitted == 1
+            ? langText(context_.texts, TextId::PasteOneChannelNotFitted).arg(lastTarget)
+            : langText(context_.texts, TextId::CopiedNotFitted)
+                  .arg(result.notFitted)
+                  .arg(lastTarget),
+        QMessageBox::Information, QMessageBox::Ok);
 }
 
 void EditCommands::pasteTableText(int first)

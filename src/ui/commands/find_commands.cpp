@@ -62,6 +62,8 @@ void FindCommands::goToChannel()
             return;
         if (const std::optional<int> number = channelOfLabel(typed.toStdString())) {
             showChannel(*number, ChannelField::FreRx);
+            // In the middle, with its neighbours above and below it in sight.
+            grid_.scrollTo(grid_.currentIndex(), QAbstractItemView::PositionAtCenter);
             grid_.setFocus(Qt::OtherFocusReason);
             return;
         }

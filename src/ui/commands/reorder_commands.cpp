@@ -44,6 +44,8 @@ ReorderCommands::ReorderCommands(QWidget& window, ProgramContext& context, Chann
 {
     auto* drag = new RowLabelDrag(grid_);
     connect(drag, &RowLabelDrag::rowsDropped, this, &ReorderCommands::dropRows);
+    connect(&history_, &DocumentHistory::rowsToChoose, this,
+        [this](const RowChoice& choice) { selectRows(choice.rows, choice.current); });
 }
 
 bool ReorderCommands::handles(RowCommand command)
@@ -93,6 +95,7 @@ void ReorderCommands::moveBy(int step)
     const std::vector<int> rows = chosenRows();
     if (rows.empty())
         return;
+    const QUndoCommand* lastStep = latestStep();
     const std::vector<int> moved = history_.record(
         stepName(context_.texts, TextId::MoveOfChannel, TextId::MoveOfChannels, rows),
         [&] { return moveChannelsBy(context_.document, rows, step); });
@@ -103,7 +106,8 @@ void ReorderCommands::moveBy(int step)
     // The current cell goes with its row when that row moved.
     const int current = grid_.currentChannelRow();
     const bool currentMoved = std::binary_search(rows.begin(), rows.end(), current);
-    selectRows(moved, currentMoved ? current + step : current);
+    chooseAfterStep(
+        lastStep, { rows, current }, { moved, currentMoved ? current + step : current });
 }
 
 void ReorderCommands::dropRows(const QList<int>& rows, int beforeRow)
@@ -113,13 +117,16 @@ void ReorderCommands::dropRows(const QList<int>& rows, int beforeRow)
         return;
     editors_.commitOpenEditor();
     const int current = grid_.currentChannelRow();
+    const QUndoCommand* lastStep = latestStep();
     const std::vector<int> moved = history_.record(
         stepName(context_.texts, TextId::MoveOfChannel, TextId::MoveOfChannels, chosen),
         [&] { return moveChannelsBefore(context_.document, chosen, beforeRow); });
     // The current cell goes with its row when that row was among the moved ones.
     const auto at = std::find(chosen.begin(), chosen.end(), current);
-    selectRows(moved,
-        at != chosen.end() ? moved[static_cast<std::size_t>(at - chosen.begin())] : moved.front());
+    chooseAfterStep(lastStep, { chosen, at != chosen.end() ? current : chosen.front() },
+        { moved,
+            at != chosen.end() ? moved[static_cast<std::size_t>(at - chosen.begin())]
+                               : moved.front() });
 }
 
 void ReorderCommands::insertChannel()
@@ -158,8 +165,37 @@ void ReorderCommands::sort()
         return;
     const std::vector<int> rows = dialog.selectedOnly() ? selected : allMemoryRows();
     const SortRule rule = dialog.rule();
-    history_.record(plainLangText(context_.texts, TextId::SortOfMemoryChannels),
-        [&] { sortChannels(context_.document, rows, rule); });
+    const QUndoCommand* lastStep = latestStep();
+    const RowChoice before { grid_.selectedChannelRows(), grid_.currentChannelRow() };
+    const MemoryOrder sourceOf
+        = history_.record(plainLangText(context_.texts, TextId::SortOfMemoryChannels),
+            [&] { return sortChannels(context_.document, rows, rule); });
+    // The chosen channels stay chosen where the sort put them.
+    auto placeOf = [&sourceOf](int row) {
+        if (row < channel::kFirst || row > channel::kLastNormal)
+            return row;
+        const auto found = std::find(sourceOf.begin(), sourceOf.end(), row);
+        return static_cast<int>(found - sourceOf.begin()) + channel::kFirst;
+    };
+    RowChoice after { {}, placeOf(before.current) };
+    for (const int row : before.rows)
+        after.rows.push_back(placeOf(row));
+    chooseAfterStep(lastStep, before, after);
+}
+
+const QUndoCommand* ReorderCommands::latestStep()
+{
+    const QUndoStack& stack = history_.stack();
+    return stack.index() > 0 ? stack.command(stack.index() - 1) : nullptr;
+}
+
+void ReorderCommands::chooseAfterStep(
+    const QUndoCommand* stepBefore, const RowChoice& before, const RowChoice& after)
+{
+    selectRows(after.rows, after.current);
+    // Nothing changed, so no step was made that undo could take back.
+    if (latestStep() != stepBefore)
+        history_.setLastStepChoices(before, after);
 }
 
 void ReorderCommands::selectRows(const std::vector<int>& rows, int currentRow)
@@ -170,6 +206,8 @@ void ReorderCommands::selectRows(const std::vector<int>& rows, int currentRow)
     for (const int row : rows)
         selection.select(model.index(row - 1, 0), model.index(row - 1, kLastFieldColumn - 1));
     QItemSelectionModel* chosen = grid_.selectionModel();
-    chosen->setCurrentIndex(model.index(currentRow - 1, column), QItemSelectionModel::NoUpdate);
+    const QModelIndex current = model.index(currentRow - 1, column);
+    chosen->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
     chosen->select(selection, QItemSelectionModel::ClearAndSelect);
+    grid_.scrollTo(current);
 }

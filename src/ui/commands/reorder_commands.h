@@ -9,9 +9,11 @@
 class CellEditors;
 class ChannelGrid;
 class DocumentHistory;
+class QUndoCommand;
 class QWidget;
 enum class RowCommand;
 struct ProgramContext;
+struct RowChoice;
 
 // The commands that rearrange the selected memory channels: move up and
 // down, a drop of dragged row labels, insert, delete with shift and sort.
@@ -39,6 +41,12 @@ private:
     void sort();
     // Selects the rows, keeping the current cell's column on `currentRow`.
     void selectRows(const std::vector<int>& rows, int currentRow);
+    // The undo step made last, to tell whether a command made one.
+    const QUndoCommand* latestStep();
+    // Chooses the moved channels where they now stand and, when the command
+    // made a step after `stepBefore`, lets undo and redo choose them too.
+    void chooseAfterStep(
+        const QUndoCommand* stepBefore, const RowChoice& before, const RowChoice& after);
 
     QWidget& window_;
     ProgramContext& context_;

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/common/text_filter.h"
 
+#include "codec/text_codec.h"
+#include "files/latin_fold.h"
+#include "model/fre_data.h"
+
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -9,7 +13,6 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
-#include <string_view>
 
 namespace
 {
@@ -53,7 +56,7 @@ bool insertsText(const QString& text)
 QString admitInserted(const TextRule& rule, const QString& inserted, qsizetype room, bool onceTaken)
 {
     QString admitted;
-    for (const QChar typed : inserted) {
+    for (const QChar typed : rule.fold ? rule.fold(inserted) : inserted) {
         const std::optional<char> character = admitOne(rule, typed);
         if (!character || admitted.size() >= room)
             continue;
@@ -86,16 +89,24 @@ std::optional<char> frequencyChar(char typed)
 {
     if (isDigit(typed) || typed == '.')
         return typed;
+    if (typed == ',')
+        return '.';
     return std::nullopt;
 }
 
 std::optional<char> nameChar(char typed)
 {
-    if (isDigit(typed) || (typed >= 'a' && typed <= 'z') || (typed >= 'A' && typed <= 'Z'))
-        return typed;
-    if (std::string_view("-+*.,@/;: ").find(typed) != std::string_view::npos)
+    if (isNameByte(static_cast<uint8_t>(typed)))
         return typed;
     return std::nullopt;
+}
+
+TextRule channelNameRule()
+{
+    const TextFold fold = [](const QString& arriving) {
+        return QString::fromStdString(foldedLatin(arriving.toStdString()));
+    };
+    return { nameChar, channel::kNameLength, 0, fold };
 }
 
 std::optional<char> passwordChar(char typed)

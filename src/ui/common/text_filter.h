@@ -12,18 +12,29 @@ class QLineEdit;
 // replacement (a capital, say) or nothing when the box refuses it.
 using CharRule = std::optional<char> (*)(char typed);
 
-std::optional<char> frequencyChar(char typed); // digits and "."
-std::optional<char> nameChar(char typed); // digits, letters, blank and - + * . , @ / ; :
+// Digits and "."; a decimal comma (the numeric keypad's decimal key on many
+// keyboards) is taken as the point.
+std::optional<char> frequencyChar(char typed);
+std::optional<char> nameChar(char typed); // what the radio shows in a name
 std::optional<char> passwordChar(char typed); // digits only
 std::optional<char> cwIdChar(char typed); // digits and letters, as capitals
 std::optional<char> dtmfChar(char typed); // 0-9 * # - and A-D, as capitals
+
+// What arriving text becomes before its characters are judged one by one.
+using TextFold = QString (*)(const QString& arriving);
 
 // The characters a box admits and how many of them it holds.
 struct TextRule {
     CharRule admit;
     int maxLength;
     char once = 0; // a character that may stand only once in the text, or 0
+    TextFold fold = nullptr;
 };
+
+// A channel name however it arrives: accented Latin letters become their
+// base letters as in a channel-list import, then what the radio cannot show
+// is dropped, and 8 characters at most.
+TextRule channelNameRule();
 
 // What is left of `text` when it is typed into an empty box with the rule.
 QString typedText(const TextRule& rule, const QString& text);

@@ -57,6 +57,7 @@ AboutDialog::AboutDialog(const LanguageTexts& texts, QWidget* parent)
     : QDialog(parent)
     , texts_(texts)
 {
+    setObjectName(QStringLiteral("frmAbout"));
     caption::setTextId(this, TextId::About);
 
     auto* icon = new QLabel;

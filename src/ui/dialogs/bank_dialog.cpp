@@ -3,6 +3,8 @@
 
 #include "model/channel_label.h"
 #include "model/document.h"
+#include "model/fixed_text.h"
+#include "model/number_text.h"
 #include "model/text_ids.h"
 #include "ui/common/accessible_names.h"
 #include "ui/common/caption_loader.h"
@@ -21,9 +23,20 @@
 namespace
 {
 
-QString itemOfChannel(int channelNumber)
+// "Channel 12  145.50000  HOME": the label, receive frequency and name the
+// grid shows for the channel, so a member can be told without the grid.
+QString itemOfChannel(const Document& document, int channelNumber)
 {
-    return QStringLiteral("Channel ") + QString::fromStdString(channelLabel(channelNumber));
+    QString item = QStringLiteral("Channel ") + QString::fromStdString(channelLabel(channelNumber));
+    const std::optional<int> position = document.channels.find(channelNumber);
+    if (!position)
+        return item;
+    const FreData& record = document.channels.at(*position);
+    item += QStringLiteral("  ") + QString::fromStdString(frequencyText(record.FreRx));
+    const std::string name = cleanText(record.Name).substr(0, channel::kNameLength);
+    if (!name.empty())
+        item += QStringLiteral("  ") + QString::fromStdString(name);
+    return item;
 }
 
 // Ascending channel order; PMS labels come after channel 200 because their
@@ -72,10 +85,10 @@ QListWidget* addLabelledList(QGridLayout* grid, int column, const char* caption,
 
 int channelNumberOfItem(const QString& item)
 {
-    const qsizetype blank = item.indexOf(QLatin1Char(' '));
-    if (blank < 0)
+    const QString label = item.section(QLatin1Char(' '), 1, 1);
+    if (label.isEmpty())
         return 0;
-    return channelNumberOfLabel(toModelText(item.mid(blank + 1)));
+    return channelNumberOfLabel(toModelText(label));
 }
 
 BankDialog::BankDialog(Document& document, const LanguageTexts& texts, QWidget* parent)
@@ -83,6 +96,7 @@ BankDialog::BankDialog(Document& document, const LanguageTexts& texts, QWidget* 
     , document_(document)
     , bankEdit_(document.head.banks)
 {
+    setObjectName(QStringLiteral("FrmBank"));
     setWindowTitle(QStringLiteral("Bank Channel"));
 
     auto* grid = new QGridLayout;
@@ -160,12 +174,12 @@ void BankDialog::showBank(int row)
     const int bank = row + 1;
     for (int slot = 1; slot <= BankTable::kSlotCount; ++slot) {
         if (const int member = bankEdit_.at(slot, bank); member > 0)
-            members_->addItem(itemOfChannel(member));
+            members_->addItem(itemOfChannel(document_, member));
     }
     for (const FreData& record : document_.channels.inUse()) {
         if (record.ChNo >= channel::kFirst && record.ChNo <= BankTable::kLastMemberChannel
             && !bankEdit_.contains(record.ChNo, bank))
-            others_->addItem(itemOfChannel(record.ChNo));
+            others_->addItem(itemOfChannel(document_, record.ChNo));
     }
     sortByChannel(members_);
     sortByChannel(others_);

@@ -10,8 +10,8 @@ class Document;
 class LanguageTexts;
 class QListWidget;
 
-// The channel number an item such as "Channel 12" or "Channel L3" names: its
-// label after the first blank; 0 when there is no blank.
+// The channel number an item such as "Channel 12  145.50000  HOME" or
+// "Channel L3" names: its second word; 0 when there is none.
 int channelNumberOfItem(const QString& item);
 
 // Moves channels in and out of the memory banks. Works on a copy of the bank

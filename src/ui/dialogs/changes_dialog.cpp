@@ -13,6 +13,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -40,6 +42,39 @@ QString qs(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// A tree view sizes its rows for one line of text whatever its word wrap:
+// this asks for the height the text takes wrapped at its column's width.
+class WrappedRowDelegate final : public QStyledItemDelegate
+{
+public:
+    explicit WrappedRowDelegate(QTreeView* tree)
+        : QStyledItemDelegate(tree)
+        , tree_(tree)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QStyle* style = tree_->style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &item, tree_) + 1;
+        int width = tree_->header()->sectionSize(index.column()) - 2 * margin;
+        if (index.column() == 0)
+            width -= tree_->indentation() * (index.parent().isValid() ? 2 : 1);
+        if (width <= 0 || item.text.isEmpty())
+            return size;
+        const QRect text = item.fontMetrics.boundingRect(
+            QRect(0, 0, width, QWIDGETSIZE_MAX), Qt::TextWordWrap, item.text);
+        size.setHeight(std::max(size.height(), text.height() + 2 * margin));
+        return size;
+    }
+
+private:
+    QTreeView* tree_;
+};
+
 } // namespace
 
 ChangesDialog::ChangesDialog(const LanguageTexts& texts, const QString& intro,
@@ -56,12 +91,10 @@ ChangesDialog::ChangesDialog(const LanguageTexts& texts, const QString& intro,
         langText(texts, TextId::ChangesFieldHeader), langText(texts, TextId::ChangesBeforeHeader),
         langText(texts, TextId::ChangesAfterHeader) });
     tree_->setRootIsDecorated(true);
-    tree_->setUniformRowHeights(true);
     tree_->setAccessibleName(langText(texts, TextId::ChangesBeforeWriteTitle));
+    wrapLines();
     fill(texts, changes);
     tree_->expandAll();
-    for (int column = 0; column < tree_->columnCount(); ++column)
-        tree_->resizeColumnToContents(column);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro_);
@@ -92,6 +125,26 @@ ChangesDialog::ChangesDialog(const LanguageTexts& texts, const QString& intro,
     layout->addWidget(buttons);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     prepareForKeyboard(this);
+}
+
+void ChangesDialog::wrapLines()
+{
+    // The columns share the window's width and long values wrap, so the
+    // list never scrolls sideways; the rows grow to their wrapped text.
+    tree_->setWordWrap(true);
+    tree_->setUniformRowHeights(false);
+    tree_->setTextElideMode(Qt::ElideNone);
+    tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tree_->setItemDelegate(new WrappedRowDelegate(tree_));
+    QHeaderView* header = tree_->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // A row's height follows its columns' widths only when laid out anew.
+    auto* relayout = new QTimer(tree_);
+    relayout->setSingleShot(true);
+    connect(relayout, &QTimer::timeout, tree_, &QTreeView::doItemsLayout);
+    connect(header, &QHeaderView::sectionResized, relayout, qOverload<>(&QTimer::start));
 }
 
 void ChangesDialog::fill(const LanguageTexts& texts, const DocumentChanges& changes)

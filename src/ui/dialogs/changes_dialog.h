@@ -46,6 +46,7 @@ public:
     QCheckBox* showNextTimeBox() const { return showNextTime_; }
 
 private:
+    void wrapLines();
     void fill(const LanguageTexts& texts, const DocumentChanges& changes);
 
     QLabel* intro_;

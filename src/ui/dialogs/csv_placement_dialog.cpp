@@ -28,6 +28,7 @@ CsvPlacementDialog::CsvPlacementDialog(
     , allChannels_(new QCheckBox(langText(texts, TextId::PlaceAllChannels)))
     , fromFirst_(new QRadioButton(langText(texts, TextId::PlaceFromChannel)))
     , first_(new QSpinBox)
+    , wholeList_(new QRadioButton(langText(texts, TextId::ImportWholeList)))
 {
     setObjectName("CsvPlacementDialog");
     setWindowTitle(langText(texts, TextId::ChannelListImport));
@@ -61,10 +62,29 @@ CsvPlacementDialog::CsvPlacementDialog(
     groupLayout->addLayout(locationDetails);
     groupLayout->addLayout(fromRow);
 
+    // Nothing outside the list's channel numbers changes unless asked for.
+    auto* intoNumbers = new QRadioButton(langText(texts, TextId::ImportIntoNumbers));
+    intoNumbers->setObjectName("optIntoNumbers");
+    intoNumbers->setChecked(true);
+    wholeList_->setObjectName("optWholeList");
+    auto* others = new QGroupBox(langText(texts, TextId::ImportOtherChannels));
+    auto* othersLayout = new QVBoxLayout(others);
+    for (const auto& [choice, detailId] :
+        { std::pair { intoNumbers, TextId::ImportIntoNumbersDetail },
+            { wholeList_, TextId::ImportWholeListDetail } }) {
+        auto* detail = new QLabel(langText(texts, detailId));
+        detail->setWordWrap(true);
+        detail->setContentsMargins(kIndent, 0, 0, 0);
+        choice->setAccessibleDescription(detail->text());
+        othersLayout->addWidget(choice);
+        othersLayout->addWidget(detail);
+    }
+
     QDialogButtonBox* buttons = makeOkCancelButtons(this, texts);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
+    layout->addWidget(others);
     layout->addWidget(buttons);
     prepareForKeyboard(this);
 }
@@ -78,5 +98,6 @@ CsvImportOptions CsvPlacementDialog::options() const
     } else {
         options.allChannels = allChannels_->isChecked();
     }
+    options.others = wholeList_->isChecked() ? CsvOtherChannels::Emptied : CsvOtherChannels::Kept;
     return options;
 }

@@ -12,7 +12,9 @@ class QSpinBox;
 
 // Asks where the rows of a channel list go: at their Location (showing how
 // the file counts its Locations, and whether the special channels come
-// too), or in file order from a chosen memory channel.
+// too), or in file order from a chosen memory channel; and whether the list
+// goes into those channel numbers only or replaces the whole memory channel
+// list.
 class CsvPlacementDialog final : public QDialog
 {
     Q_OBJECT
@@ -27,4 +29,5 @@ private:
     QCheckBox* allChannels_;
     QRadioButton* fromFirst_;
     QSpinBox* first_;
+    QRadioButton* wholeList_;
 };

@@ -67,6 +67,7 @@ DtmfDialog::DtmfDialog(OptionData& optionEdit, const LanguageTexts& texts, QWidg
     , optionEdit_(optionEdit)
     , own_(optionEdit)
 {
+    setObjectName(QStringLiteral("FrmDtmf"));
     setWindowTitle(QStringLiteral("DTMF"));
 
     grid_ = new QTableWidget(option::kDtmfMemoryCount, 1);

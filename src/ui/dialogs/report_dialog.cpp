@@ -29,7 +29,9 @@ ReportDialog::ReportDialog(
     // The report has no label of its own; assistive tools read it by the title.
     text_->setAccessibleName(title);
     text_->setReadOnly(true);
-    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Long lines wrap at the window's edge: a report is read, not scrolled sideways.
+    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text_->setPlainText(report);
 

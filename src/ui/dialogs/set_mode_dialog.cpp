@@ -54,6 +54,7 @@ SetModeDialog::SetModeDialog(Document& document, const LanguageTexts& texts, QWi
     , document_(document)
     , texts_(texts)
 {
+    setObjectName(QStringLiteral("FrmOption"));
     setWindowTitle(plainLangText(texts_, TextId::SetModeTitle));
 
     auto* checksColumn = new QVBoxLayout;

@@ -101,7 +101,7 @@ QLineEdit* CellEditors::createTextEditor(ChannelField field, int maxLength)
 {
     auto* editor = new QLineEdit(&grid_);
     const bool name = channelColumn(field).editor == ColumnEditor::Name;
-    attachTextFilter(editor, { name ? nameChar : frequencyChar, maxLength, name ? '\0' : '.' });
+    attachTextFilter(editor, name ? channelNameRule() : TextRule { frequencyChar, maxLength, '.' });
     editor->setAlignment(Qt::AlignCenter);
     editor->setAcceptDrops(false);
     return editor;

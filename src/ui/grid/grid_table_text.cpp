@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace
@@ -75,11 +76,50 @@ std::optional<int> positionIn(const ItemList& items, const std::string& text)
     return static_cast<int>(found - items.begin());
 }
 
+struct PastedValue {
+    ChannelField field;
+    QString text;
+};
+
 struct RowOutcome {
     QString skipReason; // empty when the row was taken
-    QString receive; // the receive frequency as pasted
-    QString replacedReceive; // the receive frequency stored instead of an out-of-band one
+    std::vector<PastedValue> pasted; // every value the line gave, in its column order
 };
+
+// Whether the cell shows what was pasted: numbers by their value, so that
+// "145.5" is "145.50000", everything else by its text.
+bool showsPasted(ChannelField field, const QString& pasted, const std::string& shown)
+{
+    const ColumnEditor editor = channelColumn(field).editor;
+    if (editor == ColumnEditor::ReceiveFrequency || editor == ColumnEditor::Offset) {
+        const std::optional<double> typed = parseDecimal(pasted.toStdString());
+        const std::optional<double> stored = parseDecimal(shown);
+        return typed && stored && std::abs(*typed - *stored) < 5e-7;
+    }
+    return pasted == QString::fromStdString(shown);
+}
+
+// "U10, Offset (MHz): 0.6 became 0.00000" for each pasted value the channel
+// holds otherwise: one put to the band edge, an offset cut to fit, a name
+// cut or folded, a value a broadcast channel has no use for.
+QStringList changedValues(const Document& document, const ChannelItemLists& lists,
+    const LanguageTexts& texts, const std::vector<PastedValue>& pasted, int lineNumber,
+    int channelNumber)
+{
+    const RowTexts shown = channelRowTexts(document, channelNumber, lists);
+    QStringList lines;
+    for (const PastedValue& value : pasted) {
+        const std::string& now = shown[rowTextIndex(value.field)];
+        if (value.field == ChannelField::Banks || showsPasted(value.field, value.text, now))
+            continue;
+        lines << langText(texts, TextId::PasteChangedValue)
+                     .arg(lineNumber)
+                     .arg(QString::fromStdString(channelLabel(channelNumber)),
+                         plainLangText(texts, columnHeaderTextId(gridColumnOf(value.field))),
+                         value.text, QString::fromStdString(now));
+    }
+    return lines;
+}
 
 // Writes one row the way typing and choosing would, completions included.
 RowOutcome takeRow(Document& document, const ChannelItemLists& lists, const LanguageTexts& texts,
@@ -87,17 +127,18 @@ RowOutcome takeRow(Document& document, const ChannelItemLists& lists, const Lang
 {
     std::vector<std::pair<ChannelField, QString>> values;
     QString receive;
+    RowOutcome outcome;
     for (std::size_t i = 0; i < columns.size() && i < static_cast<std::size_t>(cells.size()); ++i) {
         const int column = columns[i];
         const QString value = cells.at(static_cast<qsizetype>(i)).trimmed();
         const std::optional<ChannelField> field = fieldOfGridColumn(column);
+        if (field && !value.isEmpty())
+            outcome.pasted.push_back({ *field, value });
         if (field == ChannelField::FreRx)
             receive = value;
         else if (field && !value.isEmpty())
             values.emplace_back(*field, value);
     }
-    RowOutcome outcome;
-    outcome.receive = receive;
     const std::string rx = receive.toStdString();
     if (receive.isEmpty() || !parseDecimal(rx)) {
         outcome.skipReason = receive.isEmpty()
@@ -106,9 +147,7 @@ RowOutcome takeRow(Document& document, const ChannelItemLists& lists, const Lang
         return outcome;
     }
     // Out of the bands, the nearest band edge is stored, as when it is typed.
-    if (!commitReceiveText(document, channelNumber, rx).empty())
-        outcome.replacedReceive
-            = QString::fromStdString(frequencyText(receiveFrequencyOf(document, channelNumber)));
+    commitReceiveText(document, channelNumber, rx);
     const bool broadcast = isBroadcastFrequency(
         document.radio.band, frequencyText(receiveFrequencyOf(document, channelNumber)));
     for (const auto& [field, value] : values) {
@@ -124,7 +163,7 @@ RowOutcome takeRow(Document& document, const ChannelItemLists& lists, const Lang
         } else if (field == ChannelField::Name) {
             if (channelNumber > channel::kLastPms)
                 continue;
-            const QString typed = typedText({ nameChar, channel::kNameLength }, value);
+            const QString typed = typedText(channelNameRule(), value);
             setChannelField(document, channelNumber, typed.toStdString(), field);
         } else if (field == ChannelField::Banks) {
             // Banks belong to channel numbers: no paste changes them.
@@ -150,8 +189,11 @@ QString listedLines(const LanguageTexts& texts, int headingId, const QStringList
     QStringList lines { langText(texts, headingId) };
     for (qsizetype i = 0; i < entries.size() && i < kListedLines; ++i)
         lines << entries.at(i);
-    if (entries.size() > kListedLines)
-        lines << langText(texts, TextId::MoreLines).arg(entries.size() - kListedLines);
+    const qsizetype more = entries.size() - kListedLines;
+    if (more == 1)
+        lines << langText(texts, TextId::PasteOneMoreLine);
+    else if (more > 1)
+        lines << langText(texts, TextId::MoreLines).arg(more);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -200,7 +242,7 @@ TablePasteResult pasteTableRows(Document& document, const ChannelItemLists& list
             columns.push_back(column);
     }
     QStringList skipped;
-    QStringList replaced;
+    QStringList changed;
     int notFitted = 0;
     int target = first;
     for (int i = firstData; i < lines.size(); ++i) {
@@ -217,13 +259,12 @@ TablePasteResult pasteTableRows(Document& document, const ChannelItemLists& list
             = takeRow(document, lists, texts, splitLine(line, separator), columns, target);
         if (outcome.skipReason.isEmpty()) {
             ++result.taken;
-            if (!outcome.replacedReceive.isEmpty())
-                replaced << langText(texts, TextId::PasteLineReplaced)
-                                .arg(lineNumber)
-                                .arg(outcome.receive, outcome.replacedReceive);
+            changed << changedValues(document, lists, texts, outcome.pasted, lineNumber, target);
         } else {
             restoreDocumentContent(document, before);
-            skipped << langText(texts, TextId::PasteLine).arg(lineNumber).arg(outcome.skipReason);
+            skipped << langText(texts, TextId::PasteRefusedLine)
+                           .arg(lineNumber)
+                           .arg(QString::fromStdString(channelLabel(target)), outcome.skipReason);
         }
         ++target;
     }
@@ -232,11 +273,13 @@ TablePasteResult pasteTableRows(Document& document, const ChannelItemLists& list
         parts << langText(texts, TextId::NothingTakenFromPaste);
     if (!skipped.isEmpty())
         parts << listedLines(texts, TextId::PasteSkippedLines, skipped);
-    if (notFitted > 0)
-        parts
-            << langText(texts, TextId::PastedNotFitted).arg(notFitted).arg(lastPasteTarget(first));
-    if (!replaced.isEmpty())
-        parts << listedLines(texts, TextId::ReceiveReplaced, replaced);
+    const QString lastTarget = QString::fromStdString(channelLabel(lastPasteTarget(first)));
+    if (notFitted == 1)
+        parts << langText(texts, TextId::PasteOneLineNotFitted).arg(lastTarget);
+    else if (notFitted > 1)
+        parts << langText(texts, TextId::PastedNotFitted).arg(notFitted).arg(lastTarget);
+    if (!changed.isEmpty())
+        parts << listedLines(texts, TextId::PasteChangedValues, changed);
     result.message = parts.join(QLatin1String("\n\n"));
     return result;
 }

@@ -210,7 +210,7 @@ QMenu* makeGridMenu(const ActionSet& actions, QWidget* parent)
     return menu;
 }
 
-void fillToolBar(QToolBar& bar, const ActionSet& actions)
+void fillToolBar(QToolBar& bar, ActionSet& actions)
 {
     for (const Line& line : kToolBar) {
         if (line.kind == Line::Kind::Separator) {
@@ -236,11 +236,12 @@ QList<ShortcutRow> menuShortcuts(const ActionSet& actions, const LanguageTexts& 
             continue;
         const QAction* action = actions.get(line.action);
         QStringList keys;
-        for (const QKeySequence& key : action->shortcuts())
+        for (const QKeySequence& key : keysToShow(action->shortcuts()))
             keys << key.toString(QKeySequence::NativeText);
+        // The command's own name: Undo's text names the step it would undo.
+        const QString name = plainLangText(texts, commandNameTextId(actionRow(line.action)));
         if (action->isVisible() && !keys.isEmpty())
-            rows.push_back({ (path + QStringList { withoutMnemonics(action->text()) })
-                                 .join(QStringLiteral(" > ")),
+            rows.push_back({ (path + QStringList { name }).join(QStringLiteral(" > ")),
                 keys.join(QStringLiteral(", ")) });
     }
     return rows;

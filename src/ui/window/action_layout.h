@@ -26,7 +26,7 @@ struct MenuBarMenus {
 MenuBarMenus fillMenuBar(QMenuBar& bar, const ActionSet& actions);
 // The row commands of the Edit menu, for the grid's context menu.
 QMenu* makeGridMenu(const ActionSet& actions, QWidget* parent);
-void fillToolBar(QToolBar& bar, const ActionSet& actions);
+void fillToolBar(QToolBar& bar, ActionSet& actions);
 
 // Every menu command that has keys, in menu order, with the keys and text
 // its action has now.

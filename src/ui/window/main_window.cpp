@@ -76,6 +76,7 @@ MainWindow::MainWindow(ProgramContext& context, QWidget* parent)
     exchangeCommands_->asOneStep = [this](const std::function<void()>& change) {
         history_->record(undoStepText(context_.texts, UndoStep::CsvImport), change);
     };
+    exchangeCommands_->currentChannel = [this] { return grid_->currentChannelRow(); };
     fileCommands_->setDocumentReplaced([this] { history_->startFresh(); });
     connect(
         history_, &DocumentHistory::documentRestored, this, [this] { editors_->dropOpenEditor(); });
@@ -91,14 +92,7 @@ MainWindow::MainWindow(ProgramContext& context, QWidget* parent)
     buildToolBar();
     buildStatusBar();
     loadFormCaptions(this, context_.texts);
-    // Tool tips name the command; the dots of a menu item that opens a dialog do not belong there.
-    for (QAction* action : toolBar_->actions()) {
-        QString tip = action->toolTip();
-        if (tip.endsWith(QLatin1String("...")))
-            action->setToolTip(tip.chopped(3));
-        // The buttons show only their icons; assistive tools read this text.
-        action->setIconText(action->toolTip());
-    }
+    actions_->finishToolTips();
     grid_->setAccessibleName(plainLangText(context_.texts, TextId::ChannelsMenu));
     // The grid's fixed colours follow the desktop between light and dark.
     followPaletteChanges(grid_, [this] { grid_->applyLook(); });
@@ -108,6 +102,7 @@ MainWindow::MainWindow(ProgramContext& context, QWidget* parent)
     grid_->applyLook();
     columnWidths_.restore(context_.setup, *grid_);
     grid_->showCurrentView();
+    followChannelView();
     showTitle();
     grid_->setCurrentGridCell(1, 1);
     editors_->setLoaded(true);
@@ -290,6 +285,13 @@ void MainWindow::showChannelView(ChannelView view, bool closeEditor)
         editors_->dropOpenEditor();
     context_.document.editing.channelView = view;
     grid_->showCurrentView();
+    followChannelView();
+}
+
+void MainWindow::followChannelView()
+{
+    actions_->followChannelView(context_.document.editing.channelView == ChannelView::Normal,
+        plainLangText(context_.texts, TextId::MemoryChannelsOnly));
     showViewButtons();
 }
 

@@ -21,13 +21,13 @@ class EditCommands;
 class FileCommands;
 class FindBar;
 class FindCommands;
+class GuideHelp;
 class QLabel;
 class QMenu;
 class QPushButton;
 class QTimer;
 class RecentFiles;
 class QToolBar;
-class UserGuideDialog;
 enum class ActionId;
 struct ProgramContext;
 
@@ -73,6 +73,8 @@ private:
     void connectRadioActions();
     void connectViewAndHelpActions();
     void documentReplaced();
+    // Disables the commands that cannot act in the view the grid shows.
+    void followChannelView();
     void buildToolBar();
     void buildCentralArea();
     void buildStatusBar();
@@ -95,7 +97,7 @@ private:
     EditCommands* editCommands_ = nullptr;
     FindBar* findBar_ = nullptr;
     FindCommands* findCommands_ = nullptr;
-    UserGuideDialog* userGuide_ = nullptr;
+    GuideHelp* guideHelp_ = nullptr;
     GridColumnWidths columnWidths_;
     std::unique_ptr<FileCommands> fileCommands_;
     RecentFiles* recentFiles_ = nullptr;

@@ -14,10 +14,10 @@
 #include "ui/commands/undo_texts.h"
 #include "ui/dialogs/backups_dialog.h"
 #include "ui/dialogs/shortcuts_dialog.h"
-#include "ui/dialogs/user_guide_dialog.h"
 #include "ui/grid/cell_editors.h"
 #include "ui/grid/channel_grid.h"
 #include "ui/window/action_layout.h"
+#include "ui/window/guide_help.h"
 #include "ui/window/recent_files.h"
 
 #include <QAction>
@@ -142,16 +142,9 @@ void MainWindow::connectViewAndHelpActions()
     connect(statusBarShown, &QAction::toggled, this,
         [this](bool shown) { statusBar()->setVisible(shown); });
 
-    runOnTrigger(ActionId::UserGuide, [this] {
-        if (!userGuide_) {
-            const QString readme = QString::fromStdString(context_.programFolder) + '/'
-                + kUserGuideFolder + '/' + kUserGuideFile;
-            userGuide_ = new UserGuideDialog(context_.texts, readme, this);
-        }
-        userGuide_->show();
-        userGuide_->raise();
-        userGuide_->activateWindow();
-    });
+    guideHelp_ = new GuideHelp(context_.texts,
+        QString::fromStdString(context_.programFolder) + '/' + kUserGuideFolder, this);
+    runOnTrigger(ActionId::UserGuide, [this] { guideHelp_->showFor(this); });
     runOnTrigger(ActionId::KeyboardShortcuts, [this] {
         ShortcutsDialog dialog(context_.texts, menuShortcuts(*actions_, context_.texts), this);
         dialog.exec();

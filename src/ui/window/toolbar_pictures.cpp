@@ -19,7 +19,7 @@ struct PictureColours {
     QColor line; // outlines, arrows and bars
     QColor paper; // the page, the disk's label, the connector's face
     QColor folder;
-    QColor accent; // the disk, the transfer arrows, the About circle
+    QColor accent; // the disk, the transfer arrows, the chosen row, the pins, the About circle
     QColor mark; // the letter on the About circle
 };
 
@@ -89,13 +89,22 @@ void drawBentArrow(QPainter& painter, const PictureColours& colours)
     painter.drawPolygon(polygon({ { 1.5, 6 }, { 6.5, 1.5 }, { 6.5, 10.5 } }));
 }
 
-// A block arrow pointing up, for Move Up; Move Down draws it flipped.
-void drawBlockArrow(QPainter& painter, const PictureColours& colours)
+// Rows of a list, the middle one chosen, with a thin arrow beside them
+// pointing up, for Move Up; Move Down draws it flipped. Unlike the transfer
+// arrows it is thin, drawn in the line colour and stands beside the rows.
+void drawRowMove(QPainter& painter, const PictureColours& colours)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.line);
-    painter.drawPolygon(polygon({ { 8, 1.5 }, { 14, 8 }, { 10.5, 8 }, { 10.5, 14.5 }, { 5.5, 14.5 },
-        { 5.5, 8 }, { 2, 8 } }));
+    painter.drawRect(QRectF(8.5, 1.5, 6.5, 2));
+    painter.drawRect(QRectF(8.5, 12.5, 6.5, 2));
+    painter.setPen(QPen(colours.line, 1.0));
+    painter.setBrush(colours.accent);
+    painter.drawRect(QRectF(8.5, 5.5, 6.5, 5));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colours.line);
+    painter.drawPolygon(polygon({ { 4, 1 }, { 7.5, 6 }, { 0.5, 6 } }));
+    painter.drawRect(QRectF(3.25, 5.5, 1.5, 9.5));
 }
 
 void drawSort(QPainter& painter, const PictureColours& colours)
@@ -136,17 +145,24 @@ void drawWrite(QPainter& painter, const PictureColours& colours)
         { 6, 6.5 }, { 3.5, 6.5 } }));
 }
 
-// The face of a nine-pin serial connector.
+// A serial cable's plug, small in the corner, and the cable leaving it
+// across the picture: thin lines, unlike the full shapes of the page, the
+// disk and the About circle.
 void drawPort(QPainter& painter, const PictureColours& colours)
 {
-    fillShape(painter, polygon({ { 1.5, 4 }, { 14.5, 4 }, { 12.5, 12 }, { 3.5, 12 } }),
-        colours.paper, colours.line);
-    painter.setPen(Qt::NoPen);
+    QPainterPath cable;
+    cable.moveTo(5.5, 8.5);
+    cable.cubicTo(5.5, 16, 14, 6, 14.5, 14.5);
+    painter.strokePath(cable, QPen(colours.line, 1.75, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(colours.line, 1.0));
     painter.setBrush(colours.line);
-    for (const qreal x : { 4.5, 6.25, 8.0, 9.75, 11.5 })
-        painter.drawEllipse(QPointF(x, 6.75), 0.75, 0.75);
-    for (const qreal x : { 5.4, 7.1, 8.9, 10.6 })
-        painter.drawEllipse(QPointF(x, 9.5), 0.75, 0.75);
+    painter.drawRect(QRectF(3.5, 6, 4, 3));
+    fillShape(painter, polygon({ { 1, 1.5 }, { 10, 1.5 }, { 9, 6 }, { 2, 6 } }), colours.paper,
+        colours.line);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colours.accent);
+    for (const qreal x : { 3.5, 5.5, 7.5 })
+        painter.drawEllipse(QPointF(x, 3.25), 0.8, 0.8);
 }
 
 void drawAbout(QPainter& painter, const PictureColours& colours)
@@ -196,11 +212,11 @@ void drawPicture(QPainter& painter, const QRectF& rect, ToolbarPicture picture, 
         drawBentArrow(painter, colours);
         break;
     case ToolbarPicture::MoveUp:
-        drawBlockArrow(painter, colours);
+        drawRowMove(painter, colours);
         break;
     case ToolbarPicture::MoveDown:
         mirrorTopBottom(painter);
-        drawBlockArrow(painter, colours);
+        drawRowMove(painter, colours);
         break;
     case ToolbarPicture::Sort:
         drawSort(painter, colours);
