@@ -79,12 +79,7 @@ BulkEditCommands::BulkEditCommands(QWidget& window, ProgramContext& context, Cha
 
 void BulkEditCommands::apply(const std::vector<int>& rows, const ColumnValue& value)
 {
-    const int steps = history_.stack().index();
-    const BulkEditResult result = history_.record(
-        QString(), [&] { return applyToChannels(context_.document, rows, value); });
-    if (history_.stack().index() != steps)
-        history_.renameLastStep(stepText(value.field, result));
-    finish(stepText(value.field, result), result);
+    run(value.field, [&] { return applyToChannels(context_.document, rows, value); });
 }
 
 void BulkEditCommands::fillDown()
@@ -96,12 +91,7 @@ void BulkEditCommands::fillDown()
     int source = grid_.currentChannelRow();
     if (std::none_of(rows.begin(), rows.end(), [source](int row) { return row > source; }))
         source = rows.front();
-    const int steps = history_.stack().index();
-    const BulkEditResult result = history_.record(
-        QString(), [&] { return ::fillDown(context_.document, source, rows, *field); });
-    if (history_.stack().index() != steps)
-        history_.renameLastStep(stepText(*field, result));
-    finish(stepText(*field, result), result);
+    run(*field, [&] { return ::fillDown(context_.document, source, rows, *field); });
 }
 
 void BulkEditCommands::setForChosenRows()
@@ -123,9 +113,8 @@ void BulkEditCommands::updateActions()
     QAction* set = actions_.get(ActionId::SetForChannels);
     const std::optional<ChannelField> field = fieldOfGridColumn(grid_.currentGridColumn());
     const std::vector<int> rows = grid_.selectedChannelRows();
-    const QString column = field
-        ? plainLangText(context_.texts, channelColumn(*field).headerTextId)
-        : plainLangText(context_.texts, channelColumn(ChannelField::FreRx).headerTextId);
+    const QString column = plainLangText(
+        context_.texts, channelColumn(field.value_or(ChannelField::FreRx)).headerTextId);
     set->setText(rows.size() == 1
             ? langText(context_.texts, TextId::SetForChannel).arg(column, labelOf(rows.front()))
             : langText(context_.texts, TextId::SetForChannels)
@@ -145,8 +134,14 @@ QString BulkEditCommands::stepText(ChannelField field, const BulkEditResult& res
         .arg(count);
 }
 
-void BulkEditCommands::finish(const QString& title, const BulkEditResult& result)
+void BulkEditCommands::run(ChannelField field, const std::function<BulkEditResult()>& change)
 {
+    // The step is named once the number of channels it changed is known.
+    const int steps = history_.stack().index();
+    const BulkEditResult result = history_.record(QString(), change);
+    const QString title = stepText(field, result);
+    if (history_.stack().index() != steps)
+        history_.renameLastStep(title);
     showEditNotices(&window_, context_.texts, result.notices);
     if (!result.refused.empty())
         showReport(&window_, title, refusedReport(result.refused));

@@ -42,7 +42,9 @@ public:
     std::function<void(QWidget*, const QString&, const QString&)> showReport;
 
 private:
-    void finish(const QString& stepText, const BulkEditResult& result);
+    // Runs the change as one undo step named after the column and the
+    // channels it changed, then tells its notices and refused rows.
+    void run(ChannelField field, const std::function<BulkEditResult()>& change);
     QString stepText(ChannelField field, const BulkEditResult& result) const;
     QString refusedReport(const std::vector<RefusedChannel>& refused) const;
 
