@@ -242,4 +242,18 @@ inline constexpr int PasteChangedValue = 12803;
 inline constexpr int PasteOneMoreLine = 12804;
 inline constexpr int PasteOneChannelNotFitted = 12805;
 inline constexpr int MemoryChannelsOnly = 12810;
+// Bulk edit: one value for many channels, and Fill Down.
+inline constexpr int BulkStep = 13000;
+inline constexpr int SetForChannels = 13001;
+inline constexpr int SetForChannel = 13002;
+inline constexpr int FillDown = 13003;
+inline constexpr int SetDialogTitle = 13004;
+inline constexpr int SetDialogTitleOne = 13005;
+inline constexpr int SetDialogValue = 13006;
+inline constexpr int BulkRefusedIntro = 13010;
+inline constexpr int BulkRefusedEmptyRow = 13011;
+inline constexpr int BulkRefusedBroadcast = 13012;
+inline constexpr int BulkRefusedNotOnChannel = 13013;
+inline constexpr int BulkRefusedChannelOne = 13014;
+inline constexpr int BulkRefusedLastChannel = 13015;
 } // namespace TextId

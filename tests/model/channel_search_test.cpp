@@ -108,17 +108,17 @@ INSTANTIATE_TEST_SUITE_P(Searches, FindChannelTest,
             + (info.param.direction == SearchDirection::Forward ? "_forward" : "_backward"));
     });
 
-struct LabelCase {
+struct TypedLabelCase {
     const char* text;
     std::optional<int> channel;
 };
 
-void PrintTo(const LabelCase& c, std::ostream* os)
+void PrintTo(const TypedLabelCase& c, std::ostream* os)
 {
     *os << '"' << c.text << '"';
 }
 
-class ChannelOfLabelTest : public ::testing::TestWithParam<LabelCase>
+class ChannelOfLabelTest : public ::testing::TestWithParam<TypedLabelCase>
 {
 };
 
@@ -128,14 +128,15 @@ TEST_P(ChannelOfLabelTest, ReadsOnlyRealLabels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, ChannelOfLabelTest,
-    ::testing::Values(LabelCase { "12", 12 }, LabelCase { " 200 ", 200 }, LabelCase { "1", 1 },
-        LabelCase { "L3", 205 }, LabelCase { "u10", 220 }, LabelCase { "H-FM", 226 },
-        LabelCase { "vfo-a-v", 221 }, LabelCase { "P1", 229 }, LabelCase { "P4", 232 },
-        LabelCase { "0", std::nullopt }, LabelCase { "201", std::nullopt },
-        LabelCase { "P5", std::nullopt }, LabelCase { "L11", std::nullopt },
-        LabelCase { "H-XX", std::nullopt }, LabelCase { "", std::nullopt },
-        LabelCase { "12a", std::nullopt }),
-    [](const ::testing::TestParamInfo<LabelCase>& info) {
+    ::testing::Values(TypedLabelCase { "12", 12 }, TypedLabelCase { " 200 ", 200 },
+        TypedLabelCase { "1", 1 }, TypedLabelCase { "L3", 205 }, TypedLabelCase { "u10", 220 },
+        TypedLabelCase { "H-FM", 226 }, TypedLabelCase { "vfo-a-v", 221 },
+        TypedLabelCase { "P1", 229 }, TypedLabelCase { "P4", 232 },
+        TypedLabelCase { "0", std::nullopt }, TypedLabelCase { "201", std::nullopt },
+        TypedLabelCase { "P5", std::nullopt }, TypedLabelCase { "L11", std::nullopt },
+        TypedLabelCase { "H-XX", std::nullopt }, TypedLabelCase { "", std::nullopt },
+        TypedLabelCase { "12a", std::nullopt }),
+    [](const ::testing::TestParamInfo<TypedLabelCase>& info) {
         return info.param.text[0] ? caseName(info.param.text) : std::string("empty");
     });
 

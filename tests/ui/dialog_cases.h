@@ -13,6 +13,7 @@
 #include "ui/dialogs/port_dialog.h"
 #include "ui/dialogs/progress_dialog.h"
 #include "ui/dialogs/report_dialog.h"
+#include "ui/dialogs/set_column_dialog.h"
 #include "ui/dialogs/set_mode_dialog.h"
 #include "ui/dialogs/shortcuts_dialog.h"
 #include "ui/dialogs/sort_dialog.h"
@@ -87,6 +88,17 @@ inline auto allDialogs()
             [](ProgramContext& c) {
                 return std::make_unique<ReportDialog>(
                     c.texts, QStringLiteral("Report"), QString(200, QLatin1Char('x')));
+            } },
+        DialogCase { "SetColumnList",
+            [](ProgramContext& c) {
+                static const ItemList items { "Low", "Middle", "High" };
+                return std::make_unique<SetColumnDialog>(c.texts, ChannelField::Power, &items,
+                    QStringLiteral("High"), 20, QStringLiteral("2"));
+            } },
+        DialogCase { "SetColumnText",
+            [](ProgramContext& c) {
+                return std::make_unique<SetColumnDialog>(c.texts, ChannelField::Name, nullptr,
+                    QStringLiteral("RPT"), 1, QStringLiteral("U10"));
             } },
         DialogCase { "UserGuide",
             [](ProgramContext& c) {

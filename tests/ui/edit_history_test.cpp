@@ -39,6 +39,8 @@ enum class Edit {
     DeleteShift,
     Sort,
     CsvImport,
+    SetForChannels,
+    FillDown,
 };
 
 struct EditCase {
@@ -199,6 +201,23 @@ protected:
             trigger("mnuFileImportCsv");
             break;
         }
+        case Edit::SetForChannels: {
+            selectRows(2, 5);
+            grid().selectionModel()->setCurrentIndex(
+                grid().model()->index(1, gridColumnOf(ChannelField::Power) - 1),
+                QItemSelectionModel::NoUpdate);
+            ModalAnswer answer([](QWidget* modal) {
+                modal->findChild<QComboBox*>("cboValue")->setCurrentIndex(1);
+                modal->findChild<QAbstractButton*>("cmdOK")->click();
+            });
+            trigger("mnuEditSetForChannels");
+            EXPECT_TRUE(answer.answered());
+            break;
+        }
+        case Edit::FillDown:
+            selectRows(2, 5);
+            trigger("mnuEditFillDown");
+            break;
         }
     }
 
@@ -273,7 +292,9 @@ INSTANTIATE_TEST_SUITE_P(EditHistory, EditHistoryTest,
         EditCase { "insert_channel", Edit::InsertChannel, "&Undo insertion at channel 3" },
         EditCase { "delete_shift", Edit::DeleteShift, "&Undo deletion with shift of 2 channels" },
         EditCase { "sort", Edit::Sort, "&Undo sort of the memory channels" },
-        EditCase { "csv_import", Edit::CsvImport, "&Undo channel list import" }),
+        EditCase { "csv_import", Edit::CsvImport, "&Undo channel list import" },
+        EditCase { "set_for_channels", Edit::SetForChannels, "&Undo Set Power on 4 channels" },
+        EditCase { "fill_down", Edit::FillDown, "&Undo Set Receive (MHz) on 3 channels" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // How the user asks for Undo while a cell editor is open.

@@ -46,8 +46,9 @@ TEST_F(MainWindowTest, MenusStandInTheirOrderWithTheirTexts)
         QStringList({ "mnuEditUndo", "mnuEditRedo", "-", "mnuEditCut", "mnuEditCopy",
             "mnuEditPaste", "mnuEditPasteTable", "mnuEditDelete", "-", "mnuEditMoveUp",
             "mnuEditMoveDown", "mnuEditInsertChannel", "mnuEditDeleteShift", "mnuEditSort", "-",
-            "mnuEditSelectAll", "-", "mnuEditFind", "mnuEditFindNext", "mnuEditFindPrevious",
-            "mnuEditGoTo", "-", "mnuEditCH", "MnuViewSetMode", "MnuViewBankChannel" }));
+            "mnuEditSelectAll", "mnuEditSetForChannels", "mnuEditFillDown", "-", "mnuEditFind",
+            "mnuEditFindNext", "mnuEditFindPrevious", "mnuEditGoTo", "-", "mnuEditCH",
+            "MnuViewSetMode", "MnuViewBankChannel" }));
     EXPECT_EQ(itemNames(menu("mnuEditCH")),
         QStringList({ "mnuEditCH_Normal", "mnuEditCH_Limit", "mnuEditCH_VFO_A", "mnuEditCH_VFO_B",
             "mnuEditCH_Home", "mnuEditCH_P" }));

@@ -314,7 +314,7 @@ TEST_F(RowSelectionTest, ContextMenuOffersTheEditCommands)
         QStringList({ "mnuEditUndo", "mnuEditRedo", "-", "mnuEditCut", "mnuEditCopy",
             "mnuEditPaste", "mnuEditPasteTable", "mnuEditDelete", "-", "mnuEditMoveUp",
             "mnuEditMoveDown", "mnuEditInsertChannel", "mnuEditDeleteShift", "mnuEditSort", "-",
-            "mnuEditSelectAll" }));
+            "mnuEditSelectAll", "mnuEditSetForChannels", "mnuEditFillDown" }));
     EXPECT_EQ(grid().contextMenuPolicy(), Qt::CustomContextMenu);
 }
 

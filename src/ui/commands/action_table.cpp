@@ -9,6 +9,7 @@ namespace
 constexpr ActionKeys kNoKeys {};
 constexpr int kUndoNameTextId = 3510;
 constexpr int kRedoNameTextId = 3511;
+constexpr int kSetForChannelsNameTextId = 13004;
 
 constexpr ToolButtonLook toolButton(
     const char* objectName, int toolTipId, const char* themeIcon, ToolbarPicture picture)
@@ -61,6 +62,9 @@ constexpr std::array<ActionRow, kActionCount> kRows = { {
         ViewRule::MemoryChannels },
     { ActionId::SelectAll, "mnuEditSelectAll", 3518, keys(QKeySequence::SelectAll),
         KeyScope::Grid },
+    // Its text names the column and the number of chosen channels.
+    { ActionId::SetForChannels, "mnuEditSetForChannels", 0, kNoKeys, KeyScope::Grid },
+    { ActionId::FillDown, "mnuEditFillDown", 13003, keys(Qt::CTRL | Qt::Key_D), KeyScope::Grid },
     { ActionId::Find, "mnuEditFind", 10600, keys(QKeySequence::Find) },
     { ActionId::FindNext, "mnuEditFindNext", 10601, keys(Qt::Key_F3) },
     { ActionId::FindPrevious, "mnuEditFindPrevious", 10602, keys(Qt::SHIFT | Qt::Key_F3) },
@@ -158,5 +162,7 @@ int commandNameTextId(const ActionRow& row)
 {
     if (row.textId != 0)
         return row.textId;
+    if (row.id == ActionId::SetForChannels)
+        return kSetForChannelsNameTextId;
     return row.id == ActionId::Redo ? kRedoNameTextId : kUndoNameTextId;
 }

@@ -32,6 +32,8 @@ enum class ActionId {
     DeleteAndShift,
     Sort,
     SelectAll,
+    SetForChannels,
+    FillDown,
     Find,
     FindNext,
     FindPrevious,

@@ -103,6 +103,8 @@ void DocumentHistory::setLastStepChoices(RowChoice before, RowChoice after)
 
 void DocumentHistory::renameLastStep(const QString& text)
 {
-    if (stack_.index() > 0)
-        const_cast<QUndoCommand*>(stack_.command(stack_.index() - 1))->setText(text);
+    if (stack_.index() <= 0)
+        return;
+    const_cast<QUndoCommand*>(stack_.command(stack_.index() - 1))->setText(text);
+    emit stepRenamed();
 }

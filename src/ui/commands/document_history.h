@@ -77,6 +77,8 @@ signals:
     void changed(const DocumentChange& change);
     // Undo or redo moved channels whose rows were chosen (after changed()).
     void rowsToChoose(const RowChoice& choice);
+    // The step just made got its name (the Undo and Redo texts follow it).
+    void stepRenamed();
 
 private:
     class Step;

@@ -72,6 +72,7 @@ EditCommands::EditCommands(QWidget& window, ProgramContext& context, ChannelGrid
     QUndoStack& stack = history_.stack();
     connect(&stack, &QUndoStack::indexChanged, this, &EditCommands::updateUndoTexts);
     connect(&stack, &QUndoStack::cleanChanged, this, &EditCommands::updateUndoTexts);
+    connect(&history_, &DocumentHistory::stepRenamed, this, &EditCommands::updateUndoTexts);
     updateUndoTexts();
 }
 
@@ -204,7 +205,6 @@ void EditCommands::pasteTableText(int first)
     if (history_.stack().index() != steps) {
         history_.renameLastStep(
             undoRowsStepText(context_.texts, UndoStep::TablePaste, result.taken, first));
-        updateUndoTexts();
     }
     if (!result.message.isEmpty())
         askUser(

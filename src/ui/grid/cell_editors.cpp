@@ -24,8 +24,6 @@
 namespace
 {
 
-constexpr int kNameLength = channel::kNameLength;
-
 bool isTextField(ChannelField field)
 {
     switch (channelColumn(field).editor) {
@@ -60,6 +58,13 @@ bool isEnterKey(const QKeyEvent* event)
 
 } // namespace
 
+TextRule cellTextRule(ChannelField field)
+{
+    if (channelColumn(field).editor == ColumnEditor::Name)
+        return channelNameRule();
+    return { frequencyChar, CellEditors::kFrequencyLength, '.' };
+}
+
 CellEditors::CellEditors(
     ChannelGrid& grid, Document& document, DocumentHistory& history, const LanguageTexts& texts)
     : QObject(&grid)
@@ -86,8 +91,7 @@ void CellEditors::makeEditors()
         if (column.editor == ColumnEditor::Banks)
             widget = createBankList();
         else if (isTextField(field))
-            widget = createTextEditor(
-                field, column.editor == ColumnEditor::Name ? kNameLength : kFrequencyLength);
+            widget = createTextEditor(field);
         else
             widget = createListEditor(field);
         widget->setObjectName(QString::fromLatin1(column.editorName));
@@ -97,11 +101,10 @@ void CellEditors::makeEditors()
     }
 }
 
-QLineEdit* CellEditors::createTextEditor(ChannelField field, int maxLength)
+QLineEdit* CellEditors::createTextEditor(ChannelField field)
 {
     auto* editor = new QLineEdit(&grid_);
-    const bool name = channelColumn(field).editor == ColumnEditor::Name;
-    attachTextFilter(editor, name ? channelNameRule() : TextRule { frequencyChar, maxLength, '.' });
+    attachTextFilter(editor, cellTextRule(field));
     editor->setAlignment(Qt::AlignCenter);
     editor->setAcceptDrops(false);
     return editor;
@@ -157,6 +160,11 @@ void CellEditors::openEditor()
         return;
     if (channelColumn(*field).memoryAndPmsOnly && row > channel::kLastPms)
         return;
+    // An editor opened on one of several chosen rows commits to all of them.
+    chosenRows_ = grid_.selectedChannelRows();
+    if (chosenRows_.size() < 2
+        || std::find(chosenRows_.begin(), chosenRows_.end(), row) == chosenRows_.end())
+        chosenRows_.clear();
     placeAndFill(*field);
 }
 
@@ -285,6 +293,8 @@ void CellEditors::commitText(ChannelField field, const QString& text)
     const int channelNumber = document_.editing.currentChannel;
     const QByteArray bytes = text.toLatin1();
     const std::string_view value(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (commitToChosenRows(ColumnValue::ofText(field, std::string(value))))
+        return;
     if (field != ChannelField::FreRx) {
         report(history_.record(stepText(field),
             [&] { return setChannelField(document_, channelNumber, value, field); }));
@@ -320,9 +330,19 @@ void CellEditors::commitListChoice(ChannelField field, int position)
 {
     if (suppressed_)
         return;
+    if (commitToChosenRows(ColumnValue::ofChoice(field, position)))
+        return;
     const int channelNumber = document_.editing.currentChannel;
     report(history_.record(stepText(field),
         [&] { return setChannelField(document_, channelNumber, position, field); }));
+}
+
+bool CellEditors::commitToChosenRows(const ColumnValue& value)
+{
+    if (chosenRows_.empty())
+        return false;
+    emit bulkCommitted(chosenRows_, value);
+    return true;
 }
 
 void CellEditors::commitBankTick(QListWidgetItem* item)
@@ -332,6 +352,8 @@ void CellEditors::commitBankTick(QListWidgetItem* item)
     const int channelNumber = document_.editing.currentChannel;
     const int bank = item->listWidget()->row(item) + 1;
     const bool member = item->checkState() == Qt::Checked;
+    if (commitToChosenRows(ColumnValue::ofBankTick(bank, member)))
+        return;
     history_.record(stepText(ChannelField::Banks),
         [&] { document_.head.banks.setMembership(channelNumber, bank, member); });
 }

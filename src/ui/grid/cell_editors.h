@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/bulk_edit.h"
 #include "model/channel_columns.h"
 #include "model/edit_notice.h"
+#include "ui/common/text_filter.h"
 
 #include <QObject>
 
 #include <array>
+#include <vector>
 
 class ChannelGrid;
 class Document;
@@ -18,6 +21,9 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QWidget;
+
+// The key rules of a text column's cells (frequencies, offset, name).
+TextRule cellTextRule(ChannelField field);
 
 // The editors laid over a grid cell: text boxes for the receive frequency,
 // the offset and the name, drop-down lists for the list fields and a check
@@ -58,6 +64,9 @@ public:
 signals:
     // A commit has something to tell the user.
     void noticesRaised(const EditNotices& notices);
+    // The editor was opened on one of several chosen rows: its commit goes
+    // to all of them (the rows of the view chosen when it opened).
+    void bulkCommitted(const std::vector<int>& rows, const ColumnValue& value);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,7 +76,7 @@ private:
     // The editors are made when one is first needed: the window's first
     // picture has none open, and filling their lists takes a while.
     void makeEditors();
-    QLineEdit* createTextEditor(ChannelField field, int maxLength);
+    QLineEdit* createTextEditor(ChannelField field);
     QComboBox* createListEditor(ChannelField field);
     QListWidget* createBankList();
     bool checkReceiveFrequency(int row);
@@ -75,6 +84,9 @@ private:
     void commitListChoice(ChannelField field, int position);
     void commitBankTick(QListWidgetItem* item);
     void commitText(ChannelField field, const QString& text);
+    // Sends the value to every chosen row when the editor was opened on
+    // several; false when it edits its one cell.
+    bool commitToChosenRows(const ColumnValue& value);
     void hideEditor(QWidget* widget);
     void report(const EditNotices& notices);
     QString stepText(ChannelField field) const;
@@ -87,4 +99,5 @@ private:
     std::array<QWidget*, kChannelFieldCount> editors_ {}; // by field
     bool loaded_ = false;
     bool suppressed_ = false; // raised while an editor is being filled
+    std::vector<int> chosenRows_; // the rows an open editor commits to, when several
 };

@@ -93,6 +93,8 @@ constexpr auto kGridMenu = std::to_array<Line>({
     item(Sort),
     separator(),
     item(SelectAll),
+    item(SetForChannels),
+    item(FillDown),
 });
 
 constexpr auto kEditMenuAfterGridMenu = std::to_array<Line>({

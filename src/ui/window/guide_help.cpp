@@ -14,7 +14,7 @@ namespace
 {
 
 // Window object names and the guide's page about each.
-constexpr std::array<std::pair<const char*, const char*>, 13> kWindowPages { {
+constexpr std::array<std::pair<const char*, const char*>, 14> kWindowPages { {
     { "frmMain", "" },
     { "FrmOption", "set-mode.md#set-mode" },
     { "FrmDtmf", "set-mode.md#dtmf-memories" },
@@ -26,6 +26,7 @@ constexpr std::array<std::pair<const char*, const char*>, 13> kWindowPages { {
     { "CsvPlacementDialog", "import-list.md#where-the-rows-go" },
     { "ReportDialog", "import-list.md#the-report" },
     { "SortDialog", "edit-channels.md#move-insert-and-sort" },
+    { "SetColumnDialog", "edit-channels.md#many-channels-at-once" },
     { "frmShortcuts", "edit-channels.md#keys" },
     { "frmAbout", "" },
 } };

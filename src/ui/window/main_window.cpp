@@ -7,6 +7,7 @@
 #include "model/printable_text.h"
 #include "model/text_ids.h"
 #include "ui/commands/action_set.h"
+#include "ui/commands/bulk_edit_commands.h"
 #include "ui/commands/channel_exchange_commands.h"
 #include "ui/commands/document_history.h"
 #include "ui/commands/edit_commands.h"
@@ -162,6 +163,7 @@ void MainWindow::buildCentralArea()
     connect(grid_, &ChannelGrid::userScrolled, editors_, &CellEditors::dropOpenEditor);
     editCommands_ = new EditCommands(*this, context_, *grid_, *editors_, *history_, *actions_);
     connect(grid_, &ChannelGrid::rowCommandRequested, editCommands_, &EditCommands::runRowCommand);
+    bulkCommands_ = new BulkEditCommands(*this, context_, *grid_, *editors_, *history_, *actions_);
     connect(grid_, &ChannelGrid::textTyped, editors_, &CellEditors::openWithTypedText);
     connect(grid_, &ChannelGrid::cellGeometryChanged, editors_, &CellEditors::followCell);
     connect(editors_, &CellEditors::noticesRaised, this, &MainWindow::showNotices);
@@ -292,6 +294,9 @@ void MainWindow::followChannelView()
 {
     actions_->followChannelView(context_.document.editing.channelView == ChannelView::Normal,
         plainLangText(context_.texts, TextId::MemoryChannelsOnly));
+    // The chosen rows the view hides no longer count.
+    if (bulkCommands_)
+        bulkCommands_->updateActions();
     showViewButtons();
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 
 class ActionSet;
+class BulkEditCommands;
 class CellEditors;
 class ChannelExchangeCommands;
 class ChannelGrid;
@@ -95,6 +96,7 @@ private:
     CellEditors* editors_ = nullptr;
     DocumentHistory* history_ = nullptr;
     EditCommands* editCommands_ = nullptr;
+    BulkEditCommands* bulkCommands_ = nullptr;
     FindBar* findBar_ = nullptr;
     FindCommands* findCommands_ = nullptr;
     GuideHelp* guideHelp_ = nullptr;
