@@ -172,6 +172,15 @@ TEST_F(MainWindowTest, GridCellsAreReadWithTheirColumnAndRow)
     EXPECT_EQ(empty->text(QAccessible::Name), receive + " 13");
     EXPECT_EQ(grid->tableInterface()->cellAt(11, 8)->text(QAccessible::Name).toStdString(),
         (name + " 12").toStdString());
+    // Every column a reader lists is a field with its header; the blank room
+    // right of the last one is none.
+    const int columns = grid->tableInterface()->columnCount();
+    EXPECT_EQ(columns, 15);
+    for (int column = 0; column < columns; ++column) {
+        EXPECT_FALSE(grid->tableInterface()->columnDescription(column).isEmpty()) << column;
+        EXPECT_FALSE(grid->tableInterface()->cellAt(11, column)->text(QAccessible::Name).isEmpty())
+            << column;
+    }
 }
 
 TEST_F(MainWindowTest, AnOpenCellEditorIsNamedAfterItsColumnAndChannel)

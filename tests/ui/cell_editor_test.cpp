@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(CellEditor, EditorOpening,
         OpenCase { "offset", 1, 2, "TextFreTx", 1, 2 },
         OpenCase { "direction", 1, 4, "Combo4", 1, 4 }, OpenCase { "name", 1, 9, "TextName", 1, 9 },
         OpenCase { "squelch", 1, 14, "Combo14", 1, 14 },
-        OpenCase { "banks", 1, 15, "ListBank", 1, 15 }, OpenCase { "filler", 1, 16, "", 0, 0 },
+        OpenCase { "banks", 1, 15, "ListBank", 1, 15 },
         OpenCase { "empty_row_opens_receive", 3, 7, "TextFreRx", 3, 1 },
         OpenCase { "empty_row_name_opens_receive", 3, 9, "TextFreRx", 3, 1 },
         OpenCase { "broadcast_direction", 2, 4, "", 0, 0 },
@@ -94,9 +94,12 @@ TEST_F(CellEditorTest, MouseDoubleClickOpensAndHeadersOpenNothing)
     EXPECT_EQ(openEditor()->objectName(), "TextFreTx");
     EXPECT_EQ(textEditor(ChannelField::Shift)->selectedText(), "0.600");
 
-    // A double click on the filler commits the open editor and opens nothing.
+    // A double click on the room right of the columns commits the open
+    // editor and opens nothing.
     QTest::keyClicks(openEditor(), "1");
-    doubleClickCell(1, 16);
+    const QPoint room(roomLeft() + 5, cellCenter(1, 1).y());
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, room);
+    QTest::mouseDClick(grid().viewport(), Qt::LeftButton, {}, room);
     EXPECT_EQ(openEditor(), nullptr);
     EXPECT_EQ(cell(1, ChannelField::Shift), "1.000");
 

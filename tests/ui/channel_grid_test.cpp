@@ -252,14 +252,16 @@ TEST_F(ChannelGridTest, CuttingTheLastMemoryChannelIsRefusedButCopied)
 
 } // namespace
 
-TEST_F(ChannelGridTest, TheFillerIsBlankRoomNotAColumn)
+TEST_F(ChannelGridTest, TheRoomRightOfTheColumnsIsBlankAndNoColumn)
 {
     openWindow({ 1500, 600 });
     window().showChannelView(ChannelView::VfoA, true); // VFO-A: three columns fewer leave room
-    const int filler = ChannelGrid::kFillerColumn - 1;
-    ASSERT_GT(grid().columnWidth(filler), 20);
-    const int left = grid().columnViewportPosition(filler);
-    const int right = std::min(left + grid().columnWidth(filler), grid().viewport()->width());
+    // The table has the field columns only: a screen reader lists no empty
+    // column after them.
+    EXPECT_EQ(grid().model()->columnCount(), kLastFieldColumn);
+    const int left = roomLeft();
+    const int right = grid().viewport()->width();
+    ASSERT_GT(right - left, 20);
     // Standing on it draws nothing there either.
     QTest::mouseClick(grid().viewport(), Qt::LeftButton, {},
         QPoint(left + 5, grid().rowViewportPosition(221 - 1) + 3));
@@ -271,18 +273,18 @@ TEST_F(ChannelGridTest, TheFillerIsBlankRoomNotAColumn)
         for (int y = 0; y < cells.height(); ++y)
             drawn += cells.pixelColor(x, y) != base ? 1 : 0;
     }
-    EXPECT_EQ(drawn, 0) << "grid lines or a selection in the filler";
+    EXPECT_EQ(drawn, 0) << "grid lines or a selection right of the columns";
 
-    // Its header is the empty area beyond the columns: no section edges.
+    // Above it the header's empty area: no section edges.
     QHeaderView* header = grid().horizontalHeader();
     const QImage top = header->viewport()->grab().toImage();
-    const int headerLeft = header->sectionViewportPosition(filler);
+    const int headerLeft = left;
     int unlike = 0;
     for (int x = headerLeft + 1; x < std::min(right, top.width()); ++x) {
         for (int y = 0; y < top.height(); ++y)
             unlike += top.pixelColor(x, y) != top.pixelColor(headerLeft, y) ? 1 : 0;
     }
-    EXPECT_EQ(unlike, 0) << "the filler's header is drawn as a section";
+    EXPECT_EQ(unlike, 0) << "a header section right of the columns";
 }
 
 TEST_F(ChannelGridTest, LabelsOfSelectedRowsStandOut)

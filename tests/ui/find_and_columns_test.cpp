@@ -328,7 +328,9 @@ TEST_F(MainWindowTest, ShortcutListShowsWhatTheMenusDo)
     EXPECT_TRUE(rows.contains("Help > User Guide = F1"));
     // The commands' own names, also for Undo after a step named it, and
     // only keys a common keyboard has.
-    EXPECT_TRUE(rows.contains("Edit > Undo = Ctrl+Z, Alt+Backspace"))
+    // (Alt+Backspace joins Ctrl+Z on some platforms' key bindings, not on X11's.)
+    EXPECT_EQ(
+        rows.filter(QRegularExpression("^Edit > Undo = Ctrl\\+Z(, Alt\\+Backspace)?$")).size(), 1)
         << rows.join('\n').toStdString();
     EXPECT_TRUE(rows.contains("File > Save As... = Ctrl+Shift+S"));
     EXPECT_TRUE(rows.contains("Radio > Read from Radio... = Ctrl+Shift+R"));

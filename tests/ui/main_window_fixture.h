@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -147,6 +148,19 @@ protected:
         const QModelIndex index = grid().model()->index(row - 1, column - 1);
         grid().scrollTo(index);
         return grid().visualRect(index).center();
+    }
+
+    // The left edge of the blank room right of the last shown column, in
+    // the grid's viewport.
+    int roomLeft()
+    {
+        int left = 0;
+        for (int column = 0; column < grid().model()->columnCount(); ++column) {
+            if (!grid().isColumnHidden(column))
+                left = std::max(
+                    left, grid().columnViewportPosition(column) + grid().columnWidth(column));
+        }
+        return left;
     }
 
     void doubleClickCell(int row, int column)

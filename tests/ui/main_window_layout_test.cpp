@@ -16,40 +16,6 @@ TEST(MainWindowLayout, RowCapacityCountsWholeRowsBelowTheHeader)
     EXPECT_LE(layout::visibleRowCapacity(100), 0);
 }
 
-struct FillerCase {
-    const char* name;
-    double gridWidth;
-    double columns;
-    int shownRows;
-    int capacity;
-    double expected;
-};
-
-void PrintTo(const FillerCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-class FillerWidth : public ::testing::TestWithParam<FillerCase>
-{
-};
-
-TEST_P(FillerWidth, LeavesRoomForTheScrollBarOnlyWhenRowsOverflow)
-{
-    const FillerCase& c = GetParam();
-    EXPECT_DOUBLE_EQ(
-        layout::fillerColumnWidth(c.gridWidth, c.columns, c.shownRows, c.capacity), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(MainWindowLayout, FillerWidth,
-    ::testing::Values(
-        FillerCase { "normal_view_overflows", 30000, 21000, 200, 20, 30000 - 21000 - 360 },
-        FillerCase { "vfo_view_fits", 30000, 21000, 2, 20, 30000 - 21000 - 100 },
-        FillerCase { "rows_exactly_fit", 30000, 21000, 20, 20, 30000 - 21000 - 100 },
-        FillerCase { "columns_wider_than_grid", 15000, 21000, 200, 20, 0 },
-        FillerCase { "nothing_left", 21100, 21000, 2, 20, 0 }),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST(MainWindowLayout, ViewButtonsStand1560TwipsApart)
 {
     EXPECT_DOUBLE_EQ(layout::viewButtonLeft(0), 240);

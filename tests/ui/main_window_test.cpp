@@ -258,25 +258,7 @@ TEST_F(MainWindowTest, WindowIsNeverNarrowerThan3000Twips)
     EXPECT_GE(grid().height(), 0);
 }
 
-TEST_F(MainWindowTest, FillerColumnTakesTheWidthLeft)
-{
-    openWindow({ 1800, 600 });
-    const int filler = grid().columnWidth(ChannelGrid::kFillerColumn - 1);
-    int used = grid().verticalHeader()->width();
-    for (int column = 0; column < 15; ++column)
-        used += grid().columnWidth(column);
-    // 200 rows overflow the grid: room is kept for the scroll bar.
-    EXPECT_EQ(filler, grid().width() - used - 24);
-    const int memoryOnly = grid().columnWidth(8) + grid().columnWidth(10) + grid().columnWidth(14);
-    // Two VFO-A rows fit: only the border is kept, and the hidden columns give their room.
-    window().showChannelView(ChannelView::VfoA, true);
-    EXPECT_EQ(
-        grid().columnWidth(ChannelGrid::kFillerColumn - 1), grid().width() - used + memoryOnly - 7);
-    window().resize(600, 600);
-    EXPECT_EQ(grid().columnWidth(ChannelGrid::kFillerColumn - 1), 0);
-}
-
-TEST_F(MainWindowTest, FillerNeverMakesTheGridScrollSideways)
+TEST_F(MainWindowTest, TheRoomRightOfTheColumnsNeverMakesTheGridScrollSideways)
 {
     for (const int width : { 1500, 1510, 1520, 1540 }) {
         openWindow({ width, 600 });

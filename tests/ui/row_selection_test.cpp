@@ -277,6 +277,24 @@ TEST_F(RowSelectionTest, TablePasteIntoMemoryChannelsStopsAt200)
         QStringList { "1 of the pasted lines did not fit below channel 200 and was not taken." });
 }
 
+TEST_F(RowSelectionTest, TablePasteNamesPmsLimitsByTheirLabels)
+{
+    openWindow();
+    window().showChannelView(ChannelView::Pms, true);
+    QGuiApplication::clipboard()->setText("1\t200\n2\tabc\n");
+    MessageBoxAnswerer boxes;
+    grid().setCurrentGridCell(219, 1);
+    QTest::keyClick(&grid(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(cell(219, ChannelField::FreRx), "174.00000");
+    ASSERT_EQ(boxes.seen().size(), 1U);
+    // The channels as the grid labels them (L10, U10), not by their numbers.
+    EXPECT_EQ(boxes.seen()[0].text.toStdString(),
+        "These lines of the pasted text were not taken:\n"
+        "Line 2 (channel U10, left as it was): the receive frequency \"abc\" is not a number\n\n"
+        "These pasted values were changed to what the channel can hold:\n"
+        "Line 1, channel L10, Receive (MHz): 200 became 174.00000");
+}
+
 TEST_F(RowSelectionTest, ContextMenuOffersTheEditCommands)
 {
     openRichWindow();

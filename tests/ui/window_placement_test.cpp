@@ -55,6 +55,25 @@ TEST(Placement, TheFrameStaysOnTheAvailableAreaToo)
         placement::fitWithFrame(QRect(10, 600, 800, 400), frame, laptop), QRect(10, 294, 800, 400));
 }
 
+TEST(Placement, AFirstRunFitsBesideAPanelTheDesktopDoesNotTellOf)
+{
+    const QMargins frame(4, 30, 4, 4);
+    // Where the program places its window, the desktop tells of its panels:
+    // the window fills the available area.
+    const QRect available(0, 0, 1366, 728);
+    EXPECT_EQ(placement::firstRunPlacement(available, frame, true), QRect(0, 0, 1358, 694));
+    // Where it does not (Wayland), the whole output is "available", yet a
+    // 32-pixel panel on any edge leaves the window, frame and all, on screen
+    // even should the desktop not maximise it.
+    const QRect output(0, 0, 1280, 1024);
+    const QRect asked = placement::firstRunPlacement(output, frame, false);
+    const QSize outer = asked.size().grownBy(frame);
+    EXPECT_LE(outer.width(), output.width() - 32);
+    EXPECT_LE(outer.height(), output.height() - 32);
+    EXPECT_GE(outer.width(), output.width() / 2);
+    EXPECT_GE(outer.height(), output.height() / 2);
+}
+
 // A 1600x1000 panel shown at 1.75 times (914x571 in the program's
 // coordinates), and a second screen to its right at its own size.
 struct ScaleCase {

@@ -81,7 +81,7 @@ ChannelGrid::ChannelGrid(const Document& document, const LanguageTexts& texts, Q
     // Both headers have their thickness before the view first lays them out;
     // their colours come with the content set-up, and again when the palette
     // changes.
-    auto* columns = new GridHeader(kFillerColumn - 1, this);
+    auto* columns = new FixedThicknessHeader(Qt::Horizontal, this);
     columns->setFixedHeight(twipsToPixels(layout::kHeaderRowHeight));
     setHorizontalHeader(columns);
     auto* rows = new FixedThicknessHeader(Qt::Vertical, this);
@@ -102,9 +102,6 @@ ChannelGrid::ChannelGrid(const Document& document, const LanguageTexts& texts, Q
     drawFromPictures({ verticalScrollBar(), horizontalScrollBar(), columns, rows }, *this);
 
     columns->setSectionResizeMode(QHeaderView::Interactive);
-    columns->setSectionResizeMode(kFillerColumn - 1, QHeaderView::Fixed);
-    // The filler column may shrink to nothing.
-    columns->setMinimumSectionSize(0);
     columns->setDefaultAlignment(Qt::AlignCenter);
     columns->setHighlightSections(false);
     rows->setSectionResizeMode(QHeaderView::Fixed);
@@ -131,8 +128,6 @@ ChannelGrid::ChannelGrid(const Document& document, const LanguageTexts& texts, Q
     connect(columns, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (section < kLastFieldColumn && size > 0)
             widths_[static_cast<std::size_t>(section)] = size;
-        if (section != kFillerColumn - 1)
-            fitLastColumn();
         emit cellGeometryChanged();
     });
     connect(rows, &QHeaderView::sectionResized, this, &ChannelGrid::cellGeometryChanged);
@@ -182,7 +177,6 @@ void ChannelGrid::widenColumnsToTexts()
         // A hidden column comes back with the width it was given while hidden.
         setColumnWidth(column - 1, needed);
     }
-    fitLastColumn();
 }
 
 void ChannelGrid::showCurrentView()
@@ -210,33 +204,7 @@ void ChannelGrid::showCurrentView()
             setRowHidden(row - 1, hide);
     }
     verticalHeader()->setUpdatesEnabled(true);
-    fitLastColumn();
     emit cellGeometryChanged();
-}
-
-void ChannelGrid::fitLastColumn()
-{
-    if (fitting_)
-        return;
-    fitting_ = true;
-    int shownRows = 0;
-    for (int row = 0; row < kRowCount; ++row)
-        shownRows += isRowHidden(row) ? 0 : 1;
-    double fixedWidth = pixelsToTwips(verticalHeader()->width());
-    for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column)
-        fixedWidth += isColumnHidden(column - 1) ? 0 : pixelsToTwips(columnWidth(column - 1));
-    const double filler = layout::fillerColumnWidth(
-        pixelsToTwips(width()), fixedWidth, shownRows, visibleRowCapacity());
-    // The allowance above is the classic scroll bar's; where the style's is
-    // wider, the filler gives way rather than make the grid scroll sideways.
-    int fieldColumns = 0;
-    for (int column = kFirstFieldColumn; column <= kLastFieldColumn; ++column)
-        fieldColumns += isColumnHidden(column - 1) ? 0 : columnWidth(column - 1);
-    const int room = std::max(0,
-        maximumViewportSize().width() - fieldColumns
-            - (shownRows > visibleRowCapacity() ? verticalScrollBar()->sizeHint().width() : 0));
-    setColumnWidth(kFillerColumn - 1, std::min(twipsToPixels(filler), room));
-    fitting_ = false;
 }
 
 QString ChannelGrid::cellText(int row, int column) const
@@ -292,7 +260,6 @@ void ChannelGrid::setFieldColumnWidths(const std::vector<int>& widths)
         if (widths[i] > 0)
             setColumnWidth(static_cast<int>(i), widths[i]);
     }
-    fitLastColumn();
 }
 
 void ChannelGrid::setColumnChosen(int column, bool shown)
@@ -321,23 +288,9 @@ int ChannelGrid::visibleRowCapacity() const
     return layout::visibleRowCapacity(pixelsToTwips(height()));
 }
 
-void ChannelGrid::paintEvent(QPaintEvent* event)
-{
-    QTableView::paintEvent(event);
-    // The filler is room, not a column: no grid lines, no selection.
-    const int filler = kFillerColumn - 1;
-    if (columnWidth(filler) <= 0)
-        return;
-    QPainter painter(viewport());
-    painter.fillRect(
-        QRect(columnViewportPosition(filler), 0, columnWidth(filler), viewport()->height()),
-        viewport()->palette().brush(QPalette::Base));
-}
-
 void ChannelGrid::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
-    fitLastColumn();
     emit cellGeometryChanged();
 }
 

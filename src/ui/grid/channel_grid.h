@@ -29,8 +29,9 @@ enum class RowCommand {
 };
 
 // The channel grid: one row per channel number 1-232 under a header row, the
-// channel labels in a fixed column on the left, field columns 1-15 and an
-// empty filler column 16. Rows and columns are addressed as the user counts
+// channel labels in a fixed column on the left and field columns 1-15; the
+// room right of the last column is left blank, not made a column a screen
+// reader would list. Rows and columns are addressed as the user counts
 // them (row = channel number, column 1 = receive frequency); the Qt header
 // row and header column stand for grid row 0 and grid column 0. The grid is
 // a view of ChannelGridModel, which reads the document.
@@ -38,9 +39,6 @@ class ChannelGrid final : public QTableView
 {
     Q_OBJECT
 public:
-    static constexpr int kFillerColumn = 16;
-    static constexpr int kColumnCount = 17;
-
     ChannelGrid(const Document& document, const LanguageTexts& texts, QWidget* parent = nullptr);
 
     const ChannelItemLists& itemLists() const;
@@ -52,8 +50,6 @@ public:
     void applyLook();
     // Shows the rows and columns of the document's current channel view.
     void showCurrentView();
-    // Gives the filler column whatever width the other columns leave.
-    void fitLastColumn();
 
     QString cellText(int row, int column) const;
     bool isRowShaded(int row) const;
@@ -94,12 +90,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 public:
     // Typing on the grid opens an editor; it never searches the rows.
@@ -108,10 +103,8 @@ public:
 private:
     // Widens the field columns whose header or widest text would be clipped.
     void widenColumnsToTexts();
-    int lastShownFieldColumn() const;
 
     ChannelGridModel* model_ = nullptr;
-    bool fitting_ = false;
     std::array<int, kLastFieldColumn> widths_ {}; // the last width each field column had
     std::array<bool, kLastFieldColumn> unchosen_ {}; // field columns the user hid
 

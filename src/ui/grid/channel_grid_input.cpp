@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // What the grid does with the keyboard and the wheel: keys that edit, row
-// commands, typing that opens an editor, and cursor moves that never stand
-// on the filler column.
+// commands, typing that opens an editor, and presses beside the cells.
 #include "ui/grid/channel_grid.h"
 
 #include "ui/grid/channel_grid_model.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWheelEvent>
 
 void ChannelGrid::keyPressEvent(QKeyEvent* event)
@@ -57,22 +57,13 @@ void ChannelGrid::keyboardSearch(const QString&)
 {
 }
 
-QModelIndex ChannelGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+void ChannelGrid::mousePressEvent(QMouseEvent* event)
 {
-    const QModelIndex target = QTableView::moveCursor(action, modifiers);
-    if (!target.isValid() || target.column() < lastShownFieldColumn())
-        return target;
-    // The filler is never a cell to stand on.
-    return model_->index(target.row(), lastShownFieldColumn() - 1);
-}
-
-int ChannelGrid::lastShownFieldColumn() const
-{
-    for (int column = kLastFieldColumn; column > kFirstFieldColumn; --column) {
-        if (!isColumnHidden(column - 1))
-            return column;
-    }
-    return kFirstFieldColumn;
+    // A press on the blank room right of the columns leaves the cell as a
+    // press on another cell does: an open editor commits.
+    if (!indexAt(event->position().toPoint()).isValid())
+        emit cellLeft();
+    QTableView::mousePressEvent(event);
 }
 
 void ChannelGrid::wheelEvent(QWheelEvent* event)

@@ -17,13 +17,13 @@ struct DocumentChange;
 // reads the document through the row texts (`channelRowTexts`), kept per
 // row until a change reported by showChange() touches that row. Model row
 // r - 1 is channel number r; model column c - 1 is grid column c, in the
-// order of the column table, and the last column is the empty filler.
+// order of the column table.
 class ChannelGridModel final : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     static constexpr int kRows = channel::kCount;
-    static constexpr int kColumns = kLastFieldColumn + 1;
+    static constexpr int kColumns = kLastFieldColumn;
 
     ChannelGridModel(const Document& document, QObject* parent);
 

@@ -16,25 +16,6 @@ QSize FixedThicknessHeader::sizeHint() const
     return QHeaderView::sizeHint();
 }
 
-GridHeader::GridHeader(int fillerSection, QWidget* parent)
-    : FixedThicknessHeader(Qt::Horizontal, parent)
-    , fillerSection_(fillerSection)
-{
-}
-
-void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
-{
-    if (logicalIndex != fillerSection_) {
-        QHeaderView::paintSection(painter, rect, logicalIndex);
-        return;
-    }
-    QStyleOption option;
-    option.initFrom(this);
-    option.rect = rect;
-    option.state |= QStyle::State_Horizontal;
-    style()->drawControl(QStyle::CE_HeaderEmptyArea, &option, painter, this);
-}
-
 CornerPainter::CornerPainter(QAbstractButton* corner, QHeaderView* header)
     : QObject(corner)
     , corner_(corner)

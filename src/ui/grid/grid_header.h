@@ -18,22 +18,6 @@ public:
     QSize sizeHint() const override;
 };
 
-// The grid's column header. The filler section (the room right of the last
-// column) is drawn as the empty header area beyond the columns, not as a
-// column without a title.
-class GridHeader final : public FixedThicknessHeader
-{
-    Q_OBJECT
-public:
-    GridHeader(int fillerSection, QWidget* parent);
-
-protected:
-    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
-
-private:
-    int fillerSection_;
-};
-
 // The corner of a table has no text of its own; this paints the label
 // column's header there.
 class CornerPainter final : public QObject

@@ -13,13 +13,6 @@ int visibleRowCapacity(double gridHeight)
     return static_cast<int>(std::trunc(usable / kDataRowHeight));
 }
 
-double fillerColumnWidth(double gridWidth, double fixedColumnsWidth, int shownRows, int rowCapacity)
-{
-    const double allowance = shownRows > rowCapacity ? kScrollBarAllowance : kBorderAllowance;
-    const double left = gridWidth - fixedColumnsWidth - allowance;
-    return left > 0 ? std::nearbyint(left) : 0.0;
-}
-
 double viewButtonLeft(int index)
 {
     return kViewButtonLeft + kViewButtonPitch * index;

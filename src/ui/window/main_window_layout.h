@@ -17,16 +17,9 @@ inline constexpr double kViewButtonHeight = 375;
 inline constexpr double kViewButtonTop = 240;
 inline constexpr double kViewButtonLeft = 240;
 inline constexpr double kViewButtonPitch = 1560;
-// Room kept beside the filler column for the vertical scroll bar, or for the border alone.
-inline constexpr double kScrollBarAllowance = 360;
-inline constexpr double kBorderAllowance = 100;
 
 // How many data rows fit below the header row of a grid this high.
 int visibleRowCapacity(double gridHeight);
-// Width of the filler column: what the other columns leave of the grid's
-// width, less room for the scroll bar when the shown rows do not all fit.
-double fillerColumnWidth(
-    double gridWidth, double fixedColumnsWidth, int shownRows, int rowCapacity);
 // Left edge of the channel-view button with this index.
 double viewButtonLeft(int index);
 } // namespace layout

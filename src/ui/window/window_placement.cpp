@@ -159,6 +159,15 @@ QRect placement::firstRunArea()
     return primary ? primary->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
+QRect placement::firstRunPlacement(const QRect& area, const QMargins& frame, bool placing)
+{
+    // Where the desktop places the window it also maximises it; should it not
+    // do so, the size asked for still leaves room for a panel.
+    const int panel = placing ? 0 : twipsToPixels(kUnknownPanel);
+    const QRect room = area.marginsRemoved(QMargins(panel, panel, panel, panel));
+    return QRect(room.topLeft(), room.size().shrunkBy(frame).expandedTo(QSize(1, 1)));
+}
+
 placement::Restored placement::restore(
     const SetupFile& setup, const QMargins& frame, const QSize& minimum)
 {
@@ -168,10 +177,8 @@ placement::Restored placement::restore(
     for (const QScreen* screen : QGuiApplication::screens())
         areas << screen->availableGeometry().marginsRemoved(QMargins(panel, panel, panel, panel));
     const QRect firstRun = firstRunArea();
-    if (isFirstRun(setup)) {
-        return { QRect(firstRun.topLeft(), firstRun.size().shrunkBy(frame).expandedTo(QSize(1, 1))),
-            !placing };
-    }
+    if (isFirstRun(setup))
+        return { firstRunPlacement(firstRun, frame, placing), !placing };
     const ScreenScale primary = scaleOf(QGuiApplication::primaryScreen());
     QRect wanted = stored(setup, toScreenPixels(firstRun, primary).size());
     wanted = fromScreenPixels(wanted, scaleOf(screenHolding(wanted.topLeft())));

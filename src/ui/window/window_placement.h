@@ -51,13 +51,17 @@ QMargins expectedFrame(const QWidget& window);
 // and all, on the screens, or on the first run the primary screen's
 // available area less the frame. Where the program cannot place its window,
 // the desktop's panels are unknown to it: a window meant to fill the screen
-// is then left to the desktop to fit (maximised), and any other keeps room
-// for a panel. A stored size below `minimum` is fitted as that minimum.
+// is then left to the desktop to fit (maximised), yet asks for a size that
+// keeps room for a panel, as any other does, in case the desktop does not
+// maximise it. A stored size below `minimum` is fitted as that minimum.
 struct Restored {
     QRect placement;
     bool fillScreen = false;
 };
 Restored restore(const SetupFile& setup, const QMargins& frame, const QSize& minimum);
+// The first run's placement on `area` (the frame left out), for a platform
+// that places windows or one that does not.
+QRect firstRunPlacement(const QRect& area, const QMargins& frame, bool placing);
 // The area a first run fills.
 QRect firstRunArea();
 // Whether nothing of the placement is stored yet.
