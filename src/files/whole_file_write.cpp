@@ -129,6 +129,8 @@ FileResult replaceFile(
     if (temporary.descriptor < 0)
         return cannotWrite(path, systemReason(errno));
     int error = writeAllBytes(temporary.descriptor, bytes);
+    // No file system this program is tested on makes fsync() fail after the
+    // writes went through (a full disk fails the write), so this check has no test.
     if (error == 0 && ::fsync(temporary.descriptor) != 0)
         error = errno;
     if (error == 0)

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <set>
@@ -107,6 +108,19 @@ protected:
             names.push_back(keep().entry.name);
         }
         return names;
+    }
+
+    // A backup as earlier versions wrote it: its description carries no
+    // number of its writing, and `savedAt` as the time.
+    bool oldBackup(const QString& name, const char* savedAt) const
+    {
+        const QDir folder(dir.filePath("backups"));
+        const QByteArray info = QByteArray("RadioId=K-517\nRegionCode=0\nFirmwareVersion=V100\n"
+                                           "RadioVariant=0\nSavedAt=")
+            + savedAt + "\nChannelCount=20\nOpenFile=\n";
+        return folder.mkpath(".") && writeFile(folder.filePath(name + ".ini"), info)
+            && writeFile(folder.filePath(name + ".bin"), "image")
+            && writeFile(folder.filePath(name + ".dat"), "data");
     }
 
     QString inFolder(const std::string& name, const char* suffix) const
@@ -218,16 +232,7 @@ TEST_F(Backups, OldLocalTimeNamesCountAndRenamedCopiesAreLeftAlone)
 {
     const TimeZoneOfProcess honolulu("Pacific/Honolulu");
     const QDir folder(dir.filePath("backups"));
-    ASSERT_TRUE(folder.mkpath("."));
     // As earlier versions named and described them, in Honolulu's time.
-    const auto oldBackup = [&](const QString& name, const char* savedAt) {
-        const QByteArray info = QByteArray("RadioId=K-517\nRegionCode=0\nFirmwareVersion=V100\n"
-                                           "RadioVariant=0\nSavedAt=")
-            + savedAt + "\nChannelCount=20\nOpenFile=\n";
-        return writeFile(folder.filePath(name + ".ini"), info)
-            && writeFile(folder.filePath(name + ".bin"), "image")
-            && writeFile(folder.filePath(name + ".dat"), "data");
-    };
     ASSERT_TRUE(oldBackup("20261101-095000-300-001_K-517", "2026-11-01 09:50:00"));
     ASSERT_TRUE(oldBackup("20261101-093000-100-001_K-517", "2026-11-01 09:30:00"));
     // A description without its time: the name's counts.
@@ -254,6 +259,47 @@ TEST_F(Backups, OldLocalTimeNamesCountAndRenamedCopiesAreLeftAlone)
     for (const QString& copy : copies)
         EXPECT_EQ(fileBytes(folder.filePath(copy + ".bin")), "image") << copy.toStdString();
 }
+
+// A description whose time cannot be read leaves the time to the name, which
+// is universal time: the backup stands between those recorded just before
+// and after it, and shows the name's time in the user's zone, whatever zone
+// that is.
+struct ZoneCase {
+    const char* zone;
+    const char* shown; // 2026-11-01 19:30 UTC there
+};
+void PrintTo(const ZoneCase& c, std::ostream* out)
+{
+    *out << c.zone;
+}
+
+class BackupTimeFromItsName : public Backups, public ::testing::WithParamInterface<ZoneCase>
+{
+};
+
+TEST_P(BackupTimeFromItsName, OrdersAndShowsItInEveryZone)
+{
+    const TimeZoneOfProcess zone(GetParam().zone);
+    ASSERT_TRUE(oldBackup("20261101T190000.000Z_K-517", "2026-11-01T19:00:00.000Z"));
+    ASSERT_TRUE(oldBackup("20261101T193000.000Z_K-517", "half past seven"));
+    ASSERT_TRUE(oldBackup("20261101T200000.000Z_K-517", "2026-11-01T20:00:00.000Z"));
+    const std::vector<BackupEntry> listed = store.list();
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[0].name, "20261101T200000.000Z_K-517");
+    EXPECT_EQ(listed[1].name, "20261101T193000.000Z_K-517");
+    EXPECT_EQ(listed[2].name, "20261101T190000.000Z_K-517");
+    EXPECT_EQ(madeAtLocalText(listed[1]), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, BackupTimeFromItsName,
+    ::testing::Values(ZoneCase { "UTC", "2026-11-01 19:30:00" },
+        ZoneCase { "Pacific/Honolulu", "2026-11-01 09:30:00" },
+        ZoneCase { "Asia/Tokyo", "2026-11-02 04:30:00" }),
+    [](const auto& info) {
+        std::string name = info.param.zone;
+        std::replace(name.begin(), name.end(), '/', '_');
+        return name;
+    });
 
 TEST_F(Backups, BackupsOfOneMillisecondEachKeepTheirOwnName)
 {

@@ -8,9 +8,13 @@
 
 #include <QFile>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -154,6 +158,54 @@ TEST_F(OddFile, PipeOutputIsWrittenIntoAndStaysAPipe)
     received.resize(static_cast<std::size_t>(got));
     EXPECT_TRUE(received.starts_with("Location,")) << received.substr(0, 80);
     EXPECT_TRUE(isFifo(fifo)) << "the pipe was replaced by a file";
+}
+
+// A reader that only starts after a while, as a viewer that is still
+// starting up: the writer fills the pipe's room (64 KiB unless set) and the
+// rest of the bytes must wait for the reader.
+TEST_F(OddFile, APrintLargerThanAPipeHoldsReachesASlowReader)
+{
+    const std::string fifo = path("output.pdf");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    // The smallest room a pipe can have, so the print (tens of KiB) holds
+    // several times what fits.
+    const int room = ::fcntl(reader, F_SETPIPE_SZ, 4096);
+    ASSERT_GT(room, 0) << std::strerror(errno);
+    const std::string document = savedRichFile();
+
+    std::atomic<bool> printed = false;
+    std::string received;
+    std::thread slowReader([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        for (;;) {
+            // No writer (yet, or any more) reads as the end of the file:
+            // it is the end only once the print is over.
+            const bool over = printed;
+            char chunk[4096];
+            const ssize_t got = ::read(reader, chunk, sizeof chunk);
+            if (got > 0)
+                received.append(chunk, static_cast<std::size_t>(got));
+            else if (got == 0 && over)
+                break;
+            else if (got < 0 && errno != EAGAIN && errno != EINTR)
+                break;
+            else {
+                pollfd readable { reader, POLLIN, 0 };
+                ::poll(&readable, 1, 10);
+            }
+        }
+    });
+    const ToolRun run = ZrTool::run({ "print", document, fifo });
+    printed = true;
+    slowReader.join();
+    ::close(reader);
+
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_GT(received.size(), 4 * static_cast<std::size_t>(room));
+    EXPECT_TRUE(received.starts_with("%PDF-")) << received.substr(0, 20);
+    EXPECT_NE(received.rfind("%%EOF"), std::string::npos);
 }
 
 TEST_F(OddFile, CharacterDevicesAreWrittenIntoNeverReplaced)

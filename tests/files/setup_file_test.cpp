@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "files/setup_file.h"
+#include "files/transfer_settings.h"
 #include "support/whole_file.h"
 
 #include <QDir>
@@ -113,6 +114,23 @@ TEST_F(SetupFileTest, TwoRunningCopiesKeepEachOthersKeys)
     EXPECT_EQ(after.read().comPort, 6);
     EXPECT_EQ(after.value("MainLeft"), "15");
     EXPECT_EQ(after.value("MainTop"), "30");
+}
+
+// The settings format writes true as -1; other programs write 1 or True.
+TEST_F(SetupFileTest, TruthValuesReadAsTheSettingsFormatWritesThem)
+{
+    const std::pair<const char*, bool> cases[] = { { "-1", true }, { "1", true }, { "True", true },
+        { "TRUE", true }, { "0", false }, { "-2", false }, { "yes", false }, { "1.0", false } };
+    for (const auto& [text, truth] : cases) {
+        writeAll(user(),
+            std::string("[language]\nIsFirstRun=") + text + "\nVerifyAfterWrite=" + text
+                + "\nShowChangesBeforeWrite=" + text + "\n");
+        const SetupFile file = loaded();
+        EXPECT_EQ(file.read().isFirstRun, truth) << text;
+        const TransferSettings transfer = TransferSettings::readFrom(file);
+        EXPECT_EQ(transfer.verifyAfterWrite, truth) << text;
+        EXPECT_EQ(transfer.showChangesBeforeWrite, truth) << text;
+    }
 }
 
 TEST_F(SetupFileTest, AnUnwritableUserFolderKeepsChangesForTheRun)

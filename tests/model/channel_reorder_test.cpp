@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -20,13 +21,17 @@ namespace
 
 constexpr int kPmsLimit = 203;
 constexpr int kPmsBank = 4;
+// The bank a row without a channel may still stand in, as a file of another
+// program can leave it.
+constexpr int kStaleBank = 10;
 
 int bankOf(const std::string& name)
 {
     return std::toupper(static_cast<unsigned char>(name.front())) - 'A' + 1;
 }
 
-// Rows from 1 on, blank separated: "." is an empty row, "A" a channel named
+// Rows from 1 on, blank separated: "." is an empty row, "*" an empty row
+// that still stands in bank 10, "A" a channel named
 // A, "A:146.5" one with that receive frequency (145 + row / 100 otherwise),
 // "_:146" one without a name. Every channel stands in the bank of its
 // letter (A in 1, B in 2, ...); B is also what P key 1 recalls, and the
@@ -42,7 +47,9 @@ Document layoutDocument(const std::string& layout)
     std::istringstream tokens(layout);
     std::string token;
     for (int row = 1; tokens >> token; ++row) {
-        if (token == ".")
+        if (token == "*")
+            doc.head.banks.add(row, kStaleBank);
+        if (token == "." || token == "*")
             continue;
         const std::size_t colon = token.find(':');
         const std::string name = token.substr(0, colon);
@@ -165,10 +172,12 @@ const ReorderCase kReorderCases[] = {
     { "drop onto itself", "A B C", moveBefore({ 2 }, 2), "A B C" },
     { "insert pushes down to the first empty row", "A B C . D", insertAt(2), "A . B C D" },
     { "insert on an empty row", "A . B", insertAt(2), "A . B" },
+    { "insert starts the new row in no bank", "A B * C", insertAt(1), ". A B C" },
     { "delete and shift up", "A B C . D", deleteShift({ 2 }), "A C . D ." },
     { "delete and shift closes empty chosen rows", "A B . C D", deleteShift({ 2, 3, 5 }),
         "A C . . ." },
     { "delete and shift keeps the last channel", "A . B", deleteShift({ 1, 3 }), ". B ." },
+    { "delete and shift carries no bank slot to the end", "A * B", deleteShift({ 2 }), "A B ." },
     { "sort by frequency keeping gaps", "C:146 . A:144 B:145",
         sortBy(SortKey::Frequency, false, false), "A . B C" },
     { "sort by frequency closing gaps", "C:146 . A:144 B:145",
@@ -217,6 +226,52 @@ TEST(ReorderLimits, ABlockDroppedAfterTheLastRowFillsTheBottom)
     for (int row = 1; row <= 150; ++row)
         EXPECT_FALSE(hasRecord(doc, row)) << "row " << row;
     expectBanksFollowed(doc);
+}
+
+TEST(ReorderLimits, ADropJustAboveTheLastRowGivesNoRowPastIt)
+{
+    Document doc = layoutDocument("A B C");
+    EXPECT_EQ(
+        moveChannelsBefore(doc, { 1, 2 }, channel::kLastNormal), (std::vector<int> { 198, 199 }));
+    EXPECT_EQ(nameAt(doc, 1), "C");
+    EXPECT_EQ(nameAt(doc, 198), "A");
+    EXPECT_EQ(nameAt(doc, 199), "B");
+    EXPECT_EQ(nameAt(doc, 200), ".");
+    expectBanksFollowed(doc);
+}
+
+// Short lists are sorted by insertion, which keeps equal keys in order by
+// itself; a full list is where a sort that does not keep them would show.
+// Each channel carries its first row in its offset (row / 1000 MHz).
+TEST(ReorderLimits, EqualKeysKeepTheirOrderOnAFullList)
+{
+    Document doc = makeEditDocument({});
+    for (int row = channel::kFirst; row <= channel::kLastNormal; ++row) {
+        doc.channels.appendDefault(row, row % 2 == 0 ? 145.0 : 146.0);
+        FreData& record = doc.channels.at(doc.channels.count() - 1);
+        record.Name = padded(row % 3 == 0 ? "b" : "a", channel::kNameLength);
+        record.Shift = row / 1000.0;
+    }
+    const std::vector<std::pair<SortKey, std::function<bool(int)>>> keys = {
+        { SortKey::Frequency, [](int row) { return row % 2 == 0; } },
+        { SortKey::Name, [](int row) { return row % 3 != 0; } },
+    };
+    for (const auto& [key, sortsFirst] : keys) {
+        // The channels of the first key in the order of their rows, then the others'.
+        std::vector<int> expected;
+        for (const bool firstKey : { true, false }) {
+            for (int row = channel::kFirst; row <= channel::kLastNormal; ++row) {
+                if (sortsFirst(row) == firstKey)
+                    expected.push_back(row);
+            }
+        }
+        Document sorted = doc;
+        sortChannels(sorted, allMemoryRows(), { key, false, false });
+        std::vector<int> firstRows;
+        for (int row = channel::kFirst; row <= channel::kLastNormal; ++row)
+            firstRows.push_back(static_cast<int>(std::lround(recordOf(sorted, row).Shift * 1000)));
+        EXPECT_EQ(firstRows, expected) << "sorted by " << static_cast<int>(key);
+    }
 }
 
 TEST(ReorderLimits, MovedRowsAreGivenBackForTheSelection)

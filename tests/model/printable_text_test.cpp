@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace
 {
 
@@ -50,6 +52,16 @@ INSTANTIATE_TEST_SUITE_P(Model, PrintableText,
             "a\\u2028b" },
         EscapeCase { "FourByteLetterStays", "\xf0\x9f\x93\xbb", "\xf0\x9f\x93\xbb" }),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrintableText, EscapesEveryC0ByteAndNothingFromTheSpaceOn)
+{
+    for (int byte = 0x00; byte <= 0x1f; ++byte) {
+        char expected[8];
+        std::snprintf(expected, sizeof expected, "\\x%02x", byte);
+        EXPECT_EQ(printableText(std::string(1, static_cast<char>(byte))), expected) << byte;
+    }
+    EXPECT_EQ(printableText(" ~"), " ~");
+}
 
 TEST(PrintableLines, KeepsTheLineBreaksBetweenEscapedLines)
 {

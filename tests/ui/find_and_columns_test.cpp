@@ -114,6 +114,49 @@ TEST_F(FindTest, NameMatchLandsOnTheNameAndMissSaysSo)
     EXPECT_TRUE(window().findChild<QLabel*>("lblFindStatus")->text().contains("146"));
 }
 
+TEST_F(FindTest, ShiftWithTheKeypadsEnterFindsBackward)
+{
+    grid().setCurrentGridCell(12, 1);
+    key(Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(findField(), "145");
+    key(Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+    EXPECT_EQ(grid().currentChannelRow(), 3);
+    key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(grid().currentChannelRow(), 12);
+}
+
+TEST_F(FindTest, BlanksAloneSearchNothingAndLeaveTheFocusInTheBox)
+{
+    grid().setCurrentGridCell(3, 1);
+    key(Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(findField(), "   ");
+    const auto* status = window().findChild<QLabel*>("lblFindStatus");
+    key(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), findField());
+    EXPECT_EQ(grid().currentChannelRow(), 3);
+    EXPECT_TRUE(status->text().isEmpty()) << status->text().toStdString();
+
+    // F3 from the grid with the bar closed opens it again.
+    key(Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), &grid());
+    key(Qt::Key_F3);
+    EXPECT_TRUE(findBar()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), findField());
+    EXPECT_EQ(grid().currentChannelRow(), 3);
+    EXPECT_TRUE(status->text().isEmpty()) << status->text().toStdString();
+}
+
+TEST_F(FindTest, ANameMatchWithTheNameColumnHiddenStaysInAShownColumn)
+{
+    grid().setColumnHidden(gridColumnOf(ChannelField::Name) - 1, true);
+    key(Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(findField(), "rpt");
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid().currentChannelRow(), 7);
+    EXPECT_FALSE(grid().isColumnHidden(grid().currentGridColumn() - 1))
+        << "column " << grid().currentGridColumn();
+}
+
 // Types a label into the Go to Channel dialog and presses its OK.
 void answerGoTo(const QString& label)
 {

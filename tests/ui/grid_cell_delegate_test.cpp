@@ -5,7 +5,9 @@
 
 #include <QHeaderView>
 #include <QImage>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -65,5 +67,49 @@ INSTANTIATE_TEST_SUITE_P(Cells, GridCellPaint,
                     grid.horizontalHeader()->resizeSection(column, 18);
             } }),
     [](const ::testing::TestParamInfo<PaintCase>& info) { return std::string(info.param.name); });
+
+QImage paintedWith(QTableView& view, QAbstractItemDelegate* delegate)
+{
+    view.setItemDelegate(delegate);
+    view.viewport()->update();
+    QApplication::processEvents();
+    return view.viewport()->grab().toImage();
+}
+
+// The painter keeps what it laid out; a text laid out in the font the view
+// had before must not be drawn again once the font changed, nor placed by
+// the width it had in that font.
+TEST(GridCellFont, TextsFollowANewFont)
+{
+    // Texts placed by their width: on the right and in the middle of the cell.
+    QStandardItemModel texts(4, 2);
+    for (int row = 0; row < 4; ++row) {
+        auto* frequency = new QStandardItem(QStringLiteral("%1").arg(145.5 + row));
+        frequency->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        texts.setItem(row, 0, frequency);
+        auto* name = new QStandardItem(QStringLiteral("Rpt %1").arg(row));
+        name->setTextAlignment(Qt::AlignCenter);
+        texts.setItem(row, 1, name);
+    }
+    QTableView view;
+    view.setModel(&texts);
+    view.setWordWrap(false); // as the grid: wrapped texts are left to the style
+    view.horizontalHeader()->setDefaultSectionSize(160);
+    view.verticalHeader()->setDefaultSectionSize(40);
+    view.resize(420, 220);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto* own = new GridCellDelegate(&view);
+    paintedWith(view, own);
+
+    QFont larger = view.font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.5);
+    larger.setBold(true);
+    view.setFont(larger);
+    const QImage afterChange = paintedWith(view, own);
+    const QImage styled = paintedWith(view, new QStyledItemDelegate(&view));
+    ASSERT_EQ(afterChange.size(), styled.size());
+    EXPECT_TRUE(afterChange == styled) << "texts drawn as laid out in the earlier font";
+}
 
 } // namespace

@@ -2,8 +2,10 @@
 #include "main_window_fixture.h"
 #include "model/document_content.h"
 #include "model/fixed_text.h"
+#include "support/edit_document.h"
 #include "support/modal_answer.h"
 #include "ui/commands/document_history.h"
+#include "ui/commands/reorder_commands.h"
 #include "ui/dialogs/sort_dialog.h"
 
 #include <QCheckBox>
@@ -12,6 +14,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <set>
 
 namespace
 {
@@ -198,6 +202,60 @@ TEST_F(ReorderTest, DraggingSelectedLabelsDropsThemBetweenRows)
     EXPECT_EQ(rowNames(7), "_ N2 N3 N4 N5 N6 .");
 }
 
+TEST_F(ReorderTest, ADropJustAboveRow200ChoosesNoRowPastIt)
+{
+    openNamedWindow();
+    selectLabels(2, 3);
+    QWidget* labels = grid().verticalHeader()->viewport();
+    QTest::mousePress(labels, Qt::LeftButton, {}, labelPoint(2));
+    QTest::mouseMove(labels, labelPoint(4));
+    QTest::mouseMove(labels, labelPoint(200, 0.2));
+    QTest::mouseRelease(labels, Qt::LeftButton, {}, labelPoint(200, 0.2));
+    EXPECT_EQ(rowNames(3), "_ N4 N5");
+    // Rows past 200 are hidden here: only the selection itself shows them.
+    std::set<int> chosen;
+    for (const QModelIndex& index : grid().selectionModel()->selectedIndexes())
+        chosen.insert(index.row() + 1);
+    EXPECT_EQ(chosen, (std::set<int> { 198, 199 }));
+}
+
+TEST_F(ReorderTest, DraggingLabelsFirstCommitsAValueTypedInACell)
+{
+    openNamedWindow();
+    enterOnCell(2, gridColumnOf(ChannelField::FreRx));
+    QLineEdit* typed = textEditor(ChannelField::FreRx);
+    ASSERT_NE(typed, nullptr);
+    typed->selectAll();
+    QTest::keyClicks(typed, "146.5");
+
+    QWidget* labels = grid().verticalHeader()->viewport();
+    QTest::mousePress(labels, Qt::LeftButton, {}, labelPoint(2));
+    QTest::mouseMove(labels, labelPoint(4));
+    QTest::mouseRelease(labels, Qt::LeftButton, {}, labelPoint(5, 0.8));
+    EXPECT_EQ(openEditor(), nullptr);
+    EXPECT_EQ(rowNames(7), "_ N3 N4 N5 N2 N6 .");
+    // The value went to the channel it was typed for, wherever that went.
+    EXPECT_EQ(unitsOf(recordOf(document(), 5).FreRx), unitsOf(146.5));
+    EXPECT_EQ(unitsOf(recordOf(document(), 2).FreRx), unitsOf(146.0 - 3 * 0.0125));
+}
+
+TEST_F(ReorderTest, CtrlClickOnAChosenLabelLeavesItOutAndDragsNothing)
+{
+    openNamedWindow();
+    selectLabels(2, 4);
+    QWidget* labels = grid().verticalHeader()->viewport();
+    QTest::mouseClick(labels, Qt::LeftButton, Qt::ControlModifier, labelPoint(3));
+    EXPECT_EQ(grid().selectedChannelRows(), (std::vector<int> { 2, 4 }));
+
+    QTest::mousePress(labels, Qt::LeftButton, Qt::ControlModifier, labelPoint(2));
+    QTest::mouseMove(labels, labelPoint(4));
+    QTest::mouseMove(labels, labelPoint(5, 0.8));
+    EXPECT_FALSE(grid().findChild<QWidget*>("RowDropGap")->isVisible());
+    QTest::mouseRelease(labels, Qt::LeftButton, Qt::ControlModifier, labelPoint(5, 0.8));
+    EXPECT_EQ(rowNames(7), "_ N2 N3 N4 N5 N6 .");
+    EXPECT_FALSE(window().history().stack().canUndo());
+}
+
 TEST_F(ReorderTest, SortDialogSortsTheSelectionOrEveryChannel)
 {
     openNamedWindow();
@@ -276,8 +334,17 @@ TEST_F(ReorderTest, CommandsStandInTheEditMenuTheContextMenuAndTheToolbar)
 TEST_F(ReorderTest, RowsOutsideTheMemoryChannelsAreLeftAlone)
 {
     openNamedWindow();
+    // A view change leaves the current cell on a row the new view hides.
+    grid().setCurrentGridCell(3, 1);
     window().showChannelView(ChannelView::Pms, true);
+    ASSERT_EQ(grid().currentChannelRow(), 3);
+    ASSERT_TRUE(grid().isGridRowHidden(3));
     const DocumentContent before = documentContent(document());
+    key(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_TRUE(documentContent(document()) == before);
+    // The command itself refuses that row too, not only its disabled action.
+    window().findChild<ReorderCommands*>()->run(RowCommand::InsertChannel);
+    EXPECT_TRUE(documentContent(document()) == before);
     grid().setCurrentGridCell(203, 1);
     key(Qt::Key_Insert, Qt::ControlModifier);
     key(Qt::Key_Down, Qt::AltModifier);
