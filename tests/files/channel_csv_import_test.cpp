@@ -540,8 +540,9 @@ TEST_P(SkippedRowChannel, IsNamedWhenItKeepsWhatItHeld)
     EXPECT_EQ(report.find("channel 1 left as it was") != std::string::npos, c.named) << report;
     const auto kept = document.channels.find(1);
     EXPECT_EQ(kept.has_value(), !c.wholeList || c.options.placement == CsvPlacement::FromFirst);
-    if (kept && c.options.placement == CsvPlacement::ByLocation)
+    if (kept && c.options.placement == CsvPlacement::ByLocation) {
         EXPECT_EQ(document.channels.at(*kept), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(CsvImport, SkippedRowChannel,

@@ -46,9 +46,10 @@ TEST(ProblemTexts, EveryRuleIsWordedWithEveryPlaceholderFilled)
         const Problem problem = problemOf(c);
         for (const std::string& argument : problem.arguments)
             EXPECT_NE(text.message.find(argument), std::string::npos) << c.name << ": " << argument;
-        if (problem.fix)
+        if (problem.fix) {
             for (const std::string& argument : problem.fix->arguments)
                 EXPECT_NE(text.fix.find(argument), std::string::npos) << c.name << ": " << argument;
+        }
         EXPECT_FALSE(text.label.empty()) << c.name;
         EXPECT_FALSE(text.column.empty()) << c.name;
         EXPECT_EQ(text.fix.empty(), !c.fixable) << c.name;

@@ -123,9 +123,10 @@ TEST(UserGuide, ContentsLinkEveryPageAndEveryLinkLands)
     ASSERT_NE(contents, nullptr) << guideFolder().toStdString();
     const QStringList listed = linksOf(*contents);
     for (const GuidePage& page : pages) {
-        if (page.name != kUserGuideContents)
+        if (page.name != kUserGuideContents) {
             EXPECT_TRUE(listed.contains(page.name))
                 << "the contents miss " << page.name.toStdString();
+        }
     }
     for (const GuidePage& page : pages) {
         for (const QString& link : linksOf(page)) {
@@ -135,9 +136,10 @@ TEST(UserGuide, ContentsLinkEveryPageAndEveryLinkLands)
             const GuidePage* target = file.isEmpty() ? &page : pageNamed(pages, file);
             ASSERT_NE(target, nullptr)
                 << page.name.toStdString() << " links " << link.toStdString();
-            if (link.contains('#'))
+            if (link.contains('#')) {
                 EXPECT_TRUE(anchorsOf(*target).contains(link.section('#', 1)))
                     << page.name.toStdString() << " links " << link.toStdString();
+            }
         }
     }
 }

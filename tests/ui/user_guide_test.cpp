@@ -124,8 +124,9 @@ TEST_P(F1Page, OpensThePartAboutTheWindowInFront)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
     EXPECT_EQ(shown->browser().source().fileName(), c.page);
     EXPECT_EQ(shown->browser().source().fragment(), c.anchor);
-    if (*c.anchor)
+    if (*c.anchor) {
         EXPECT_TRUE(headingAtTop(shown->browser(), c.anchor));
+    }
     dialog->reject();
 }
 
@@ -258,8 +259,9 @@ TEST_F(UserGuideTest, PicturesFitTheWindowAndStaySharpAtScaleTwo)
         EXPECT_GT(natural, 700);
         EXPECT_LE(shown, browser.viewport()->width()) << width;
         EXPECT_EQ(shown, std::min(natural, shown)) << "never drawn larger than its own size";
-        if (width > natural + 100)
+        if (width > natural + 100) {
             EXPECT_EQ(shown, natural);
+        }
         EXPECT_GE(picture.width(), 2 * shown) << "too few pixels for scale 2";
         EXPECT_EQ(browser.horizontalScrollBar()->maximum(), 0) << width;
     }
