@@ -53,7 +53,8 @@ protected:
             return false;
         auto* window = static_cast<QWidget*>(watched);
         const bool wanted = window->isModal() || (popups_ && window->windowType() == Qt::Popup);
-        if (!window->isWindow() || !wanted || window == ignored_ || (acted_ && repeat_ == FirstWindow))
+        if (!window->isWindow() || !wanted || window == ignored_
+            || (acted_ && repeat_ == FirstWindow))
             return false;
         acted_ = true;
         claim(window);

@@ -85,8 +85,8 @@ public:
         }
         const QMessageBox::StandardButton chosen = takeAnswer();
         if (!prompt.buttons.testFlag(chosen)) {
-            ADD_FAILURE() << "The answer " << chosen << " is not a button of: "
-                          << shown.toStdString();
+            ADD_FAILURE() << "The answer " << chosen
+                          << " is not a button of: " << shown.toStdString();
             return escape(prompt.buttons);
         }
         return chosen;

@@ -24,8 +24,8 @@ TEST(UserPrompts, WithoutAnAnswererAPromptIsAMessageBoxTitledWithTheProgram)
         shown = { box->windowTitle(), box->text(), box->icon(), box->standardButtons() };
         box->button(QMessageBox::No)->click();
     });
-    const QMessageBox::StandardButton chosen = askUser(&inside, rc.context.texts,
-        "Replace it?", QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No);
+    const QMessageBox::StandardButton chosen = askUser(&inside, rc.context.texts, "Replace it?",
+        QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No);
     ASSERT_TRUE(answer.acted());
     EXPECT_EQ(chosen, QMessageBox::No);
     EXPECT_EQ(shown.title, QString::fromStdString(rc.text(8900)));
