@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "files/language_texts.h"
 #include "files/program_context.h"
-#include "support/modal_answer.h"
+#include "support/next_window.h"
 #include "support/qstring_print.h"
 #include "ui/commands/dialog_commands.h"
 #include "ui/dialogs/about_dialog.h"
@@ -56,7 +56,7 @@ TEST(AboutDialog, SystemInfoButtonShowsTheProgramsOwnWindowAndTheBoxStaysOpen)
     AboutDialog about(texts);
     about.show();
     QString shown;
-    ModalAnswer answer([&](QWidget* modal) {
+    NextWindow answer([&](QWidget* modal) {
         EXPECT_NE(qobject_cast<SystemInfoDialog*>(modal), nullptr);
         EXPECT_EQ(modal->windowTitle(), "System Information");
         if (auto* view = modal->findChild<QPlainTextEdit*>())
@@ -64,7 +64,7 @@ TEST(AboutDialog, SystemInfoButtonShowsTheProgramsOwnWindowAndTheBoxStaysOpen)
         modal->close();
     });
     about.findChild<QPushButton*>("cmdSysInfo")->click();
-    ASSERT_TRUE(answer.answered());
+    ASSERT_TRUE(answer.acted());
     EXPECT_TRUE(
         shown.contains(QStringLiteral("Operating system: ") + QSysInfo::prettyProductName()));
     EXPECT_TRUE(shown.contains(QStringLiteral("Qt version: ") + QString::fromLatin1(qVersion())));
@@ -87,13 +87,13 @@ TEST(AboutCommand, OpensModallyOverItsParent)
     context.texts = aboutTexts();
     QWidget mainWindow;
     mainWindow.show();
-    ModalAnswer answer([&](QWidget* modal) {
+    NextWindow answer([&](QWidget* modal) {
         EXPECT_NE(qobject_cast<AboutDialog*>(modal), nullptr);
         EXPECT_EQ(modal->parentWidget(), &mainWindow);
         modal->findChild<QPushButton*>("cmdOK")->click();
     });
     showAboutBox(&mainWindow, context);
-    EXPECT_TRUE(answer.answered());
+    EXPECT_TRUE(answer.acted());
 }
 
 } // namespace

@@ -83,7 +83,7 @@ TEST_F(BackupsWindow, ShowsTheChangesAgainstTheDocumentAndDeletes)
     const Document before = rc.context.document;
     BackupsDialog window(rc.context, store, {});
     {
-        ModalAnswerer answerer({ QMessageBox::Ok });
+        ModalAnswerer answerer(window, { QMessageBox::Ok });
         window.showChangesOfSelected();
         EXPECT_TRUE(answerer.changes.contains(
             "|" + QString::fromStdString(rc.text(1118)) + "|RPT NRTH|CHANGED"))
@@ -91,7 +91,7 @@ TEST_F(BackupsWindow, ShowsTheChangesAgainstTheDocumentAndDeletes)
     }
     EXPECT_EQ(rc.context.document.channels, before.channels);
 
-    ModalAnswerer answerer({ QMessageBox::Yes });
+    ModalAnswerer answerer(window, { QMessageBox::Yes });
     window.deleteSelected();
     EXPECT_EQ(window.table()->rowCount(), 1);
     EXPECT_EQ(store.list().size(), 1u);

@@ -3,7 +3,7 @@
 #include "files/language_texts.h"
 #include "files/program_context.h"
 #include "model/document.h"
-#include "support/modal_answer.h"
+#include "support/next_window.h"
 #include "support/qstring_print.h"
 #include "ui/commands/dialog_commands.h"
 #include "ui/dialogs/bank_dialog.h"
@@ -241,7 +241,7 @@ TEST(BankCommand, OpensModallyAndReturnsAfterTheDialogCloses)
     takeSavedDoc(context.document);
     QWidget mainWindow;
     mainWindow.show();
-    ModalAnswer answer([&](QWidget* modal) {
+    NextWindow answer([&](QWidget* modal) {
         EXPECT_EQ(modal->parentWidget(), &mainWindow);
         auto* dialog = qobject_cast<BankDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
@@ -251,7 +251,7 @@ TEST(BankCommand, OpensModallyAndReturnsAfterTheDialogCloses)
         dialog->findChild<QPushButton*>("CommandOK")->click();
     });
     showBankDialog(&mainWindow, context);
-    ASSERT_TRUE(answer.answered());
+    ASSERT_TRUE(answer.acted());
     EXPECT_EQ(context.document.head.banks.memberCount(2), 1);
     EXPECT_TRUE(isDocModified(context.document));
 }

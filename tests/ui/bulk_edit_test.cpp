@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
-#include "support/modal_answer.h"
+#include "support/next_window.h"
 #include "ui/commands/document_history.h"
 #include "ui/dialogs/report_dialog.h"
 
@@ -81,7 +81,7 @@ TEST_F(BulkEditTest, AChoiceInTheCellsListGoesToEveryChosenRowAsOneStep)
     ASSERT_NE(list, nullptr);
 
     QString report;
-    ModalAnswer answer([&report](QWidget* modal) {
+    NextWindow answer([&report](QWidget* modal) {
         if (auto* dialog = qobject_cast<ReportDialog*>(modal))
             report = dialog->reportText();
         static_cast<QDialog*>(modal)->accept();
@@ -91,7 +91,7 @@ TEST_F(BulkEditTest, AChoiceInTheCellsListGoesToEveryChosenRowAsOneStep)
         EXPECT_EQ(powerOf(number), kPowerLow) << number;
     // The broadcast channel keeps its fixed power and is named with the reason.
     EXPECT_EQ(powerOf(7), kPowerHigh);
-    EXPECT_TRUE(answer.answered());
+    EXPECT_TRUE(answer.acted());
     EXPECT_TRUE(report.contains(text(13012).arg("7"))) << report.toStdString();
     EXPECT_EQ(undoText(), "Set Power on 5 channels");
 
@@ -178,7 +178,7 @@ TEST_F(BulkEditTest, TheContextMenuSetsAColumnForTheChosenRows)
     EXPECT_EQ(set->text(), "&Set Scan for 4 channels...");
 
     QString title;
-    ModalAnswer answer([&title](QWidget* modal) {
+    NextWindow answer([&title](QWidget* modal) {
         title = modal->windowTitle();
         auto* value = modal->findChild<QComboBox*>("cboValue");
         QTest::keyClick(value, Qt::Key_Home);

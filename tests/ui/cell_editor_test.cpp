@@ -260,7 +260,7 @@ TEST_F(CellEditorTest, KeypadDecimalCommaIsTheDecimalPoint)
     QTest::keyClick(editor, Qt::Key_Comma, Qt::KeypadModifier);
     QTest::keyClicks(editor, "525");
     EXPECT_EQ(editor->text(), "145.525");
-    MessageBoxAnswerer boxes; // 145525 MHz would be moved to a band edge, with a warning
+    ScriptedPrompts boxes(window()); // 145525 MHz would be moved to a band edge, with a warning
     QTest::keyClick(editor, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(cell(4, ChannelField::FreRx), "145.52500");
     EXPECT_TRUE(boxes.seen().empty());
@@ -312,7 +312,7 @@ TEST_P(ReceiveCommit, EnterStoresTheCompletedFrequency)
 {
     const CommitCase& c = GetParam();
     openWindow();
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     enterOnCell(c.channel, 1);
     textEditor(ChannelField::FreRx)->clear();
     typeAndEnter(c.typed);
@@ -357,7 +357,7 @@ TEST_F(CellEditorTest, NewChannelStartsWithItsBandDefaults)
 TEST_F(CellEditorTest, ClearingChannelOneIsRefusedWithAPlainMessage)
 {
     openWindow();
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     enterOnCell(1, 1);
     textEditor(ChannelField::FreRx)->clear();
     QTest::keyClick(textEditor(ChannelField::FreRx), Qt::Key_Return);

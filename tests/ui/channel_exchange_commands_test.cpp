@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
 #include "model/fixed_text.h"
-#include "support/modal_answer.h"
+#include "support/next_window.h"
 #include "support/pdf_text.h"
 
 #include "ui/commands/channel_exchange_commands.h"
@@ -79,7 +79,7 @@ TEST_F(ChannelExchangeTest, ImportAsksBeforeReplacingChannelsThatHoldData)
     writeList(kTwoChannels);
     const ChannelTable before = document().channels;
     {
-        MessageBoxAnswerer boxes;
+        ScriptedPrompts boxes(window());
         boxes.answer(QMessageBox::Cancel);
         trigger("mnuFileImportCsv");
         ASSERT_EQ(boxes.seen().size(), 1u);
@@ -94,7 +94,7 @@ TEST_F(ChannelExchangeTest, ImportAsksBeforeReplacingChannelsThatHoldData)
     EXPECT_TRUE(report_.isEmpty());
     EXPECT_EQ(filter_, "CSV channel lists (*.csv)");
 
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     boxes.answer(QMessageBox::Ok);
     trigger("mnuFileImportCsv");
     EXPECT_EQ(boxes.seen().size(), 1u);
@@ -115,7 +115,7 @@ TEST_F(ChannelExchangeTest, ImportOfEmptyChannelsAsksNothingAndCancelledPlacemen
     EXPECT_EQ(document().channels, before);
 
     placement_ = CsvImportOptions { CsvPlacement::FromFirst, 20 };
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     trigger("mnuFileImportCsv");
     EXPECT_TRUE(boxes.seen().empty());
     EXPECT_EQ(cell(20, ChannelField::Name), "ONE");
@@ -131,7 +131,7 @@ TEST_F(ChannelExchangeTest, TheNumberingOfTheFileIsKnownBeforeTheImport)
 
     writeList("Location,Name,Frequency\n0,ZERO,145.500000\n1,ONE,145.600000\n");
     placement_ = CsvImportOptions {};
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     boxes.answer(QMessageBox::Ok);
     trigger("mnuFileImportCsv");
     EXPECT_EQ(countsFromZero_, true);
@@ -194,7 +194,7 @@ protected:
     {
         placement_ = CsvImportOptions {};
         placement_->others = others;
-        MessageBoxAnswerer boxes;
+        ScriptedPrompts boxes(window());
         boxes.answer(QMessageBox::Ok);
         trigger("mnuFileImportCsv");
         EXPECT_EQ(boxes.seen().size(), 1u);
@@ -258,7 +258,7 @@ TEST_F(ImportOverChannelsTest, CancelChangesNothing)
     const BankTable banks = document().head.banks;
     placement_ = CsvImportOptions {};
     placement_->others = CsvOtherChannels::Emptied;
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     boxes.answer(QMessageBox::Cancel);
     trigger("mnuFileImportCsv");
     EXPECT_EQ(boxes.seen().size(), 1u);
@@ -297,7 +297,7 @@ TEST_F(ChannelExchangeTest, AFileThatIsNotAListIsRefusedAndChangesNothing)
 {
     writeList(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
     const ChannelTable before = document().channels;
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     trigger("mnuFileImportCsv");
     ASSERT_EQ(boxes.seen().size(), 1u);
     EXPECT_EQ(boxes.seen()[0].icon, QMessageBox::Warning);
@@ -314,7 +314,7 @@ TEST_F(ChannelExchangeTest, AListOverAMegabyteIsRefusedBeforeAnythingIsAsked)
         text += "7,SEVEN,433.500000,,0.000000\n";
     writeList(text);
     const ChannelTable before = document().channels;
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     trigger("mnuFileImportCsv");
     EXPECT_FALSE(countsFromZero_.has_value()) << "the placement was asked first";
     ASSERT_EQ(boxes.seen().size(), 1u);
@@ -335,7 +335,7 @@ TEST_F(ChannelExchangeTest, TheDataFileTheDocumentCameFromIsNoPlaceForAListOrAPd
     path_ = folder_.filePath("club.dat");
     for (const char* item : { "mnuFileExportCsv", "mnuFileExportPdf" }) {
         SCOPED_TRACE(item);
-        MessageBoxAnswerer boxes;
+        ScriptedPrompts boxes(window());
         trigger(item);
         ASSERT_EQ(boxes.seen().size(), 1u);
         EXPECT_EQ(boxes.seen()[0].text, QString::fromStdString(context().texts.text(10706)));
@@ -396,13 +396,13 @@ TEST_F(ChannelExchangeTest, FileDialogsAreTitledByWhatTheyDo)
     };
     for (const auto& [command, title] : cases) {
         QString seen;
-        ModalAnswer answer([&seen](QWidget* modal) {
+        NextWindow answer([&seen](QWidget* modal) {
             if (qobject_cast<QFileDialog*>(modal))
                 seen = modal->windowTitle();
             modal->close();
         });
         (real.*command)();
-        EXPECT_TRUE(answer.answered());
+        EXPECT_TRUE(answer.acted());
         EXPECT_EQ(seen, title);
     }
 }

@@ -2,7 +2,7 @@
 #include "main_window_fixture.h"
 #include "model/channel_label.h"
 #include "support/dark_palette.h"
-#include "support/modal_answer.h"
+#include "support/next_window.h"
 #include "support/rich_document.h"
 #include "ui/dialogs/bank_dialog.h"
 
@@ -154,7 +154,7 @@ TEST_F(ChannelGridTest, BankDialogChangesShowInTheGrid)
 {
     openWindow();
     ASSERT_EQ(cell(12, ChannelField::Banks), "1");
-    ModalAnswer confirm([](QWidget* modal) {
+    NextWindow confirm([](QWidget* modal) {
         auto* dialog = qobject_cast<BankDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         dialog->bankList()->setCurrentRow(6); // bank 7
@@ -167,7 +167,7 @@ TEST_F(ChannelGridTest, BankDialogChangesShowInTheGrid)
         dialog->findChild<QPushButton*>(QStringLiteral("CommandOK"))->click();
     });
     window().findChild<QAction*>("MnuViewBankChannel")->trigger();
-    ASSERT_TRUE(confirm.answered());
+    ASSERT_TRUE(confirm.acted());
     EXPECT_EQ(cell(12, ChannelField::Banks), "1,7");
 }
 
@@ -228,7 +228,7 @@ TEST_F(ChannelGridTest, RowKeysLeaveTheRowsAViewHides)
     // The view changes, the current cell stays on a row no longer shown.
     QTest::mouseClick(window().findChild<QPushButton*>("Command_CH1"), Qt::LeftButton);
     ASSERT_EQ(grid().currentChannelRow(), 12);
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     for (const Qt::Key key : { Qt::Key_V, Qt::Key_X }) {
         QTest::keyClick(&grid(), key, Qt::ControlModifier);
         ASSERT_NE(record(12), nullptr);
@@ -242,7 +242,7 @@ TEST_F(ChannelGridTest, CuttingTheLastMemoryChannelIsRefusedButCopied)
     document().channels.clear();
     addChannel(7, 145.5);
     openWindow();
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     pressCtrl(7, Qt::Key_X);
     EXPECT_EQ(boxes.texts(), QStringList({ "Must retain the one channels!" }));
     EXPECT_NE(record(7), nullptr);

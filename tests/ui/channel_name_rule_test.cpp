@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
 #include "model/fixed_text.h"
-#include "support/modal_answer.h"
+#include "support/next_window.h"
 #include "ui/commands/channel_exchange_commands.h"
 
 #include <QClipboard>
@@ -53,7 +53,8 @@ protected:
             grid().setCurrentGridCell(kChannel, 1);
             {
                 // A folded or cut name is reported as a changed value.
-                ModalAnswer answer([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+                ScriptedPrompts boxes(window());
+                NextWindow answer([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
                 QTest::keyClick(&grid(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
             }
             break;
@@ -94,7 +95,7 @@ protected:
             return std::optional<CsvImportOptions>(CsvImportOptions {});
         };
         commands.showReport = [](QWidget*, const QString&, const QString&) {};
-        MessageBoxAnswerer boxes;
+        ScriptedPrompts boxes(window());
         boxes.answer(QMessageBox::Ok);
         window().findChild<QAction*>("mnuFileImportCsv")->trigger();
     }

@@ -27,7 +27,7 @@ TEST_P(DropDownWheel, ChangesNoClosedListWithoutTheFocus)
 {
     openWindow();
     // A list that did turn may say so (the pager pair's rule) instead of hanging the test.
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     const std::unique_ptr<QDialog> dialog = GetParam().make(context());
     dialog->show();
     for (QComboBox* list : dialog->findChildren<QComboBox*>()) {

@@ -5,7 +5,7 @@
 #include "main_window_fixture.h"
 #include "model/document_content.h"
 #include "model/messages.h"
-#include "support/modal_answer.h"
+#include "support/next_window.h"
 #include "ui/commands/channel_exchange_commands.h"
 #include "ui/commands/document_history.h"
 #include "ui/dialogs/backups_dialog.h"
@@ -124,17 +124,17 @@ protected:
             break;
         }
         case Edit::SetModeOk: {
-            ModalAnswer answer([](QWidget* modal) {
+            NextWindow answer([](QWidget* modal) {
                 auto* list = modal->findChild<QComboBox*>("Combo1_15");
                 list->setCurrentIndex(list->currentIndex() == 0 ? 1 : 0);
                 modal->findChild<QPushButton*>("CommandOK")->click();
             });
             trigger("MnuViewSetMode");
-            EXPECT_TRUE(answer.answered());
+            EXPECT_TRUE(answer.acted());
             break;
         }
         case Edit::BankDialogOk: {
-            ModalAnswer answer([](QWidget* modal) {
+            NextWindow answer([](QWidget* modal) {
                 auto* dialog = qobject_cast<BankDialog*>(modal);
                 ASSERT_NE(dialog, nullptr);
                 dialog->bankList()->setCurrentRow(1);
@@ -143,7 +143,7 @@ protected:
                 dialog->findChild<QPushButton*>("CommandOK")->click();
             });
             trigger("MnuViewBankChannel");
-            EXPECT_TRUE(answer.answered());
+            EXPECT_TRUE(answer.acted());
             break;
         }
         case Edit::TablePaste:
@@ -178,12 +178,12 @@ protected:
             trigger("mnuEditDeleteShift");
             break;
         case Edit::Sort: {
-            ModalAnswer answer([](QWidget* modal) {
+            NextWindow answer([](QWidget* modal) {
                 modal->findChild<QAbstractButton*>("optDescending")->click();
                 modal->findChild<QAbstractButton*>("cmdOK")->click();
             });
             trigger("mnuEditSort");
-            EXPECT_TRUE(answer.answered());
+            EXPECT_TRUE(answer.acted());
             break;
         }
         case Edit::CsvImport: {
@@ -198,6 +198,8 @@ protected:
             commands.choosePlacement
                 = [](QWidget*, int, bool) { return std::optional(CsvImportOptions {}); };
             commands.showReport = [](QWidget*, const QString&, const QString&) {};
+            ScriptedPrompts replacing(window());
+            replacing.answer(QMessageBox::Ok); // the channels it replaces
             trigger("mnuFileImportCsv");
             break;
         }
@@ -206,12 +208,12 @@ protected:
             grid().selectionModel()->setCurrentIndex(
                 grid().model()->index(1, gridColumnOf(ChannelField::Power) - 1),
                 QItemSelectionModel::NoUpdate);
-            ModalAnswer answer([](QWidget* modal) {
+            NextWindow answer([](QWidget* modal) {
                 modal->findChild<QComboBox*>("cboValue")->setCurrentIndex(1);
                 modal->findChild<QAbstractButton*>("cmdOK")->click();
             });
             trigger("mnuEditSetForChannels");
-            EXPECT_TRUE(answer.answered());
+            EXPECT_TRUE(answer.acted());
             break;
         }
         case Edit::FillDown:
@@ -249,7 +251,7 @@ TEST_P(EditHistoryTest, UndoRestoresTheFileByteForByteAndRedoTheEdit)
 {
     const EditCase& c = GetParam();
     openRichWindow();
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     const QByteArray before = savedBytes("before.dat");
     const DocumentContent original = documentContent(document());
     expectGridShowsTheDocument();
@@ -319,7 +321,7 @@ class UndoWithTypedValue : public HistoryWindow, public ::testing::WithParamInte
 TEST_P(UndoWithTypedValue, CommitsItAsItsOwnStepFirst)
 {
     openRichWindow();
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     enterOnCell(150, 1);
     typeAndEnter("435");
     const DocumentContent afterFirstEdit = documentContent(document());
@@ -366,7 +368,7 @@ class EditChangingNothing : public HistoryWindow, public ::testing::WithParamInt
 TEST_P(EditChangingNothing, MakesNoUndoStep)
 {
     openRichWindow();
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     const DocumentContent original = documentContent(document());
     switch (GetParam().edit) {
     case SameEdit::CellEnteredAsItWas:
@@ -374,10 +376,10 @@ TEST_P(EditChangingNothing, MakesNoUndoStep)
         typeAndEnter("");
         break;
     case SameEdit::SetModeOkUnchanged: {
-        ModalAnswer answer(
+        NextWindow answer(
             [](QWidget* modal) { modal->findChild<QPushButton*>("CommandOK")->click(); });
         trigger("MnuViewSetMode");
-        EXPECT_TRUE(answer.answered());
+        EXPECT_TRUE(answer.acted());
         break;
     }
     case SameEdit::DeleteEmptyRows:
@@ -409,7 +411,7 @@ TEST_F(MainWindowTest, NewDocumentStartsAFreshHistoryButSavingKeepsIt)
     ASSERT_TRUE(saveDocFile(document()).ok);
     EXPECT_TRUE(window().history().stack().canUndo());
 
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     boxes.answer(QMessageBox::No); // do not save
     boxes.answer(QMessageBox::Ok); // start the new document
     enterOnCell(150, 2);
@@ -435,9 +437,9 @@ TEST_F(MainWindowTest, OpeningABackupStartsAFreshHistory)
     typeAndEnter("435");
     ASSERT_TRUE(window().history().stack().canUndo());
 
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     boxes.answer(QMessageBox::No); // do not save the edit
-    ModalAnswer backups(
+    NextWindow backups(
         [](QWidget* modal) {
             auto* dialog = qobject_cast<BackupsDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
@@ -446,7 +448,7 @@ TEST_F(MainWindowTest, OpeningABackupStartsAFreshHistory)
         },
         nullptr);
     window().findChild<QAction*>("MnuProBackups")->trigger();
-    EXPECT_TRUE(backups.answered());
+    EXPECT_TRUE(backups.acted());
     EXPECT_EQ(document().channels.count(), demo.channels.count());
     EXPECT_FALSE(window().history().stack().canUndo());
 }

@@ -77,7 +77,9 @@ TEST_P(FailingWindowSave, ShowsTheSystemsReasonAndKeepsTheOlderFile)
     ASSERT_FALSE(before.isEmpty());
     const QStringList entries = disk.entries();
 
-    MessageBoxAnswerer boxes; // Save asks first; OK goes ahead
+    ScriptedPrompts boxes(window());
+    if (save == WindowSave::Save)
+        boxes.answer(QMessageBox::Ok); // Save asks first; OK goes ahead
     disk.arm();
     switch (save) {
     case WindowSave::Save:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "link/demo_radio.h"
 #include "main_window_fixture.h"
+#include "support/next_window.h"
 #include "ui/commands/file_commands.h"
 #include "ui/common/caption_loader.h"
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace
@@ -67,7 +69,7 @@ TEST_P(NewCommand, AsksAboutChangesThenConfirms)
 {
     const NewCase& c = GetParam();
     modify();
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     for (const auto answer : c.answers)
         boxes.answer(answer);
     trigger("mnuFileNew");
@@ -93,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(FileCommands, NewCommand,
 TEST_F(FileCommandsTest, FactoryResetSkipsTheConfirmation)
 {
     modify();
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     boxes.answer(QMessageBox::No);
     trigger("MnuSetInit");
     EXPECT_EQ(boxes.texts(), QStringList({ unsavedQuestion() }));
@@ -114,7 +116,7 @@ TEST_F(FileCommandsTest, SavedFileOpensAgainAsItWasSaved)
     EXPECT_TRUE(window().windowTitle().endsWith("[File:" + saved + "][*]"));
     const ChannelTable written = document().channels;
 
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     boxes.answer(QMessageBox::Ok);
     trigger("mnuFileNew");
     ASSERT_FALSE(has88());
@@ -163,7 +165,7 @@ TEST_F(FileCommandsTest, SaveOfANamedDocumentAsksWithItsFileName)
     savePath_ = folder_.filePath("repeaters.dat");
     trigger("mnuFileSaveAs");
     modify();
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     boxes.answer(QMessageBox::Cancel);
     trigger("mnuFileSave");
     ASSERT_EQ(boxes.seen().size(), 1U);
@@ -179,7 +181,7 @@ TEST_F(FileCommandsTest, SaveOfANamedDocumentAsksWithItsFileName)
 TEST_F(FileCommandsTest, OpenAsksWithItsOwnQuestionAndCancelKeepsEverything)
 {
     modify();
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     boxes.answer(QMessageBox::No);
     trigger("mnuFileOpen"); // the dialog is cancelled (no path)
     boxes.answer(QMessageBox::Cancel);
@@ -201,7 +203,7 @@ TEST_F(FileCommandsTest, UnreadableFilesAreReportedAndChangeNothing)
 
     modify();
     for (const char* name : { "other.dat", "broken.dat", "missing.dat" }) {
-        MessageBoxAnswerer boxes;
+        ScriptedPrompts boxes(window());
         boxes.answer(QMessageBox::No);
         openPath_ = folder_.filePath(name);
         trigger("mnuFileOpen");
@@ -219,7 +221,7 @@ TEST_F(FileCommandsTest, FailedSaveKeepsThePathAndTheChanges)
 {
     modify();
     savePath_ = folder_.filePath("no/such/folder/x.dat");
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     trigger("mnuFileSaveAs");
     ASSERT_EQ(boxes.seen().size(), 1U);
     EXPECT_TRUE(boxes.seen()[0].text.startsWith(text(10013)));
@@ -239,41 +241,34 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingTheFileTheAddedExtensionNames)
     modify();
     // The program's own save dialog, where the user types the name without ".dat".
     FileCommands withDialog(&window(), context(), [] {});
+    // The file dialog asks itself about replacing the file it names; the
+    // program asks nothing more.
+    ScriptedPrompts boxes(window());
     bool typed = false;
     QStringList questions;
-    QTimer driver;
-    driver.setInterval(5);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (box->property("answered").toBool())
-                return;
-            box->setProperty("answered", true);
-            questions << box->text();
-            QTimer::singleShot(0, box, [box] {
-                if (QAbstractButton* no = box->button(QMessageBox::No))
-                    no->click();
-                else
-                    box->reject();
-            });
-        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            if (typed) {
-                QTimer::singleShot(0, dialog, &QFileDialog::reject);
+    QPointer<QFileDialog> files;
+    NextWindow driver(
+        [&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                questions << box->text();
+                box->button(QMessageBox::No)->click();
+                // The dialog stays for another name; the user gives up.
+                QMetaObject::invokeMethod(files, &QDialog::reject, Qt::QueuedConnection);
                 return;
             }
+            files = qobject_cast<QFileDialog*>(modal);
+            ASSERT_FALSE(files.isNull());
             typed = true;
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            auto* name = files->findChild<QLineEdit*>("fileNameEdit");
             ASSERT_NE(name, nullptr);
             name->setText(folder_.filePath("mine"));
-            QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
-        }
-    });
-    driver.start();
-
+            QTest::keyClick(name, Qt::Key_Return);
+        },
+        nullptr, NextWindow::EveryWindow);
     EXPECT_FALSE(withDialog.saveAs());
-    driver.stop();
     EXPECT_TRUE(typed);
     EXPECT_EQ(questions.size(), 1) << questions.join(" | ").toStdString();
+    EXPECT_TRUE(boxes.seen().empty());
     QFile file(existing);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("kept"));
@@ -285,7 +280,7 @@ TEST_F(FileCommandsTest, ReadFromRadioAsksAboutChangesFirst)
 {
     modify();
     document().comPortName = std::string(DemoRadio::kPortName);
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     boxes.answer(QMessageBox::Cancel);
     trigger("mnuProRead");
     EXPECT_EQ(boxes.texts(), QStringList({ unsavedQuestion() }));

@@ -37,7 +37,7 @@ TEST_F(FileNoticeTest, FileWithForeignBankSlotsOpensAndSaysSoOnce)
     openWindow();
     window().fileCommands().chooseOpenPath
         = [&path](QWidget*, const QString&, const QString&) { return path; };
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     window().findChild<QAction*>("mnuFileOpen")->trigger();
     ASSERT_EQ(boxes.seen().size(), 1U);
     EXPECT_TRUE(boxes.seen()[0].text.startsWith(text(10017)));
@@ -85,7 +85,7 @@ TEST_F(FileNoticeTest, ValuesNoListHasAreNamedWhenTheFileOpens)
     document().channels.clear();
 
     openWindow();
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     ASSERT_TRUE(window().fileCommands().openPath(folder.filePath("odd.dat")));
     ASSERT_EQ(boxes.seen().size(), 1U);
     EXPECT_EQ(boxes.seen()[0].text,
@@ -105,7 +105,7 @@ TEST_F(FileNoticeTest, AFileNameThatIsNotUtf8OpensSavesAndShowsEscaped)
     document().channels.clear();
 
     openWindow();
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     ASSERT_TRUE(window().fileCommands().openPath(fileNameText(name)))
         << boxes.texts().join('\n').toStdString();
     EXPECT_EQ(document().docPath, name);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_fixture.h"
 #include "model/fixed_text.h"
-#include "support/modal_answer.h"
+#include "support/next_window.h"
 #include "ui/commands/action_set.h"
 #include "ui/dialogs/guide_browser.h"
 #include "ui/dialogs/shortcuts_dialog.h"
@@ -27,19 +27,11 @@ namespace
 // Runs `answer` on the next modal dialog or pop-up menu that opens.
 void onNextPopup(std::function<void(QWidget*)> answer)
 {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-        QWidget* open = QApplication::activePopupWidget();
-        if (!open)
-            open = QApplication::activeModalWidget();
-        if (!open)
-            return;
-        poll->stop();
-        poll->deleteLater();
+    auto* next = new NextWindow(nullptr, nullptr, NextWindow::FirstWindow, true);
+    next->setAction([next, answer](QWidget* open) {
+        next->deleteLater();
         answer(open);
     });
-    poll->start();
 }
 
 class FindTest : public MainWindowTest
@@ -201,17 +193,23 @@ TEST_F(FindTest, GoToPutsTheRowInTheMiddleOfTheGrid)
 
 TEST_F(FindTest, GoToAnUnknownLabelSaysSoAndAsksAgain)
 {
-    MessageBoxAnswerer boxes;
-    answerGoTo("201");
-    QTimer::singleShot(200, [] {
-        onNextPopup([](QWidget* open) {
+    ScriptedPrompts boxes(window());
+    int asked = 0;
+    NextWindow goTo(
+        [&asked](QWidget* open) {
             auto* dialog = qobject_cast<QInputDialog*>(open);
             ASSERT_NE(dialog, nullptr);
+            if (++asked == 1) {
+                dialog->setTextValue("201");
+                dialog->accept();
+                return;
+            }
             EXPECT_EQ(dialog->textValue(), "201"); // kept for correcting
             dialog->reject();
-        });
-    });
+        },
+        nullptr, NextWindow::EveryWindow);
     key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(asked, 2);
     ASSERT_EQ(boxes.seen().size(), 1u);
     EXPECT_TRUE(boxes.seen()[0].text.contains("\"201\""));
     EXPECT_EQ(grid().currentChannelRow(), 1);
@@ -310,7 +308,8 @@ TEST_F(MainWindowTest, ShortcutListShowsWhatTheMenusDo)
     QTest::keyClicks(&grid(), "145.5");
     {
         // Whatever the commit tells about the channel is answered.
-        ModalAnswer answer([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+        ScriptedPrompts boxes(window());
+        NextWindow answer([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
         QTest::keyClick(openEditor(), Qt::Key_Return);
     }
     ASSERT_NE(window().actions().get(ActionId::Undo)->text(), "&Undo");

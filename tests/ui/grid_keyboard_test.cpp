@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(GridKeyboard, TypingOnAList,
 TEST_F(GridKeyboardTest, ALetterOnAnEmptyRowSaysTheFrequencyComesFirst)
 {
     openWindow();
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     keyOnCell(40, gridColumnOf(ChannelField::Name), Qt::Key_Q);
     ASSERT_EQ(boxes.seen().size(), 1u);
     EXPECT_EQ(boxes.seen()[0].text, langText(context().texts, TextId::FrequencyFirst));
@@ -139,7 +139,7 @@ TEST_F(GridKeyboardTest, AnOffsetTooLargeIsReducedWithAWarningAsAFrequencyIs)
 {
     addChannel(12, 145.5, 0.6);
     openWindow();
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     keyOnCell(12, gridColumnOf(ChannelField::Shift), Qt::Key_1);
     typeAndEnter("20");
     ASSERT_EQ(boxes.seen().size(), 1u);

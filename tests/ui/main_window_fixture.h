@@ -5,78 +5,23 @@
 #include "files/program_context.h"
 #include "model/channel_edit.h"
 #include "model/document_change.h"
+#include "support/scripted_prompts.h"
 #include "ui/grid/cell_editors.h"
 #include "ui/grid/channel_grid.h"
 #include "ui/grid/channel_grid_model.h"
 #include "ui/window/main_window.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <memory>
-
-// A message box the test saw, and the answer it gave.
-struct SeenMessage {
-    QString text;
-    QMessageBox::Icon icon;
-    QMessageBox::StandardButtons buttons;
-};
-
-// Answers the message boxes a command opens, in order, from a queue of
-// buttons. Whatever boxes come are recorded.
-class MessageBoxAnswerer final : public QObject
-{
-public:
-    MessageBoxAnswerer()
-    {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] { answerOpenBox(); });
-        timer_.start();
-    }
-    void answer(QMessageBox::StandardButton button) { answers_.push_back(button); }
-    const std::vector<SeenMessage>& seen() const { return seen_; }
-    QStringList texts() const
-    {
-        QStringList list;
-        for (const SeenMessage& message : seen_)
-            list << message.text;
-        return list;
-    }
-
-private:
-    void answerOpenBox()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        // Boxes live on the stack, so a new one can stand where the last one stood.
-        if (!box || box->property("answered").toBool())
-            return;
-        box->setProperty("answered", true);
-        seen_.push_back({ box->text(), box->icon(), box->standardButtons() });
-        QMessageBox::StandardButton button = QMessageBox::Ok;
-        if (!answers_.empty()) {
-            button = answers_.front();
-            answers_.pop_front();
-        }
-        if (QAbstractButton* chosen = box->button(button))
-            chosen->click();
-        else
-            box->reject();
-    }
-
-    QTimer timer_;
-    std::deque<QMessageBox::StandardButton> answers_;
-    std::vector<SeenMessage> seen_;
-};
 
 // A shown main window over a fresh document, the user's settings kept in a
 // private folder.

@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, ToolButtonRunsItsMenuItemsCommand)
 {
     openWindow();
     addChannel(77, 145.0);
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     boxes.answer(QMessageBox::Cancel);
     window().findChild<QAction*>("TNewFile")->trigger();
     ASSERT_EQ(boxes.seen().size(), 1U);
@@ -405,7 +405,7 @@ TEST_P(CloseQuestion, UnsavedChangesAreAskedAboutOnClose)
     // A value still being typed counts as a change.
     enterOnCell(20, 1);
     QTest::keyClicks(openEditor(), "439");
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     boxes.answer(c.answer);
     window().findChild<QAction*>("mnuFileExit")->trigger();
     ASSERT_EQ(boxes.seen().size(), 1U);
@@ -424,7 +424,7 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, CloseQuestion,
 TEST_F(MainWindowTest, UnmodifiedDocumentClosesWithoutAQuestion)
 {
     openWindow();
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     window().close();
     EXPECT_FALSE(window().isVisible());
     EXPECT_TRUE(boxes.seen().empty());

@@ -4,76 +4,54 @@
 #include "files/doc_file.h"
 #include "files/program_context.h"
 
+#include "support/next_window.h"
+#include "support/scripted_prompts.h"
+
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-#include <deque>
-
-// Answers the message boxes a command shows, in order, and remembers their
-// texts and the titles of the other modal windows it saw.
+// Answers the prompts a command raises over `window` and the lists of
+// changes it shows, in order, and remembers their texts and the titles of
+// the other modal windows it saw.
 class ModalAnswerer
 {
 public:
-    // `holdMilliseconds` is how long a box stays up before it is answered,
+    // `holdMilliseconds` is how long a prompt stays up before it is answered,
     // as a user takes a moment to read it.
-    explicit ModalAnswerer(
-        std::deque<QMessageBox::StandardButton> answers, int holdMilliseconds = 0)
-        : answers_(std::move(answers))
-        , holdMilliseconds_(holdMilliseconds)
+    ModalAnswerer(QWidget& window, std::initializer_list<QMessageBox::StandardButton> answers,
+        int holdMilliseconds = 0)
+        : prompts_(window)
+        , windows_(
+              [this](QWidget* modal) { answerWindow(modal); }, nullptr, NextWindow::EveryWindow)
     {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
-        timer_.start();
+        prompts_.answer(answers);
+        prompts_.holdEachFor(holdMilliseconds);
+        prompts_.onEach([this](const Prompt& prompt) { texts << prompt.text; });
     }
 
+    // The texts of the prompts and of the lists' introductions, in order.
     QStringList texts;
     QStringList windowTitles;
+    // The rows of the lists of changes, their cells joined by "|".
+    QStringList changes;
 
 private:
-    void look()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr)
-            return;
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (box == nullptr) {
-            if (windowTitles.isEmpty() || windowTitles.back() != modal->windowTitle())
-                windowTitles << modal->windowTitle();
-            answerChanges(modal);
-            return;
-        }
-        if (box->property("answered").toBool())
-            return;
-        box->setProperty("answered", true);
-        texts << box->text();
-        const QMessageBox::StandardButton answer
-            = answers_.empty() ? QMessageBox::Ok : answers_.front();
-        if (!answers_.empty())
-            answers_.pop_front();
-        QAbstractButton* button = box->button(answer);
-        if (button == nullptr)
-            button = box->buttons().value(0);
-        QTimer::singleShot(holdMilliseconds_, button, &QAbstractButton::click);
-    }
-
     // The list of changes (before a write, or a verify's findings) takes the
-    // next answer too: Ok writes (or closes), anything else cancels. What it
-    // listed is kept in `changes`, its introduction in `texts`.
-    void answerChanges(QWidget* modal)
+    // next answer too: Ok writes (or closes), anything else cancels.
+    void answerWindow(QWidget* modal)
     {
+        if (windowTitles.isEmpty() || windowTitles.back() != modal->windowTitle())
+            windowTitles << modal->windowTitle();
         auto* write = modal->findChild<QAbstractButton*>(QStringLiteral("CommandWrite"));
         auto* close = modal->findChild<QAbstractButton*>(QStringLiteral("CommandClose"));
         auto* cancel = modal->findChild<QAbstractButton*>(QStringLiteral("CommandCancel"));
-        if ((write == nullptr && close == nullptr) || modal->property("answered").toBool())
+        if (write == nullptr && close == nullptr)
             return;
-        modal->setProperty("answered", true);
         if (auto* intro = modal->findChild<QLabel*>())
             texts << intro->text();
         if (auto* tree = modal->findChild<QTreeWidget*>()) {
@@ -84,23 +62,15 @@ private:
                 changes << cells.join(QLatin1Char('|'));
             }
         }
-        const QMessageBox::StandardButton answer
-            = answers_.empty() ? QMessageBox::Ok : answers_.front();
-        if (!answers_.empty())
-            answers_.pop_front();
+        const QMessageBox::StandardButton answer = prompts_.takeAnswer();
         QAbstractButton* button = close != nullptr ? close
             : answer == QMessageBox::Ok            ? write
                                                    : cancel;
-        QTimer::singleShot(holdMilliseconds_, button, &QAbstractButton::click);
+        button->click();
     }
 
-public:
-    QStringList changes;
-
-private:
-    std::deque<QMessageBox::StandardButton> answers_;
-    int holdMilliseconds_ = 0;
-    QTimer timer_;
+    ScriptedPrompts prompts_;
+    NextWindow windows_;
 };
 
 // A program context with the real language texts, its settings file in a
@@ -121,4 +91,6 @@ public:
 
     QTemporaryDir dir;
     ProgramContext context;
+    // The window the commands are run over; the tests answer its prompts.
+    QWidget window;
 };

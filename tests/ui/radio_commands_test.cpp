@@ -65,9 +65,9 @@ TEST_F(RadioCommands, ReadFromTheDemoRadioReplacesTheDocument)
     document().docUntitled = false;
     document().radio.RadioId = "K-999";
     document().channels.clear();
-    ModalAnswerer answerer({ Button::Ok, Button::Ok });
+    ModalAnswerer answerer(rc.window, { Button::Ok, Button::Ok });
 
-    EXPECT_TRUE(readFromRadio(nullptr, rc.context));
+    EXPECT_TRUE(readFromRadio(&rc.window, rc.context));
     EXPECT_EQ(answerer.texts, (QStringList { prompt(10004), text(2004) }));
     EXPECT_TRUE(answerer.windowTitles.contains(text(10001)));
     EXPECT_EQ(document().docPath, "new.dat");
@@ -82,8 +82,8 @@ TEST_F(RadioCommands, ReadFromTheDemoRadioReplacesTheDocument)
 TEST_F(RadioCommands, CancelAtThePromptChangesNothing)
 {
     const Snapshot before = snapshot();
-    ModalAnswerer answerer({ Button::Cancel });
-    EXPECT_FALSE(readFromRadio(nullptr, rc.context));
+    ModalAnswerer answerer(rc.window, { Button::Cancel });
+    EXPECT_FALSE(readFromRadio(&rc.window, rc.context));
     EXPECT_EQ(answerer.texts, QStringList { prompt(10004) });
     EXPECT_EQ(snapshot(), before);
     ASSERT_TRUE(rc.context.demoRadio);
@@ -102,9 +102,9 @@ TEST_F(RadioCommands, FailedReadLeavesTheDocumentAsItWas)
     demo().setAnswerFilter([](const Bytes& request, Bytes answer) {
         return request[0] == 0x52 && request[1] == 0x02 ? Bytes {} : answer;
     });
-    ModalAnswerer answerer({ Button::Ok, Button::Cancel, Button::Ok });
+    ModalAnswerer answerer(rc.window, { Button::Ok, Button::Cancel, Button::Ok });
 
-    EXPECT_FALSE(readFromRadio(nullptr, rc.context));
+    EXPECT_FALSE(readFromRadio(&rc.window, rc.context));
     EXPECT_EQ(answerer.texts, (QStringList { prompt(10004), text(2003), text(2006) }));
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(document().radio.RegionCodeRead, regionRead);
@@ -114,8 +114,8 @@ TEST_F(RadioCommands, FailedReadLeavesTheDocumentAsItWas)
 TEST_F(RadioCommands, PortThatCannotBeOpenedSaysWhy)
 {
     document().comPortName = "/dev/zr-no-such-port";
-    ModalAnswerer answerer({ Button::Ok });
-    EXPECT_FALSE(readFromRadio(nullptr, rc.context));
+    ModalAnswerer answerer(rc.window, { Button::Ok });
+    EXPECT_FALSE(readFromRadio(&rc.window, rc.context));
     ASSERT_EQ(answerer.texts.size(), 1);
     EXPECT_TRUE(answerer.texts[0].startsWith(text(2002)));
     EXPECT_GT(answerer.texts[0].size(), text(2002).size());
@@ -125,11 +125,11 @@ TEST_F(RadioCommands, NoPortChosenFailsWithThePortMessage)
 {
     document().comPortName.clear();
     for (const bool reading : { true, false }) {
-        ModalAnswerer answerer({ Button::Ok });
+        ModalAnswerer answerer(rc.window, { Button::Ok });
         if (reading)
-            EXPECT_FALSE(readFromRadio(nullptr, rc.context));
+            EXPECT_FALSE(readFromRadio(&rc.window, rc.context));
         else
-            writeToRadio(nullptr, rc.context);
+            writeToRadio(&rc.window, rc.context);
         ASSERT_EQ(answerer.texts.size(), 1);
         EXPECT_TRUE(answerer.texts[0].startsWith(text(2002)));
     }
@@ -146,9 +146,9 @@ TEST_F(RadioCommands, WriteSendsTheDocumentToTheDemoRadio)
     extra.Name = "WRITTEN ";
     document().channels.append(extra);
     const Snapshot before = snapshot();
-    ModalAnswerer answerer({ Button::Ok, Button::Ok });
+    ModalAnswerer answerer(rc.window, { Button::Ok, Button::Ok });
 
-    writeToRadio(nullptr, rc.context);
+    writeToRadio(&rc.window, rc.context);
     EXPECT_EQ(answerer.texts, (QStringList { prompt(10005), text(2005) }));
     EXPECT_TRUE(answerer.windowTitles.contains(text(10002)));
     EXPECT_EQ(snapshot(), before);
@@ -166,9 +166,9 @@ TEST_F(RadioCommands, WriteToARadioOfAnotherRegionIsRefusedBeforeAnyBlock)
     document().applyRegion(1);
     demo();
     const RadioImage untouched = demo().memory();
-    ModalAnswerer answerer({ Button::Ok, Button::Ok, Button::Ok });
+    ModalAnswerer answerer(rc.window, { Button::Ok, Button::Ok, Button::Ok });
 
-    writeToRadio(nullptr, rc.context);
+    writeToRadio(&rc.window, rc.context);
     EXPECT_EQ(answerer.texts, (QStringList { prompt(10005), text(10009), text(2007) }));
     EXPECT_EQ(demo().memory(), untouched);
     EXPECT_EQ(demo().blocksWritten(), 0);
@@ -184,13 +184,11 @@ TEST_F(RadioCommands, EncoderFailureEndsTheWriteOnceWhileTheUserReadsTheMessage)
     document().channels.append(broken);
     demo();
     const RadioImage untouched = demo().memory();
-    // Each box stays up longer than the radio's answer is waited for. Any
-    // question after the prompt is answered with Cancel where it has one.
-    ModalAnswerer answerer({ Button::Ok, Button::Cancel, Button::Cancel, Button::Cancel,
-                               Button::Cancel, Button::Cancel, Button::Cancel },
-        400);
+    // Each box stays up longer than the radio's answer is waited for. A
+    // question the exchange should not ask (a retry) fails the test.
+    ModalAnswerer answerer(rc.window, { Button::Ok, Button::Ok, Button::Ok }, 400);
 
-    writeToRadio(nullptr, rc.context);
+    writeToRadio(&rc.window, rc.context);
     // The channel and the column in the grid's words, not the encoder's name.
     EXPECT_EQ(answerer.texts,
         (QStringList { prompt(10005), text(10703).arg("150", "Power", "3000"), text(2007) }));
@@ -204,8 +202,8 @@ TEST_F(RadioCommands, AWriteCutOffHalfWaySaysTheRadioHoldsAMixedMemory)
     ASSERT_TRUE(radio.ready());
     radio.hangUpAfterBlocks(200);
     document().comPortName = radio.slavePath().toStdString();
-    ModalAnswerer answerer({ Button::Ok, Button::Ok });
-    writeToRadio(nullptr, rc.context);
+    ModalAnswerer answerer(rc.window, { Button::Ok, Button::Ok });
+    writeToRadio(&rc.window, rc.context);
     ASSERT_EQ(answerer.texts.size(), 2) << answerer.texts.join("|").toStdString();
     EXPECT_TRUE(answerer.texts[1].startsWith(text(2007))) << answerer.texts[1].toStdString();
     EXPECT_TRUE(answerer.texts[1].endsWith("\r\n" + text(10704)))

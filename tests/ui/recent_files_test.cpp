@@ -56,7 +56,7 @@ protected:
 TEST_F(DataFilesTest, AFileGivenAtStartIsOpenedLikeOpenDoes)
 {
     const QString good = dataFile("club.dat");
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     EXPECT_TRUE(window().fileCommands().openPath(good));
     EXPECT_TRUE(boxes.seen().empty());
     EXPECT_EQ(QString::fromStdString(document().docPath), good);
@@ -84,7 +84,7 @@ TEST_P(BadFileAtStart, LeavesTheNewDocumentAndSaysWhy)
     const QString path = folder_.filePath("given.dat");
     if (!GetParam().bytes.isEmpty())
         writeBytes(path, GetParam().bytes);
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     EXPECT_FALSE(window().fileCommands().openPath(path));
     ASSERT_EQ(boxes.seen().size(), 1U);
     EXPECT_TRUE(boxes.seen()[0].text.startsWith(text(GetParam().textId)))
@@ -156,7 +156,7 @@ TEST_F(DataFilesTest, AListedFileThatIsGoneLeavesTheListWithAMessage)
     recent().add(kept);
     QFile::remove(gone);
     QApplication::processEvents();
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     recentMenu()->actions().last()->trigger();
     ASSERT_EQ(boxes.seen().size(), 1U);
     EXPECT_TRUE(boxes.seen()[0].text.startsWith(text(10030)));
@@ -183,7 +183,7 @@ TEST_F(DataFilesTest, AFileNamedInAnotherCodePageIsListedOpenedAndKeptAsItsBytes
     Document copy = document();
     copy.docPath = bytes;
     ASSERT_TRUE(saveDocFile(copy).ok);
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     ASSERT_TRUE(window().fileCommands().openPath(fileNameText(bytes)));
     QApplication::processEvents();
     EXPECT_EQ(recentMenu()->actions().first()->text(), "&1 caf\\xe9.dat");

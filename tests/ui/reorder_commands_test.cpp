@@ -3,7 +3,7 @@
 #include "model/document_content.h"
 #include "model/fixed_text.h"
 #include "support/edit_document.h"
-#include "support/modal_answer.h"
+#include "support/next_window.h"
 #include "ui/commands/document_history.h"
 #include "ui/commands/reorder_commands.h"
 #include "ui/dialogs/sort_dialog.h"
@@ -164,7 +164,7 @@ TEST_F(ReorderTest, InsertIntoAFullListIsRefusedWithAMessage)
     openWindow();
     const DocumentContent before = documentContent(document());
     grid().setCurrentGridCell(5, 1);
-    MessageBoxAnswerer answerer;
+    ScriptedPrompts answerer(window());
     key(Qt::Key_Insert, Qt::ControlModifier);
     ASSERT_EQ(answerer.seen().size(), 1U);
     EXPECT_TRUE(answerer.seen()[0].text.startsWith("Every channel from 5 to 200 holds data"));
@@ -273,9 +273,9 @@ TEST_F(ReorderTest, SortDialogSortsTheSelectionOrEveryChannel)
         };
     };
     {
-        ModalAnswer answer(choose({ "optByName", "optDescending" }));
+        NextWindow answer(choose({ "optByName", "optDescending" }));
         action("mnuEditSort")->trigger();
-        ASSERT_TRUE(answer.answered());
+        ASSERT_TRUE(answer.acted());
     }
     EXPECT_EQ(rowNames(8), "_ N2 N5 N4 N3 N6 . a8");
     // The chosen channels stay chosen, in their new rows.
@@ -283,7 +283,7 @@ TEST_F(ReorderTest, SortDialogSortsTheSelectionOrEveryChannel)
     EXPECT_EQ(cell(grid().currentChannelRow(), ChannelField::Name), "N5");
     {
         // Frequencies fall from N2 to N6; a8 has the lowest.
-        ModalAnswer answer(choose({ "optAll", "chkCloseGaps" }));
+        NextWindow answer(choose({ "optAll", "chkCloseGaps" }));
         action("mnuEditSort")->trigger();
     }
     EXPECT_EQ(rowNames(8), "a8 N6 N5 N4 N3 N2 _ .");
@@ -291,7 +291,7 @@ TEST_F(ReorderTest, SortDialogSortsTheSelectionOrEveryChannel)
     EXPECT_EQ(cell(grid().currentChannelRow(), ChannelField::Name), "N5");
     EXPECT_EQ(window().history().stack().undoText(), "sort of the memory channels");
     {
-        ModalAnswer answer([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+        NextWindow answer([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
         action("mnuEditSort")->trigger();
     }
     EXPECT_EQ(rowNames(8), "a8 N6 N5 N4 N3 N2 _ .");

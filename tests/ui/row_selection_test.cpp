@@ -80,7 +80,7 @@ TEST_F(RowSelectionTest, CopyFillsBothClipboardsAndPasteStopsAtRow220)
     EXPECT_EQ(lines[4].split('\t').size(), 16);
 
     window().showChannelView(ChannelView::Pms, true);
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     grid().setCurrentGridCell(218, 1);
     trigger("mnuEditPaste");
     for (int number = 218; number <= 220; ++number) {
@@ -106,7 +106,7 @@ TEST_F(RowSelectionTest, PasteIntoMemoryChannelsStopsAt200AndSaysHowManyDidNotFi
     clickLabel(11, Qt::ShiftModifier);
     QTest::keyClick(&grid(), Qt::Key_C, Qt::ControlModifier);
 
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     grid().setCurrentGridCell(195, 1);
     QTest::keyClick(&grid(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_NE(record(200), nullptr);
@@ -171,7 +171,7 @@ TEST_F(RowSelectionTest, RemovingEveryChannelAsksFirstAndNamesTheOneThatStays)
         = "At least one memory channel must stay, so channel 6 will be kept. Remove the other "
           "selected channels?";
     for (const Qt::Key key : { Qt::Key_Delete, Qt::Key_X }) {
-        MessageBoxAnswerer boxes;
+        ScriptedPrompts boxes(window());
         boxes.answer(QMessageBox::No);
         QTest::keyClick(&grid(), key, key == Qt::Key_X ? Qt::ControlModifier : Qt::NoModifier);
         EXPECT_EQ(boxes.texts(), QStringList { question });
@@ -179,7 +179,7 @@ TEST_F(RowSelectionTest, RemovingEveryChannelAsksFirstAndNamesTheOneThatStays)
     }
 
     {
-        MessageBoxAnswerer boxes;
+        ScriptedPrompts boxes(window());
         boxes.answer(QMessageBox::Yes);
         QTest::keyClick(&grid(), Qt::Key_Delete);
         // Answered once: no refusal follows.
@@ -194,7 +194,7 @@ TEST_F(RowSelectionTest, RemovingEveryChannelAsksFirstAndNamesTheOneThatStays)
     }
 
     // The last channel alone gets the one-channel message, unchanged.
-    MessageBoxAnswerer last;
+    ScriptedPrompts last(window());
     clickLabel(6);
     QTest::keyClick(&grid(), Qt::Key_Delete);
     EXPECT_EQ(last.texts(), QStringList { "Must retain the one channels!" });
@@ -219,7 +219,7 @@ TEST_F(RowSelectionTest, TablePasteTypesEveryValueAndNamesEachSkippedLine)
         + "5,146.0,0.6,Up,BAD,\n" // no such direction
         + "6,146.0,x,Plus,BAD,\n" // no offset
         + "7,,0.6,Plus,BAD,\n"); // no receive frequency
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     grid().setCurrentGridCell(30, 1);
     trigger("mnuEditPasteTable");
 
@@ -267,7 +267,7 @@ TEST_F(RowSelectionTest, TablePasteIntoMemoryChannelsStopsAt200)
     addChannel(201, 144.0);
     openWindow();
     QGuiApplication::clipboard()->setText("1\t145.5\n2\t146.5\n3\t147.5\n");
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     grid().setCurrentGridCell(199, 1);
     QTest::keyClick(&grid(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_DOUBLE_EQ(record(199)->FreRx, 145.5);
@@ -282,7 +282,7 @@ TEST_F(RowSelectionTest, TablePasteNamesPmsLimitsByTheirLabels)
     openWindow();
     window().showChannelView(ChannelView::Pms, true);
     QGuiApplication::clipboard()->setText("1\t200\n2\tabc\n");
-    MessageBoxAnswerer boxes;
+    ScriptedPrompts boxes(window());
     grid().setCurrentGridCell(219, 1);
     QTest::keyClick(&grid(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(cell(219, ChannelField::FreRx), "174.00000");

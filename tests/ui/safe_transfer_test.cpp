@@ -66,8 +66,8 @@ TEST_F(SafeTransfer, ReadKeepsTheImageAndTheDocumentAsABackup)
 {
     document().docPath = "/somewhere/club.dat";
     document().docUntitled = false;
-    ModalAnswerer answerer({ Button::Ok, Button::Ok });
-    ASSERT_TRUE(readFromRadio(nullptr, rc.context));
+    ModalAnswerer answerer(rc.window, { Button::Ok, Button::Ok });
+    ASSERT_TRUE(readFromRadio(&rc.window, rc.context));
     EXPECT_EQ(answerer.texts, (QStringList { prompt(10004), text(2004) }));
     const std::vector<BackupEntry> kept = backups();
     ASSERT_EQ(kept.size(), 1u);
@@ -93,8 +93,8 @@ TEST_F(SafeTransfer, ReadWhoseBackupCannotBeWrittenStillSucceedsAndSaysWhy)
     QFile blocker(folder); // a file where the folder should be
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    ModalAnswerer answerer({ Button::Ok, Button::Ok, Button::Ok });
-    EXPECT_TRUE(readFromRadio(nullptr, rc.context));
+    ModalAnswerer answerer(rc.window, { Button::Ok, Button::Ok, Button::Ok });
+    EXPECT_TRUE(readFromRadio(&rc.window, rc.context));
     ASSERT_EQ(answerer.texts.size(), 3);
     EXPECT_TRUE(answerer.texts[1].startsWith(text(10239))) << answerer.texts[1].toStdString();
     EXPECT_EQ(answerer.texts[2], text(2004));
@@ -113,8 +113,8 @@ TEST_F(SafeTransfer, CancelledReadLeavesTheDocumentAndItsState)
             pressCancelSoon();
         return answer;
     });
-    ModalAnswerer answerer({ Button::Ok, Button::Ok });
-    EXPECT_FALSE(readFromRadio(nullptr, rc.context));
+    ModalAnswerer answerer(rc.window, { Button::Ok, Button::Ok });
+    EXPECT_FALSE(readFromRadio(&rc.window, rc.context));
     EXPECT_EQ(answerer.texts, (QStringList { prompt(10004), text(10232) }));
     EXPECT_EQ(document().docPath, "/somewhere/mine.dat");
     EXPECT_TRUE(isDocModified(document()));
@@ -135,8 +135,8 @@ TEST_F(SafeTransfer, CancelledWriteIsConfirmedAndStopsBetweenFrames)
         }
         return *stalled ? Bytes {} : answer;
     });
-    ModalAnswerer answerer({ Button::Ok, Button::Yes, Button::Ok });
-    writeToRadio(nullptr, rc.context);
+    ModalAnswerer answerer(rc.window, { Button::Ok, Button::Yes, Button::Ok });
+    writeToRadio(&rc.window, rc.context);
     ASSERT_EQ(answerer.texts.size(), 3);
     EXPECT_EQ(answerer.texts[1], text(10233));
     EXPECT_EQ(answerer.texts[2], text(10234));
@@ -147,14 +147,14 @@ TEST_F(SafeTransfer, CancelledWriteIsConfirmedAndStopsBetweenFrames)
 TEST_F(SafeTransfer, WriteShowsTheChangesAgainstTheLastReadThenVerifies)
 {
     {
-        ModalAnswerer reading({ Button::Ok, Button::Ok });
-        ASSERT_TRUE(readFromRadio(nullptr, rc.context));
+        ModalAnswerer reading(rc.window, { Button::Ok, Button::Ok });
+        ASSERT_TRUE(readFromRadio(&rc.window, rc.context));
     }
     FreData& call = document().channels.at(*document().channels.find(1));
     call.Name = "NEWNAME ";
     const Document before = document();
-    ModalAnswerer answerer({ Button::Ok, Button::Ok, Button::Ok, Button::Ok });
-    writeToRadio(nullptr, rc.context);
+    ModalAnswerer answerer(rc.window, { Button::Ok, Button::Ok, Button::Ok, Button::Ok });
+    writeToRadio(&rc.window, rc.context);
     ASSERT_EQ(answerer.texts.size(), 4) << answerer.texts.join(" / ").toStdString();
     EXPECT_TRUE(answerer.texts[0].startsWith(text(10217))) << answerer.texts[0].toStdString();
     EXPECT_TRUE(answerer.changes.contains("|" + text(1118) + "|2M CALL|NEWNAME"))
@@ -175,8 +175,8 @@ TEST_F(SafeTransfer, VerifyNamesTheChannelTheRadioStoredWrongly)
             radio.memory().set(0x10, static_cast<uint8_t>(request[4] ^ 0x03));
         return answer;
     });
-    ModalAnswerer answerer({ Button::Ok, Button::Ok, Button::Ok });
-    writeToRadio(nullptr, rc.context);
+    ModalAnswerer answerer(rc.window, { Button::Ok, Button::Ok, Button::Ok });
+    writeToRadio(&rc.window, rc.context);
     ASSERT_EQ(answerer.texts.size(), 3) << answerer.texts.join(" / ").toStdString();
     EXPECT_EQ(answerer.texts[2], text(10237));
     ASSERT_FALSE(answerer.changes.isEmpty());
@@ -189,8 +189,8 @@ TEST_F(SafeTransfer, WithoutAnEarlierReadTheDialogSaysSoAndCancelWritesNothing)
 {
     demo();
     const RadioImage untouched = demo().memory();
-    ModalAnswerer answerer({ Button::Cancel });
-    writeToRadio(nullptr, rc.context);
+    ModalAnswerer answerer(rc.window, { Button::Cancel });
+    writeToRadio(&rc.window, rc.context);
     EXPECT_EQ(answerer.texts, QStringList { text(10218) });
     EXPECT_EQ(demo().memory(), untouched);
     EXPECT_EQ(demo().framesReceived(), 0);
@@ -220,9 +220,9 @@ TEST_P(VerifyCancel, IsSaidToBeCancelledNotFailed)
             return answer;
         });
     }
-    ModalAnswerer answerer(
+    ModalAnswerer answerer(rc.window,
         { Button::Ok, GetParam().atThePrompt ? Button::Cancel : Button::Ok, Button::Ok });
-    writeToRadio(nullptr, rc.context);
+    writeToRadio(&rc.window, rc.context);
     ASSERT_EQ(answerer.texts.size(), 3) << answerer.texts.join(" / ").toStdString();
     // The prompt says once what to do.
     EXPECT_EQ(answerer.texts[1], prompt(10235));
@@ -238,21 +238,21 @@ INSTANTIATE_TEST_SUITE_P(SafeTransfer, VerifyCancel,
 TEST_F(SafeTransfer, ChangesBeforeAWriteAreThoseSinceTheLastWriteOrRead)
 {
     {
-        ModalAnswerer reading({ Button::Ok, Button::Ok });
-        ASSERT_TRUE(readFromRadio(nullptr, rc.context));
+        ModalAnswerer reading(rc.window, { Button::Ok, Button::Ok });
+        ASSERT_TRUE(readFromRadio(&rc.window, rc.context));
     }
     FreData& call = document().channels.at(*document().channels.find(1));
     call.Name = "NEWNAME ";
     {
         // Write, then cancel the check of it: no read-back is kept.
-        ModalAnswerer writing({ Button::Ok, Button::Ok, Button::Cancel, Button::Ok });
-        writeToRadio(nullptr, rc.context);
+        ModalAnswerer writing(rc.window, { Button::Ok, Button::Ok, Button::Cancel, Button::Ok });
+        writeToRadio(&rc.window, rc.context);
         ASSERT_EQ(writing.texts.size(), 4) << writing.texts.join(" / ").toStdString();
         ASSERT_EQ(backups().size(), 1u);
     }
     {
-        ModalAnswerer again({ Button::Cancel });
-        writeToRadio(nullptr, rc.context);
+        ModalAnswerer again(rc.window, { Button::Cancel });
+        writeToRadio(&rc.window, rc.context);
         ASSERT_FALSE(again.texts.isEmpty());
         EXPECT_TRUE(again.texts[0].startsWith(text(10445))) << again.texts[0].toStdString();
         EXPECT_TRUE(again.texts[0].endsWith(text(10219))) << again.texts[0].toStdString();
@@ -260,12 +260,12 @@ TEST_F(SafeTransfer, ChangesBeforeAWriteAreThoseSinceTheLastWriteOrRead)
     }
     // A later read is newer than the write.
     {
-        ModalAnswerer reading({ Button::Ok, Button::Ok });
-        ASSERT_TRUE(readFromRadio(nullptr, rc.context));
+        ModalAnswerer reading(rc.window, { Button::Ok, Button::Ok });
+        ASSERT_TRUE(readFromRadio(&rc.window, rc.context));
     }
     document().channels.at(*document().channels.find(1)).Name = "OTHER   ";
-    ModalAnswerer afterRead({ Button::Cancel });
-    writeToRadio(nullptr, rc.context);
+    ModalAnswerer afterRead(rc.window, { Button::Cancel });
+    writeToRadio(&rc.window, rc.context);
     ASSERT_FALSE(afterRead.texts.isEmpty());
     EXPECT_TRUE(afterRead.texts[0].startsWith(text(10217))) << afterRead.texts[0].toStdString();
     EXPECT_TRUE(afterRead.changes.contains("|" + text(1118) + "|NEWNAME|OTHER"))

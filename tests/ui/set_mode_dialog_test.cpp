@@ -3,8 +3,9 @@
 #include "files/language_texts.h"
 #include "files/program_context.h"
 #include "model/document.h"
-#include "support/modal_answer.h"
+#include "support/next_window.h"
 #include "support/qstring_print.h"
+#include "support/scripted_prompts.h"
 #include "support/text_box_clipboard.h"
 #include "ui/commands/dialog_commands.h"
 #include "ui/common/filtered_line_edit.h"
@@ -125,10 +126,11 @@ TEST_F(SetModeDialogTest, PagerPairRefusesACodeTheOtherListOfItsPairHolds)
         SetModeDialog dialog(document, texts);
         dialog.show();
         QComboBox* combo = list(dialog, c.number);
-        ModalAnswer answer(ModalAnswer::pressOk);
+        ScriptedPrompts boxes(dialog);
         combo->setCurrentIndex(c.taken);
-        EXPECT_TRUE(answer.answered()) << c.number;
-        EXPECT_EQ(answer.messageText(), "Cannot be the same, the operation is incorrect!");
+        ASSERT_EQ(boxes.seen().size(), 1u) << c.number;
+        EXPECT_EQ(boxes.seen()[0].text, "Cannot be the same, the operation is incorrect!");
+        EXPECT_EQ(boxes.seen()[0].icon, QMessageBox::Warning);
         EXPECT_EQ(combo->currentIndex(), c.before) << "the list goes back to its code";
         EXPECT_EQ(dialog.optionEdit().*c.field, c.before);
         EXPECT_EQ(dialog.optionEdit(), option) << "nothing is stored";
@@ -142,10 +144,10 @@ TEST_F(SetModeDialogTest, PagerReceiveAndTransmitPairsAreIndependent)
     document.head.Option.PagerTx1 = 10;
     SetModeDialog dialog(document, texts);
     dialog.show();
-    ModalAnswer answer(ModalAnswer::pressOk);
+    ScriptedPrompts boxes(dialog);
     list(dialog, 18)->setCurrentIndex(10); // the transmit code, not the other receive code
     QCoreApplication::processEvents();
-    EXPECT_FALSE(answer.answered());
+    EXPECT_TRUE(boxes.seen().empty());
     EXPECT_EQ(dialog.optionEdit().PagerRx1, 10);
     EXPECT_EQ(list(dialog, 18)->currentText(), "11 - 94.8 Hz");
 }
@@ -153,14 +155,14 @@ TEST_F(SetModeDialogTest, PagerReceiveAndTransmitPairsAreIndependent)
 TEST_F(SetModeDialogTest, EqualPagerCodesOfANewDocumentLoadAndRevertWithoutAMessage)
 {
     ASSERT_EQ(document.head.Option.PagerRx1, document.head.Option.PagerRx2);
-    ModalAnswer answer(ModalAnswer::pressOk);
     SetModeDialog dialog(document, texts);
+    ScriptedPrompts boxes(dialog);
     dialog.show();
     emit list(dialog, 19)->activated(0); // picking the code already shown is no change
     list(dialog, 20)->setCurrentIndex(5);
     child<QPushButton>(dialog, "CommandCancel")->click();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(answer.answered());
+    EXPECT_TRUE(boxes.seen().empty());
     EXPECT_EQ(list(dialog, 20)->currentIndex(), 0);
     EXPECT_EQ(list(dialog, 18)->itemText(49), "50 - 254.1 Hz");
 }
@@ -366,7 +368,7 @@ TEST_F(SetModeDialogTest, CancelRestoresEveryControlAndTheDtmfMemoriesAndStaysOp
     child<QCheckBox>(dialog, "Check2")->click();
     child<QLineEdit>(dialog, "Text4")->setText("XYZ");
     {
-        ModalAnswer dtmf([](QWidget* modal) {
+        NextWindow dtmf([](QWidget* modal) {
             auto* frm = qobject_cast<DtmfDialog*>(modal);
             ASSERT_NE(frm, nullptr);
             frm->openEditor(2);
@@ -374,7 +376,7 @@ TEST_F(SetModeDialogTest, CancelRestoresEveryControlAndTheDtmfMemoriesAndStaysOp
             frm->findChild<QPushButton*>("CommandOK")->click();
         });
         child<QPushButton>(dialog, "Command_DTMF")->click();
-        ASSERT_TRUE(dtmf.answered());
+        ASSERT_TRUE(dtmf.acted());
     }
     ASSERT_EQ(dialog.optionEdit().DtmfMem[2], "123             ");
     ASSERT_NE(shownValues(dialog), before);
@@ -460,11 +462,11 @@ TEST_F(SetModeDialogTest, EnterOnAFocusedButtonPressesThatButton)
         pick(list(dialog, 5), "Off");
         auto* button = child<QPushButton>(dialog, c.button);
         button->setFocus();
-        ModalAnswer dtmf([](QWidget* modal) { modal->close(); }, &dialog);
+        NextWindow dtmf([](QWidget* modal) { modal->close(); }, &dialog);
         QTest::keyClick(button, Qt::Key_Return);
         EXPECT_EQ(dialog.isVisible(), c.stillOpen);
         EXPECT_EQ(isDocModified(document), c.modified);
-        EXPECT_EQ(dtmf.answered(), c.dtmfOpened);
+        EXPECT_EQ(dtmf.acted(), c.dtmfOpened);
     }
 }
 
@@ -493,13 +495,13 @@ TEST(SetModeCommand, OpensModallyOverItsParentAndCommitsOnOk)
     takeSavedDoc(context.document);
     QWidget mainWindow;
     mainWindow.show();
-    ModalAnswer answer([&](QWidget* modal) {
+    NextWindow answer([&](QWidget* modal) {
         EXPECT_EQ(modal->parentWidget(), &mainWindow);
         modal->findChild<QComboBox*>("Combo1_15")->setCurrentIndex(0);
         modal->findChild<QPushButton*>("CommandOK")->click();
     });
     showSetModeDialog(&mainWindow, context);
-    EXPECT_TRUE(answer.answered());
+    EXPECT_TRUE(answer.acted());
     EXPECT_EQ(context.document.head.Option.WfmRcv, 0);
     EXPECT_TRUE(isDocModified(context.document));
 }

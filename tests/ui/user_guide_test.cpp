@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "files/backup_store.h"
 #include "main_window_fixture.h"
-#include "support/modal_answer.h"
+#include "support/next_window.h"
 #include "ui/dialogs/bank_dialog.h"
 #include "ui/dialogs/csv_placement_dialog.h"
 #include "ui/dialogs/guide_browser.h"
@@ -67,7 +67,7 @@ TEST_F(UserGuideTest, F1InTheSetModeDialogOpensSetMode)
     openWindow();
     QPointer<UserGuideDialog> seen;
     bool guideUsable = false;
-    ModalAnswer answer([&](QWidget* dialog) {
+    NextWindow answer([&](QWidget* dialog) {
         EXPECT_EQ(dialog->objectName(), "FrmOption");
         pressF1(dialog);
         seen = anyGuide();
@@ -87,7 +87,7 @@ TEST_F(UserGuideTest, F1InTheSetModeDialogOpensSetMode)
         static_cast<QDialog*>(dialog)->reject();
     });
     window().findChild<QAction*>("MnuViewSetMode")->trigger();
-    ASSERT_TRUE(answer.answered());
+    ASSERT_TRUE(answer.acted());
     ASSERT_TRUE(seen);
     EXPECT_TRUE(guideUsable);
     EXPECT_TRUE(seen->isVisible()) << "the guide went with the dialog";

@@ -4,12 +4,13 @@
 #include "files/language_texts.h"
 #include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
+#include "ui/common/user_prompts.h"
 
 QMessageBox::StandardButton askUser(QWidget* parent, const LanguageTexts& texts,
     const QString& text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, plainLangText(texts, TextId::ProgramTitle), text, buttons, parent);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    return promptsFor(parent).ask(
+        parent, { plainLangText(texts, TextId::ProgramTitle), text, icon, buttons });
 }
 
 void tellUser(

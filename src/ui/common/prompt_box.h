@@ -7,7 +7,8 @@
 
 class LanguageTexts;
 
-// Message boxes of the main window; they carry the program title.
+// Prompts of the program, titled with its name; whoever promptsFor(parent)
+// names answers them.
 
 QMessageBox::StandardButton askUser(QWidget* parent, const LanguageTexts& texts,
     const QString& text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons);

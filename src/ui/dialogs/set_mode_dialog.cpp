@@ -10,6 +10,7 @@
 #include "ui/common/dialog_helpers.h"
 #include "ui/common/filtered_line_edit.h"
 #include "ui/common/keyboard_access.h"
+#include "ui/common/prompt_box.h"
 #include "ui/common/scrolling_contents.h"
 #include "ui/dialogs/dtmf_dialog.h"
 
@@ -19,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -345,8 +345,7 @@ void SetModeDialog::pagerPicked(
         optionEdit_.*own = static_cast<int16_t>(position);
         return;
     }
-    QMessageBox::warning(this, plainLangText(texts_, TextId::ProgramTitle),
-        QString::fromLatin1(option_ui::kPagerMessage), QMessageBox::Ok);
+    tellUser(this, texts_, QString::fromLatin1(option_ui::kPagerMessage), QMessageBox::Warning);
     loaded_ = false;
     showPosition(combo, optionEdit_.*own);
     loaded_ = true;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "data_file_fixture.h"
+#include "files/data_file_fixture.h"
 #include "support/rich_document.h"
 
 #include "cli/tool_command.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "data_file_fixture.h"
+#include "files/data_file_fixture.h"
 #include "support/rich_document.h"
 
 #include "cli/tool_command.h"

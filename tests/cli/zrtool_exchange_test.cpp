@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "channel_csv_fixture.h"
+#include "cli/zrtool_fixture.h"
+#include "files/channel_csv_fixture.h"
 #include "support/pdf_text.h"
-#include "zrtool_fixture.h"
 
 #include <QFile>
 #include <QJsonArray>

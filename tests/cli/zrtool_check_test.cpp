@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "zrtool_fixture.h"
+#include "cli/zrtool_fixture.h"
 
 #include "support/problem_cases.h"
 
