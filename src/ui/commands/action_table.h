@@ -51,6 +51,7 @@ enum class ActionId {
     Backups,
     ShowToolBar,
     ShowStatusBar,
+    ShowProblems,
     UserGuide,
     KeyboardShortcuts,
     About,
