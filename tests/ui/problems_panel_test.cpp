@@ -9,10 +9,10 @@
 #include "ui/dialogs/bank_dialog.h"
 #include "ui/window/problems_panel.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTreeWidget>
 
 #include <map>
@@ -32,7 +32,7 @@ protected:
         openWindow();
     }
 
-    QToolButton* count() { return window().findChild<QToolButton*>("ProblemCount"); }
+    QLabel* count() { return window().findChild<QLabel*>("ProblemCount"); }
     ProblemsPanel& panel() { return window().problemsPanel(); }
     QTreeWidget* list() { return panel().list(); }
     QAction* action(const char* name) { return window().findChild<QAction*>(name); }
@@ -258,14 +258,12 @@ TEST_F(ProblemsWindow, AFixLeavesTheNextProblemChosenAndOneWithoutAFixHasNoButto
     });
     openPanel();
     ASSERT_EQ(listed().size(), 3);
-    list()->setCurrentItem(list()->topLevelItem(0));
+    ASSERT_TRUE(listed()[1].startsWith("30|")) << listed().join("\n").toStdString();
+    list()->setCurrentItem(list()->topLevelItem(1));
     QTest::mouseClick(panel().fixButton(), Qt::LeftButton);
     ASSERT_EQ(listed().size(), 2);
-    EXPECT_EQ(list()->currentIndex().row(), 0);
-    EXPECT_TRUE(listed()[0].startsWith("30|")) << listed().join("\n").toStdString();
-    QTest::mouseClick(panel().fixButton(), Qt::LeftButton);
-    ASSERT_EQ(listed().size(), 1);
-    EXPECT_EQ(list()->currentIndex().row(), 0);
+    EXPECT_EQ(list()->currentIndex().row(), 1) << "the problem after the fixed one";
+    EXPECT_TRUE(listed()[1].startsWith("L2|")) << listed().join("\n").toStdString();
     EXPECT_FALSE(panel().fixButton()->isEnabled()) << "a PMS limit alone has no fix";
 }
 

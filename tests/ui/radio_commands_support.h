@@ -88,6 +88,10 @@ private:
             = answers_.empty() ? QMessageBox::Ok : answers_.front();
         if (!answers_.empty())
             answers_.pop_front();
+        // Writing with errors listed first means accepting them.
+        auto* accept = modal->findChild<QAbstractButton*>(QStringLiteral("CheckAcceptErrors"));
+        if (answer == QMessageBox::Ok && accept != nullptr)
+            accept->click();
         QAbstractButton* button = close != nullptr ? close
             : answer == QMessageBox::Ok            ? write
                                                    : cancel;

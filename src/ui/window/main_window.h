@@ -25,7 +25,6 @@ class FindCommands;
 class GuideHelp;
 class ProblemsPanel;
 class QSplitter;
-class QToolButton;
 struct Problem;
 class QLabel;
 class QMenu;
@@ -125,7 +124,7 @@ private:
     std::array<QPushButton*, kChannelViewCount> viewButtons_ {};
     QMenu* gridMenu_ = nullptr;
     ProblemsPanel* problemsPanel_ = nullptr;
-    QToolButton* problemCount_ = nullptr;
+    QLabel* problemCount_ = nullptr;
     QLabel* dateLabel_ = nullptr;
     QLabel* timeLabel_ = nullptr;
     QTimer* clock_ = nullptr;

@@ -17,9 +17,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QToolButton>
+
+#include <functional>
 
 #include <array>
 
@@ -28,6 +31,30 @@ namespace
 
 // The grid keeps most of the height when the panel opens.
 constexpr int kGridShare = 3;
+
+// The count in the status bar, which opens the panel when clicked. A label
+// as tall as the status bar's others, so the bar keeps its height.
+class ProblemCountLabel final : public QLabel
+{
+public:
+    ProblemCountLabel(QWidget* parent, std::function<void()> clicked)
+        : QLabel(parent)
+        , clicked_(std::move(clicked))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            clicked_();
+        QLabel::mouseReleaseEvent(event);
+    }
+
+private:
+    std::function<void()> clicked_;
+};
 
 QString countText(const LanguageTexts& texts, const std::vector<Problem>& problems)
 {
@@ -54,17 +81,14 @@ void MainWindow::buildProblemsPanel(QSplitter& split)
 
 void MainWindow::buildProblemCount()
 {
-    problemCount_ = new QToolButton(statusBar());
-    problemCount_->setObjectName("ProblemCount");
-    problemCount_->setAutoRaise(true);
     // The menu item is the keyboard's way to the panel.
-    problemCount_->setFocusPolicy(Qt::NoFocus);
-    problemCount_->setToolTip(plainLangText(context_.texts, TextId::ProblemCountTip));
-    statusBar()->addPermanentWidget(problemCount_);
-    connect(problemCount_, &QToolButton::clicked, this, [this] {
+    problemCount_ = new ProblemCountLabel(statusBar(), [this] {
         actions_->get(ActionId::ShowProblems)->setChecked(true);
         problemsPanel_->focusList();
     });
+    problemCount_->setObjectName("ProblemCount");
+    problemCount_->setToolTip(plainLangText(context_.texts, TextId::ProblemCountTip));
+    statusBar()->addPermanentWidget(problemCount_);
 }
 
 void MainWindow::connectProblemActions()
