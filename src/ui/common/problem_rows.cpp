@@ -73,9 +73,17 @@ void prepareProblemList(QTreeWidget& list, const LanguageTexts& texts)
     list.setAllColumnsShowFocus(true);
     list.setSelectionMode(QAbstractItemView::SingleSelection);
     list.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Widths fitted to every row would measure the whole list again at each
+    // change: the columns start as wide as their headers (and a little
+    // more) and the user may widen them; the message takes what is left.
     QHeaderView* header = list.header();
     header->setStretchLastSection(false);
-    for (int column = 0; column < kProblemColumnCount; ++column)
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    const QFontMetrics metrics(list.font());
+    const QStringList headers = problemHeaders(texts);
+    for (int column = 0; column < kProblemColumnCount; ++column) {
+        header->setSectionResizeMode(column, QHeaderView::Interactive);
+        header->resizeSection(
+            column, metrics.horizontalAdvance(headers[column]) + metrics.averageCharWidth() * 8);
+    }
     header->setSectionResizeMode(static_cast<int>(ProblemColumn::Message), QHeaderView::Stretch);
 }
