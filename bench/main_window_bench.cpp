@@ -2,12 +2,15 @@
 #include "files/doc_file.h"
 #include "files/program_context.h"
 #include "model/channel_sort.h"
+#include "ui/commands/action_set.h"
 #include "ui/commands/document_history.h"
 #include "ui/grid/cell_editors.h"
 #include "ui/grid/channel_grid.h"
 #include "ui/grid/channel_grid_model.h"
 #include "ui/window/main_window.h"
+#include "ui/window/problems_panel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
@@ -241,6 +244,19 @@ void BM_SingleCellCommit(benchmark::State& state)
     });
 }
 BENCHMARK(BM_SingleCellCommit)->Unit(benchmark::kMillisecond);
+
+// The same with the problems panel open: every commit checks the whole
+// document again and lists its problems anew.
+void BM_SingleCellCommitProblemsShown(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    QAction* shown = f.window.actions().get(ActionId::ShowProblems);
+    shown->setChecked(true);
+    BM_SingleCellCommit(state);
+    state.counters["problems"] = static_cast<double>(f.window.problemsPanel().problems().size());
+    shown->setChecked(false);
+}
+BENCHMARK(BM_SingleCellCommitProblemsShown)->Unit(benchmark::kMillisecond);
 
 // Sorts all 200 memory channels as the Sort command does, one undo step,
 // then the grid's refresh and repaint; ascending and descending by turns,

@@ -256,4 +256,25 @@ inline constexpr int BulkRefusedBroadcast = 13012;
 inline constexpr int BulkRefusedNotOnChannel = 13013;
 inline constexpr int BulkRefusedChannelOne = 13014;
 inline constexpr int BulkRefusedLastChannel = 13015;
+// The problems panel, its count in the status bar, and the problems before a write.
+inline constexpr int SeverityError = 11102;
+inline constexpr int SeverityWarning = 11103;
+inline constexpr int SeverityNote = 11104;
+inline constexpr int ProblemsMenuItem = 13100;
+inline constexpr int ProblemsTitle = 13101;
+inline constexpr int FixButtonWith = 13102;
+inline constexpr int FixButton = 13103;
+inline constexpr int NoProblems = 13104;
+inline constexpr int ProblemCounts = 13105;
+inline constexpr int ProblemCountTip = 13106;
+inline constexpr int ProblemSeverityHeader = 13107;
+inline constexpr int ProblemPlaceHeader = 13108;
+inline constexpr int ProblemFieldHeader = 13109;
+inline constexpr int ProblemMessageHeader = 13110;
+inline constexpr int ProblemFixHeader = 13111;
+inline constexpr int CloseProblems = 13112;
+inline constexpr int FixStep = 13113;
+inline constexpr int ProblemsBeforeWrite = 13114;
+inline constexpr int NoErrorsBeforeWrite = 13115;
+inline constexpr int AcceptErrors = 13116;
 } // namespace TextId

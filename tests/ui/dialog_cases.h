@@ -80,6 +80,16 @@ inline auto allDialogs()
                 return std::make_unique<ChangesDialog>(c.texts, QStringLiteral("Compared with"),
                     DocumentChanges {}, ChangesDialog::Purpose::BeforeWrite);
             } },
+        DialogCase { "ChangesBeforeWriteWithAnError",
+            [](ProgramContext& c) {
+                auto dialog
+                    = std::make_unique<ChangesDialog>(c.texts, QStringLiteral("Compared with"),
+                        DocumentChanges {}, ChangesDialog::Purpose::BeforeWrite);
+                const Problem error { "squelch-t-tone-without-encode", ProblemSeverity::Error,
+                    11000, {}, channelPlace(5, ChannelField::EnCTCSS), {} };
+                dialog->showProblems(c.texts, std::span(&error, 1));
+                return dialog;
+            } },
         DialogCase { "CsvPlacement",
             [](ProgramContext& c) { return std::make_unique<CsvPlacementDialog>(c.texts, 1); } },
         DialogCase {

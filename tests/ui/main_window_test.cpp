@@ -55,7 +55,8 @@ TEST_F(MainWindowTest, MenusStandInTheirOrderWithTheirTexts)
     EXPECT_EQ(itemNames(menu("MnuSet")), QStringList({ "MnuSetCom", "MnuSetInit" }));
     EXPECT_EQ(
         itemNames(menu("mnuPro")), QStringList({ "mnuProRead", "MnuProWrite", "MnuProBackups" }));
-    EXPECT_EQ(itemNames(menu("MnuView")), QStringList({ "MnuViewToolBar", "MnuViewStatusBar" }));
+    EXPECT_EQ(itemNames(menu("MnuView")),
+        QStringList({ "MnuViewToolBar", "MnuViewStatusBar", "-", "MnuViewProblems" }));
     EXPECT_EQ(itemNames(menu("MnuHelp")),
         QStringList({ "MnuHelpGuide", "MnuHelpShortcuts", "-", "MnuHelpAbout" }));
 

@@ -63,6 +63,10 @@ private:
             }
         }
         const QMessageBox::StandardButton answer = prompts_.takeAnswer();
+        // Writing with errors listed first means accepting them.
+        auto* accept = modal->findChild<QAbstractButton*>(QStringLiteral("CheckAcceptErrors"));
+        if (answer == QMessageBox::Ok && accept != nullptr)
+            accept->click();
         QAbstractButton* button = close != nullptr ? close
             : answer == QMessageBox::Ok            ? write
                                                    : cancel;

@@ -184,13 +184,16 @@ TEST_F(RadioCommands, EncoderFailureEndsTheWriteOnceWhileTheUserReadsTheMessage)
     document().channels.append(broken);
     demo();
     const RadioImage untouched = demo().memory();
-    // Each box stays up longer than the radio's answer is waited for. A
-    // question the exchange should not ask (a retry) fails the test.
-    ModalAnswerer answerer(rc.window, { Button::Ok, Button::Ok, Button::Ok }, 400);
+    // Each box stays up longer than the radio's answer is waited for. The
+    // value outside its list is an error the list before the write shows
+    // first; the user accepts it. A question the exchange should not ask (a
+    // retry) fails the test.
+    ModalAnswerer answerer(rc.window, { Button::Ok, Button::Ok, Button::Ok, Button::Ok }, 400);
 
     writeToRadio(&rc.window, rc.context);
+    ASSERT_TRUE(answerer.windowTitles.contains(text(10216))) << "the error is listed first";
     // The channel and the column in the grid's words, not the encoder's name.
-    EXPECT_EQ(answerer.texts,
+    EXPECT_EQ(answerer.texts.mid(1),
         (QStringList { prompt(10005), text(10703).arg("150", "Power", "3000"), text(2007) }));
     EXPECT_EQ(demo().memory(), untouched);
     EXPECT_EQ(demo().blocksWritten(), 0);

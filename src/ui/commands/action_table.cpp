@@ -92,6 +92,7 @@ constexpr std::array<ActionRow, kActionCount> kRows = { {
 
     { ActionId::ShowToolBar, "MnuViewToolBar", 1026, kNoKeys, KeyScope::Window, {}, true },
     { ActionId::ShowStatusBar, "MnuViewStatusBar", 1027, kNoKeys, KeyScope::Window, {}, true },
+    { ActionId::ShowProblems, "MnuViewProblems", 13100, kNoKeys, KeyScope::Window, {}, true },
 
     { ActionId::UserGuide, "MnuHelpGuide", 10609, keys(Qt::Key_F1) },
     { ActionId::KeyboardShortcuts, "MnuHelpShortcuts", 10610, kNoKeys },

@@ -53,6 +53,7 @@ enum class ActionId {
     Backups,
     ShowToolBar,
     ShowStatusBar,
+    ShowProblems,
     UserGuide,
     KeyboardShortcuts,
     About,

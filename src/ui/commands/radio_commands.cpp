@@ -7,6 +7,7 @@
 #include "files/transfer_settings.h"
 #include "files/write_baseline.h"
 #include "link/write_verify.h"
+#include "model/problems.h"
 #include "model/text_ids.h"
 #include "ui/commands/transfer_run.h"
 #include "ui/common/caption_loader.h"
@@ -110,14 +111,19 @@ void writeDocumentToRadio(QWidget* parent, ProgramContext& context, Document& do
 {
     TransferSettings settings = TransferSettings::readFrom(context.setup);
     bool verify = settings.verifyAfterWrite;
-    if (settings.showChangesBeforeWrite) {
-        const ChangesDialog::WriteChoice choice
-            = ChangesDialog::askBeforeWrite(parent, context, document, verify);
+    // Errors are shown whether or not the changes are: the write starts only
+    // once each is put right or the user accepts them.
+    const std::vector<Problem> problems = checkDocument(document);
+    if (settings.showChangesBeforeWrite || hasErrors(problems)) {
+        const ChangesDialog::WriteChoice choice = ChangesDialog::askBeforeWrite(
+            parent, context, document, verify, problems, settings.showChangesBeforeWrite);
         if (!choice.write)
             return;
         verify = choice.verify;
-        if (!choice.showNextTime) {
-            settings.showChangesBeforeWrite = false;
+        // Opened for the errors alone, the box shows the setting as it is
+        // and changes it only when the user does.
+        if (choice.showNextTime != settings.showChangesBeforeWrite) {
+            settings.showChangesBeforeWrite = choice.showNextTime;
             settings.writeTo(context.setup);
         }
     }

@@ -159,6 +159,21 @@ BankDialog::BankDialog(Document& document, const LanguageTexts& texts, QWidget* 
     connect(cancelButton, &QPushButton::clicked, this, &BankDialog::reject);
 }
 
+void BankDialog::showBankMember(int bank, int channel)
+{
+    if (bank < 1 || bank > banks_->count())
+        return;
+    banks_->setCurrentRow(bank - 1);
+    for (int row = 0; row < members_->count(); ++row) {
+        if (channelNumberOfItem(members_->item(row)->text()) == channel) {
+            members_->setCurrentRow(row);
+            members_->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    banks_->setFocus(Qt::OtherFocusReason);
+}
+
 int BankDialog::selectedBank() const
 {
     const int row = banks_->currentRow();

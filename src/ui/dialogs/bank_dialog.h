@@ -27,6 +27,9 @@ public:
     QListWidget* membersList() const { return members_; }
     QListWidget* othersList() const { return others_; }
 
+    // Chooses bank 1-10 and, when it lists the channel, that member.
+    void showBankMember(int bank, int channel);
+
     // "<<" and ">>"
     void moveIntoBank();
     void moveOutOfBank();

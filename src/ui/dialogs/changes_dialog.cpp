@@ -7,6 +7,7 @@
 #include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/keyboard_access.h"
+#include "ui/common/problem_rows.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -108,9 +109,9 @@ ChangesDialog::ChangesDialog(const LanguageTexts& texts, const QString& intro,
         showNextTime_->setChecked(true);
         layout->addWidget(verify_);
         layout->addWidget(showNextTime_);
-        QPushButton* write = buttons->addButton(
+        write_ = buttons->addButton(
             langText(texts, TextId::WriteButton), QDialogButtonBox::AcceptRole);
-        write->setObjectName(QStringLiteral("CommandWrite"));
+        write_->setObjectName(QStringLiteral("CommandWrite"));
         QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
         cancel->setObjectName(QStringLiteral("CommandCancel"));
         cancel->setText(langText(texts, TextId::Cancel));
@@ -170,8 +171,41 @@ void ChangesDialog::fill(const LanguageTexts& texts, const DocumentChanges& chan
                 qs(option.after) });
 }
 
-ChangesDialog::WriteChoice ChangesDialog::askBeforeWrite(
-    QWidget* parent, ProgramContext& context, const Document& document, bool verify)
+void ChangesDialog::showProblems(const LanguageTexts& texts, std::span<const Problem> problems)
+{
+    if (problems.empty() || problems_ != nullptr)
+        return;
+    const bool errors = hasErrors(problems);
+    auto* intro = new QLabel(
+        langText(texts, errors ? TextId::ProblemsBeforeWrite : TextId::NoErrorsBeforeWrite), this);
+    intro->setObjectName(QStringLiteral("lblProblems"));
+    intro->setWordWrap(true);
+    problems_ = new QTreeWidget(this);
+    problems_->setObjectName(QStringLiteral("ProblemsTree"));
+    problems_->setAccessibleName(plainLangText(texts, TextId::ProblemsTitle));
+    prepareProblemList(*problems_, texts);
+    for (const Problem& problem : problems)
+        problems_->addTopLevelItem(makeProblemItem(problem, texts));
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->insertWidget(0, intro);
+    column->insertWidget(1, problems_, 1);
+    QWidget* last = problems_;
+    if (errors && write_ != nullptr) {
+        acceptErrors_ = new QCheckBox(langText(texts, TextId::AcceptErrors), this);
+        acceptErrors_->setObjectName(QStringLiteral("CheckAcceptErrors"));
+        column->insertWidget(2, acceptErrors_);
+        write_->setEnabled(false);
+        connect(acceptErrors_, &QCheckBox::toggled, write_, &QPushButton::setEnabled);
+        setTabOrder(problems_, acceptErrors_);
+        last = acceptErrors_;
+    }
+    // Tab reads from the top: the problems, then the changes.
+    setTabOrder(last, tree_);
+    problems_->setFocus(Qt::OtherFocusReason);
+}
+
+ChangesDialog::WriteChoice ChangesDialog::askBeforeWrite(QWidget* parent, ProgramContext& context,
+    const Document& document, bool verify, std::span<const Problem> problems, bool showNextTime)
 {
     const LanguageTexts& texts = context.texts;
     DocumentChanges changes;
@@ -186,6 +220,8 @@ ChangesDialog::WriteChoice ChangesDialog::askBeforeWrite(
     }
     ChangesDialog dialog(texts, intro, changes, Purpose::BeforeWrite, parent);
     dialog.verifyBox()->setChecked(verify);
+    dialog.showNextTimeBox()->setChecked(showNextTime);
+    dialog.showProblems(texts, problems);
     WriteChoice choice;
     choice.write = dialog.exec() == QDialog::Accepted;
     choice.verify = dialog.verifyBox()->isChecked();

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -371,6 +372,45 @@ void SetModeDialog::commit()
     optionEdit_.CwId = editorText(cwId_, option::kCwIdLength);
     document_.head.Option = optionEdit_;
     accept();
+}
+
+QWidget* SetModeDialog::controlOf(OptionField field) const
+{
+    for (const auto* lists : { &positionLists_, &pagerLists_ }) {
+        for (const BoundList& list : *lists) {
+            if (list.field == field)
+                return list.combo;
+        }
+    }
+    for (const auto& [check, checked] : checks_) {
+        if (checked == field)
+            return check;
+    }
+    for (std::size_t k = 0; k < pKeys_.size(); ++k) {
+        const PKeyControls& control = pKeyControls()[k];
+        if (control.mode == field)
+            return pKeys_[k].mode;
+        if (control.menu == field)
+            return pKeys_[k].menu;
+        if (control.channel == field)
+            return pKeys_[k].channel;
+    }
+    return field == &OptionData::ScanRange ? vfoScan_ : nullptr;
+}
+
+bool SetModeDialog::focusOption(OptionField field)
+{
+    QWidget* control = controlOf(field);
+    if (control == nullptr)
+        return false;
+    control->setFocus(Qt::OtherFocusReason);
+    for (QWidget* parent = control->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(parent)) {
+            area->ensureWidgetVisible(control);
+            break;
+        }
+    }
+    return true;
 }
 
 bool SetModeDialog::eventFilter(QObject* watched, QEvent* event)

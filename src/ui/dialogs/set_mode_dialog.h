@@ -31,6 +31,9 @@ public:
     ~SetModeDialog() override;
 
     const OptionData& optionEdit() const { return optionEdit_; }
+    // Gives the focus to the control that edits the field, scrolled into
+    // view; false when no control of this dialog edits it.
+    bool focusOption(OptionField field);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +65,7 @@ private:
     void pKeyModePicked(const PKeyWidgets& key, OptionField field, int position);
     void openDtmfDialog();
     void commit();
+    QWidget* controlOf(OptionField field) const;
 
     Document& document_;
     const LanguageTexts& texts_;

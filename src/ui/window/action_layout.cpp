@@ -132,6 +132,8 @@ constexpr auto kMenusAfterEdit = std::to_array<Line>({
     menu(MenuId::View, "MnuView", 1020),
     item(ShowToolBar),
     item(ShowStatusBar),
+    separator("MnuViewBar0"),
+    item(ShowProblems),
     endMenu(),
 
     menu(MenuId::Help, "MnuHelp", 1050),

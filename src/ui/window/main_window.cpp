@@ -35,6 +35,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -89,6 +90,7 @@ MainWindow::MainWindow(ProgramContext& context, QWidget* parent)
     connect(
         history_, &DocumentHistory::changed, &grid_->gridModel(), &ChannelGridModel::showChange);
     connect(history_, &DocumentHistory::changed, this, &MainWindow::showTitle);
+    connect(history_, &DocumentHistory::changed, this, &MainWindow::checkDocumentProblems);
     buildMenus();
     buildToolBar();
     buildStatusBar();
@@ -106,6 +108,7 @@ MainWindow::MainWindow(ProgramContext& context, QWidget* parent)
     followChannelView();
     showTitle();
     grid_->setCurrentGridCell(1, 1);
+    checkDocumentProblems();
     editors_->setLoaded(true);
 }
 
@@ -125,11 +128,18 @@ void MainWindow::buildCentralArea()
 
     findBar_ = new FindBar(context_.texts, central);
     column->addWidget(findBar_);
-    grid_ = new ChannelGrid(context_.document, context_.texts, central);
+    // The problems panel shares the grid's height, by a handle the user
+    // can drag; hidden, it takes none of it.
+    auto* split = new QSplitter(Qt::Vertical, central);
+    split->setObjectName("GridSplit");
+    split->setChildrenCollapsible(false);
+    grid_ = new ChannelGrid(context_.document, context_.texts, split);
     grid_->setObjectName("MSFlexGrid1");
     // Tab leaves the grid for the view buttons; the arrows move between cells.
     grid_->setTabKeyNavigation(false);
-    column->addWidget(grid_, 1);
+    split->addWidget(grid_);
+    buildProblemsPanel(*split);
+    column->addWidget(split, 1);
     installColumnMenu(*grid_);
     editors_ = new CellEditors(*grid_, context_.document, *history_, context_.texts);
     findCommands_ = new FindCommands(*this, context_, *grid_, *editors_, *findBar_,
@@ -199,6 +209,7 @@ void MainWindow::buildStatusBar()
         status->setToolTip(details.join(QLatin1Char('\n')));
     }
     bar->addWidget(status, 1);
+    buildProblemCount();
     dateLabel_ = new QLabel(bar);
     timeLabel_ = new QLabel(bar);
     bar->addPermanentWidget(dateLabel_);

@@ -3,6 +3,7 @@
 
 #include "model/channel_view.h"
 #include "model/edit_notice.h"
+#include "model/option_data.h"
 #include "ui/grid/grid_column_widths.h"
 
 #include <QMainWindow>
@@ -23,6 +24,9 @@ class FileCommands;
 class FindBar;
 class FindCommands;
 class GuideHelp;
+class ProblemsPanel;
+class QSplitter;
+struct Problem;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -50,6 +54,8 @@ public:
     DocumentHistory& history() const { return *history_; }
     // The actions of the menus, the toolbar and the grid's context menu.
     const ActionSet& actions() const { return *actions_; }
+    // The problems of the document, kept up to date after every change.
+    ProblemsPanel& problemsPanel() const { return *problemsPanel_; }
 
     // Renews the caption: program, radio model, band plan and file.
     void showTitle();
@@ -86,6 +92,18 @@ private:
     // The mark of unsaved changes in the title.
     void showModifiedMark();
     void showNotices(const EditNotices& notices);
+    // The problems panel below the grid and the count in the status bar
+    // (main_window_problems.cpp).
+    void buildProblemsPanel(QSplitter& split);
+    void buildProblemCount();
+    void connectProblemActions();
+    void checkDocumentProblems();
+    void showProblemsPanel(bool shown);
+    void goToProblem(const Problem& problem);
+    void fixProblem(const Problem& problem);
+    // The set-mode and bank dialogs, each change they make one undo step.
+    void openSetMode(OptionField focus = nullptr);
+    void openBanks(int bank = 0, int channel = 0);
     void readRadio();
     void writeRadio();
     void resetToFactoryDefaults();
@@ -107,6 +125,8 @@ private:
     QToolBar* toolBar_ = nullptr;
     std::array<QPushButton*, kChannelViewCount> viewButtons_ {};
     QMenu* gridMenu_ = nullptr;
+    ProblemsPanel* problemsPanel_ = nullptr;
+    QLabel* problemCount_ = nullptr;
     QLabel* dateLabel_ = nullptr;
     QLabel* timeLabel_ = nullptr;
     QTimer* clock_ = nullptr;

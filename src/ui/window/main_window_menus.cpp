@@ -107,14 +107,8 @@ void MainWindow::connectEditActions()
     runOnTrigger(ActionId::GoToChannel, [this] { findCommands_->goToChannel(); });
     for (const auto& [id, view] : kViewActions)
         runOnTrigger(id, [this, view = view] { showChannelView(view, false); });
-    commitThenRunOnTrigger(ActionId::SetMode, [this] {
-        history_->record(undoStepText(context_.texts, UndoStep::SetMode),
-            [this] { showSetModeDialog(this, context_); });
-    });
-    commitThenRunOnTrigger(ActionId::Banks, [this] {
-        history_->record(undoStepText(context_.texts, UndoStep::BankDialog),
-            [this] { showBankDialog(this, context_); });
-    });
+    commitThenRunOnTrigger(ActionId::SetMode, [this] { openSetMode(); });
+    commitThenRunOnTrigger(ActionId::Banks, [this] { openBanks(); });
 }
 
 void MainWindow::connectRadioActions()
@@ -150,6 +144,21 @@ void MainWindow::connectViewAndHelpActions()
         dialog.exec();
     });
     runOnTrigger(ActionId::About, [this] { showAboutBox(this, context_); });
+    connectProblemActions();
+}
+
+void MainWindow::openSetMode(OptionField focus)
+{
+    editors_->commitOpenEditor();
+    history_->record(undoStepText(context_.texts, UndoStep::SetMode),
+        [this, focus] { showSetModeDialog(this, context_, focus); });
+}
+
+void MainWindow::openBanks(int bank, int channel)
+{
+    editors_->commitOpenEditor();
+    history_->record(undoStepText(context_.texts, UndoStep::BankDialog),
+        [this, bank, channel] { showBankDialog(this, context_, bank, channel); });
 }
 
 void MainWindow::buildToolBar()
