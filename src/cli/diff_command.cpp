@@ -14,7 +14,7 @@ namespace
 // diff's own exit statuses: a difference is not a failure of the tool.
 constexpr int kExitEqual = 0;
 constexpr int kExitDiffer = 1;
-constexpr int kExitTrouble = 2;
+constexpr int kDiffTrouble = 2;
 
 } // namespace
 
@@ -24,12 +24,12 @@ int diffCommand(const ToolArguments& args, ToolContext& tool)
     const bool asJson = takeFlag(rest, "--json");
     const auto parsed = parseArguments(rest, 2, false, "diff", tool);
     if (!parsed)
-        return kExitTrouble;
+        return kDiffTrouble;
     Document before;
     Document after;
     if (!openDataFile(before, parsed->positional[0], tool)
         || !openDataFile(after, parsed->positional[1], tool))
-        return kExitTrouble;
+        return kDiffTrouble;
     LanguageTexts texts;
     texts.load(LanguageTexts::pathIn(tool.programFolder));
     const DocumentChanges changes = compareDocuments(before, after, ChangeTexts::fromTexts(texts));

@@ -24,9 +24,9 @@ int BankTable::slotOf(int channel, int bank) const
 {
     if (!validBank(bank) || channel == 0)
         return 0;
-    const auto& slots = slots_[bank - 1];
+    const auto& bankSlots = slots_[bank - 1];
     for (int i = 0; i < kSlotCount; ++i) {
-        if (slots[i] == channel)
+        if (bankSlots[i] == channel)
             return i + 1;
     }
     return 0;

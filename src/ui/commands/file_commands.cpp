@@ -20,12 +20,12 @@ namespace
 
 constexpr char kDataFileExtension[] = "dat";
 
-QString openWithDialog(QWidget* parent, const QString& folder, const QString& filter)
+QString openDataFileWithDialog(QWidget* parent, const QString& folder, const QString& filter)
 {
     return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
 }
 
-QString saveWithDialog(QWidget* parent, const QString& folder, const QString& filter)
+QString saveDataFileWithDialog(QWidget* parent, const QString& folder, const QString& filter)
 {
     // The dialog adds the extension to a bare name itself, so its question
     // about replacing a file is asked for the file that will be written.
@@ -49,8 +49,8 @@ QString withDataExtension(const QString& path)
 
 FileCommands::FileCommands(
     QWidget* window, ProgramContext& context, std::function<void()> showTitle)
-    : chooseOpenPath(openWithDialog)
-    , chooseSavePath(saveWithDialog)
+    : chooseOpenPath(openDataFileWithDialog)
+    , chooseSavePath(saveDataFileWithDialog)
     , window_(window)
     , context_(context)
     , showTitle_(std::move(showTitle))

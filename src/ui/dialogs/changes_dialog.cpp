@@ -22,8 +22,8 @@
 namespace
 {
 
-constexpr int kMinimumWidth = 560;
-constexpr int kMinimumHeight = 360;
+constexpr int kChangesMinimumWidth = 560;
+constexpr int kChangesMinimumHeight = 360;
 
 int kindWord(ChannelChangeKind kind)
 {
@@ -38,7 +38,7 @@ int kindWord(ChannelChangeKind kind)
     return TextId::ChangedWord;
 }
 
-QString qs(const std::string& text)
+QString fromStd(const std::string& text)
 {
     return QString::fromStdString(text);
 }
@@ -124,7 +124,7 @@ ChangesDialog::ChangesDialog(const LanguageTexts& texts, const QString& intro,
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    setMinimumSize(kChangesMinimumWidth, kChangesMinimumHeight);
     prepareForKeyboard(this);
 }
 
@@ -153,22 +153,22 @@ void ChangesDialog::fill(const LanguageTexts& texts, const DocumentChanges& chan
     const QString channelWord = langText(texts, TextId::ChangesChannelHeader);
     for (const ChannelChange& channel : changes.channels) {
         auto* item = new QTreeWidgetItem(tree_,
-            { channelWord + QLatin1Char(' ') + qs(channel.label),
+            { channelWord + QLatin1Char(' ') + fromStd(channel.label),
                 langText(texts, kindWord(channel.kind)) });
         for (const FieldChange& field : channel.fields)
-            new QTreeWidgetItem(
-                item, { QString(), qs(field.label), qs(field.before), qs(field.after) });
+            new QTreeWidgetItem(item,
+                { QString(), fromStd(field.label), fromStd(field.before), fromStd(field.after) });
     }
     const QString member = langText(texts, TextId::MemberWord);
     for (const BankChange& bank : changes.banks)
         new QTreeWidgetItem(tree_,
             { langText(texts, TextId::BankWord) + QLatin1Char(' ') + QString::number(bank.bank),
-                channelWord + QLatin1Char(' ') + qs(bank.label), bank.added ? QString() : member,
-                bank.added ? member : QString() });
+                channelWord + QLatin1Char(' ') + fromStd(bank.label),
+                bank.added ? QString() : member, bank.added ? member : QString() });
     for (const FieldChange& option : changes.options)
         new QTreeWidgetItem(tree_,
-            { langText(texts, TextId::OptionWord), qs(option.label), qs(option.before),
-                qs(option.after) });
+            { langText(texts, TextId::OptionWord), fromStd(option.label), fromStd(option.before),
+                fromStd(option.after) });
 }
 
 void ChangesDialog::showProblems(const LanguageTexts& texts, std::span<const Problem> problems)
@@ -214,7 +214,7 @@ ChangesDialog::WriteChoice ChangesDialog::askBeforeWrite(QWidget* parent, Progra
         changes = compareDocuments(radioNow->document, document, ChangeTexts::fromTexts(texts));
         intro = langText(texts,
                     radioNow->fromWrite ? TextId::ComparedWithWrite : TextId::ComparedWithRead)
-            + QLatin1Char(' ') + qs(radioNow->madeAt);
+            + QLatin1Char(' ') + fromStd(radioNow->madeAt);
         if (changes.empty())
             intro += QLatin1Char('\n') + langText(texts, TextId::WriteChangesNothing);
     }

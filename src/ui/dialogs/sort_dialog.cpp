@@ -17,7 +17,7 @@
 
 namespace
 {
-QRadioButton* option(const LanguageTexts& texts, int textId, const char* name)
+QRadioButton* radioOption(const LanguageTexts& texts, int textId, const char* name)
 {
     auto* button = new QRadioButton(langText(texts, textId));
     button->setObjectName(name);
@@ -38,13 +38,13 @@ QGroupBox* group(
 
 SortDialog::SortDialog(const LanguageTexts& texts, int selectedCount, QWidget* parent)
     : QDialog(parent)
-    , byFrequency_(option(texts, TextId::SortByFrequency, "optByFrequency"))
-    , byName_(option(texts, TextId::SortByName, "optByName"))
-    , byLabel_(option(texts, TextId::SortByLabel, "optByLabel"))
-    , ascending_(option(texts, TextId::Ascending, "optAscending"))
-    , descending_(option(texts, TextId::Descending, "optDescending"))
-    , selected_(option(texts, TextId::SortSelected, "optSelected"))
-    , all_(option(texts, TextId::SortAllMemory, "optAll"))
+    , byFrequency_(radioOption(texts, TextId::SortByFrequency, "optByFrequency"))
+    , byName_(radioOption(texts, TextId::SortByName, "optByName"))
+    , byLabel_(radioOption(texts, TextId::SortByLabel, "optByLabel"))
+    , ascending_(radioOption(texts, TextId::Ascending, "optAscending"))
+    , descending_(radioOption(texts, TextId::Descending, "optDescending"))
+    , selected_(radioOption(texts, TextId::SortSelected, "optSelected"))
+    , all_(radioOption(texts, TextId::SortAllMemory, "optAll"))
     , closeGaps_(new QCheckBox(langText(texts, TextId::SortCloseGaps)))
 {
     setObjectName("SortDialog");
