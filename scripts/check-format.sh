@@ -22,10 +22,17 @@ if [[ "${1:-}" == --fix ]]; then
   exit 0
 fi
 
-unformatted=()
-for source in "${sources[@]}"; do
-  "$formatter" "$source" | cmp -s - "$source" || unformatted+=("$source")
-done
+# One run over every file: starting the formatter once per file took a
+# minute, most of it spent loading the formatter.
+status=0
+report=$("$formatter" --dry-run --Werror "${sources[@]}" 2>&1) || status=$?
+mapfile -t unformatted < <(sed -n \
+  's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' <<<"$report" | sort -u)
+if ((${#unformatted[@]} == 0 && status != 0)); then
+  printf '%s\n' "$report" >&2
+  echo "clang-format failed" >&2
+  exit 1
+fi
 if ((${#unformatted[@]})); then
   printf 'not formatted: %s\n' "${unformatted[@]}" >&2
   echo "bash scripts/check-format.sh --fix formats them" >&2
