@@ -94,6 +94,31 @@ def faults_of(window):
     return faults
 
 
+def tables_in(node):
+    for child in node:
+        if child is None:
+            continue
+        if child.getRole() == pyatspi.ROLE_TABLE:
+            yield child
+        else:
+            yield from tables_in(child)
+
+
+def grid_faults(window):
+    tables = [t for t in tables_in(window) if t.getState().contains(pyatspi.STATE_SHOWING)]
+    if not tables:
+        return ["the channel grid is not on the accessibility bus"]
+    table = tables[0].queryTable()
+    faults = []
+    if table.nColumns != 15:
+        faults.append("the channel grid reports %d columns, not the 15 fields" % table.nColumns)
+    for column in range(table.nColumns):
+        header = table.getColumnHeader(column)
+        if header is None or not header.name.strip():
+            faults.append("column %d of the channel grid has no header" % column)
+    return faults
+
+
 def find_app(pid, timeout=30):
     deadline = time.time() + timeout
     while time.time() < deadline:
@@ -144,6 +169,10 @@ def main():
         main_window = frames[0]
         checked = ["main window"]
         failed += ["main window: " + f for f in faults_of(main_window)]
+
+        # The grid lists its field columns only, each with its header: the
+        # blank room right of them is no column of empty cells.
+        failed += grid_faults(main_window)
 
         # An open cell editor is read by its column and channel.
         opened = []
