@@ -32,7 +32,7 @@ FreData plainRecord()
     return record;
 }
 
-constexpr int16_t kTone100 = 13;
+constexpr int16_t kCtcss100 = 13;
 constexpr int16_t kTone123 = 19;
 constexpr int16_t kCode754 = 104;
 
@@ -83,7 +83,7 @@ const RowCase kToneCases[] = {
     { "Tone", { { "Tone", "Tone" }, { "rToneFreq", "100.0" } },
         [](FreData& r) {
             r.SQLType = 2;
-            r.EnCTCSS = kTone100;
+            r.EnCTCSS = kCtcss100;
         },
         "" },
     { "Tsql", { { "Tone", "TSQL" }, { "cToneFreq", "123.0" } },
@@ -125,25 +125,25 @@ const RowCase kToneCases[] = {
     { "ToneFromTheOnlyTone", { { "Tone", "Tone" }, { "rToneFreq", "" }, { "cToneFreq", "100.0" } },
         [](FreData& r) {
             r.SQLType = 2;
-            r.EnCTCSS = r.DeCTCSS = kTone100;
+            r.EnCTCSS = r.DeCTCSS = kCtcss100;
         },
         "" },
     // An unreadable tone column leaves the new-channel default tone (100.0).
     { "ToneNotStandard", { { "Tone", "Tone" }, { "rToneFreq", "100.1" } },
-        [](FreData& r) { r.EnCTCSS = kTone100; }, "not a standard tone" },
+        [](FreData& r) { r.EnCTCSS = kCtcss100; }, "not a standard tone" },
     { "CrossToneTone",
         { { "Tone", "Cross" }, { "CrossMode", "Tone->Tone" }, { "rToneFreq", "100.0" },
             { "cToneFreq", "123.0" } },
         [](FreData& r) {
             r.SQLType = 3;
-            r.EnCTCSS = kTone100;
+            r.EnCTCSS = kCtcss100;
             r.DeCTCSS = kTone123;
         },
         "" },
     { "CrossToneOnly", { { "Tone", "Cross" }, { "CrossMode", "Tone->" }, { "rToneFreq", "100.0" } },
         [](FreData& r) {
             r.SQLType = 2;
-            r.EnCTCSS = kTone100;
+            r.EnCTCSS = kCtcss100;
         },
         "" },
     { "CrossReceiveTone",
@@ -164,7 +164,7 @@ const RowCase kToneCases[] = {
         { { "Tone", "Cross" }, { "CrossMode", "Tone->DTCS" }, { "rToneFreq", "100.0" } },
         [](FreData& r) {
             r.SQLType = 2;
-            r.EnCTCSS = kTone100;
+            r.EnCTCSS = kCtcss100;
         },
         "receive DCS dropped" },
     { "CrossDtcsTone",
