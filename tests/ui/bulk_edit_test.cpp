@@ -121,6 +121,29 @@ TEST_F(BulkEditTest, ATypedOffsetGoesToTheRowsChosenWithShiftArrows)
     EXPECT_EQ(cell(3, ChannelField::Shift), "0.600");
 }
 
+TEST_F(BulkEditTest, AStepIsNamedAfterItsOutcomeAlsoWithAFullHistory)
+{
+    openClubList();
+    // Fill the history to its limit: from there a new step pushes the
+    // oldest out and the stack's position no longer moves.
+    DocumentHistory& history = window().history();
+    for (int step = 0; step <= DocumentHistory::kStepLimit; ++step)
+        history.record(QStringLiteral("filler"), [&] {
+            FreData& record = document().channels.at(*document().channels.find(2));
+            record.Name[0] = static_cast<char>('A' + step % 26);
+        });
+    ASSERT_EQ(history.stack().count(), DocumentHistory::kStepLimit);
+    clickCell(3, ChannelField::Power);
+    clickCell(5, ChannelField::Power, Qt::ShiftModifier);
+    QTest::keyClick(&grid(), Qt::Key_Return);
+    auto* list = qobject_cast<QComboBox*>(openEditor());
+    ASSERT_NE(list, nullptr);
+    chooseInList(list, text(1205));
+    EXPECT_EQ(undoText(), "Set Power on 3 channels");
+    EXPECT_TRUE(
+        window().findChild<QAction*>("mnuEditUndo")->text().contains("Set Power on 3 channels"));
+}
+
 TEST_F(BulkEditTest, AnEditorOnOneRowEditsThatRowAlone)
 {
     openClubList();

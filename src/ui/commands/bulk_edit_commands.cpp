@@ -136,12 +136,10 @@ QString BulkEditCommands::stepText(ChannelField field, const BulkEditResult& res
 
 void BulkEditCommands::run(ChannelField field, const std::function<BulkEditResult()>& change)
 {
-    // The step is named once the number of channels it changed is known.
-    const int steps = history_.stack().index();
-    const BulkEditResult result = history_.record(QString(), change);
+    // The step is named after the number of channels it changed.
+    const BulkEditResult result = history_.recordNamed(
+        change, [&](const BulkEditResult& made) { return stepText(field, made); });
     const QString title = stepText(field, result);
-    if (history_.stack().index() != steps)
-        history_.renameLastStep(title);
     showEditNotices(&window_, context_.texts, result.notices);
     if (!result.refused.empty())
         showReport(&window_, title, refusedReport(result.refused));

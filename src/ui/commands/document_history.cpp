@@ -100,11 +100,3 @@ void DocumentHistory::setLastStepChoices(RowChoice before, RowChoice after)
         static_cast<Step*>(const_cast<QUndoCommand*>(stack_.command(stack_.index() - 1)))
             ->setChoices(std::move(before), std::move(after));
 }
-
-void DocumentHistory::renameLastStep(const QString& text)
-{
-    if (stack_.index() <= 0)
-        return;
-    const_cast<QUndoCommand*>(stack_.command(stack_.index() - 1))->setText(text);
-    emit stepRenamed();
-}

@@ -58,9 +58,16 @@ public:
             return result;
         }
     }
+    // The same for a change whose step is named after its outcome: `name`
+    // is given what `change` returned.
+    template <typename Change, typename Name> auto recordNamed(Change&& change, Name&& name)
+    {
+        Recording recording(*this);
+        auto result = std::forward<Change>(change)();
+        recording.finish(std::forward<Name>(name)(std::as_const(result)));
+        return result;
+    }
 
-    // Names the step just made, for a change whose name depends on its outcome.
-    void renameLastStep(const QString& text);
     // For the step just made, which moved channels to other rows: the rows
     // they were chosen in before it and those they stand in after it. Undo
     // and redo then choose the channels where they come to stand.
@@ -77,8 +84,6 @@ signals:
     void changed(const DocumentChange& change);
     // Undo or redo moved channels whose rows were chosen (after changed()).
     void rowsToChoose(const RowChoice& choice);
-    // The step just made got its name (the Undo and Redo texts follow it).
-    void stepRenamed();
 
 private:
     class Step;

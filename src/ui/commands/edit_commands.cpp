@@ -72,7 +72,6 @@ EditCommands::EditCommands(QWidget& window, ProgramContext& context, ChannelGrid
     QUndoStack& stack = history_.stack();
     connect(&stack, &QUndoStack::indexChanged, this, &EditCommands::updateUndoTexts);
     connect(&stack, &QUndoStack::cleanChanged, this, &EditCommands::updateUndoTexts);
-    connect(&history_, &DocumentHistory::stepRenamed, this, &EditCommands::updateUndoTexts);
     updateUndoTexts();
 }
 
@@ -197,15 +196,14 @@ void EditCommands::pasteRows(int first)
 void EditCommands::pasteTableText(int first)
 {
     const QString text = QGuiApplication::clipboard()->text();
-    const int steps = history_.stack().index();
-    const TablePasteResult result = history_.record(QString(), [&] {
-        return pasteTableRows(context_.document, grid_.itemLists(), context_.texts, text, first);
-    });
-    // The step is named once its row count is known.
-    if (history_.stack().index() != steps) {
-        history_.renameLastStep(
-            undoRowsStepText(context_.texts, UndoStep::TablePaste, result.taken, first));
-    }
+    const TablePasteResult result = history_.recordNamed(
+        [&] {
+            return pasteTableRows(
+                context_.document, grid_.itemLists(), context_.texts, text, first);
+        },
+        [&](const TablePasteResult& pasted) {
+            return undoRowsStepText(context_.texts, UndoStep::TablePaste, pasted.taken, first);
+        });
     if (!result.message.isEmpty())
         askUser(
             &window_, context_.texts, result.message, QMessageBox::Information, QMessageBox::Ok);
