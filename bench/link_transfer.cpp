@@ -21,7 +21,7 @@ namespace
 class QuietDelegate final : public TransferDelegate
 {
 public:
-    bool askRetry() override
+    bool askRetry(const std::optional<StallCause>&) override
     {
         std::fputs("no answer\n", stderr);
         return false;
