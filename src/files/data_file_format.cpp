@@ -11,7 +11,7 @@ using namespace datafile;
 namespace
 {
 
-using OptionField = NumberField<OptionData>;
+using OptionNumberField = NumberField<OptionData>;
 using RecordField = NumberField<FreData>;
 
 constexpr std::size_t at(std::size_t blockOffset, std::size_t index)
@@ -19,7 +19,7 @@ constexpr std::size_t at(std::size_t blockOffset, std::size_t index)
     return blockOffset + 2 * index;
 }
 
-constexpr std::array<OptionField, 49> kOptionNumberFields { {
+constexpr std::array<OptionNumberField, 49> kOptionNumberFields { {
     { "Apo", &OptionData::Apo, at(opt::kGeneralFieldsOffset, 0) },
     { "LtrkMode", &OptionData::LtrkMode, at(opt::kGeneralFieldsOffset, 1) },
     { "LtrkInterval", &OptionData::LtrkInterval, at(opt::kGeneralFieldsOffset, 2) },

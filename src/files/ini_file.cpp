@@ -21,7 +21,9 @@ std::string lowered(std::string_view text)
     return result;
 }
 
-std::string_view trimmed(std::string_view text)
+// Blanks and tabs around a text, and the carriage return a Windows line end
+// leaves, are not part of it.
+std::string_view trimmedIniText(std::string_view text)
 {
     const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     while (!text.empty() && isBlank(text.front()))
@@ -76,18 +78,18 @@ void IniFile::loadFromText(std::string_view text)
         start = end + 1;
 
         Line line { std::string(raw), section, {}, {} };
-        std::string_view body = trimmed(raw);
+        std::string_view body = trimmedIniText(raw);
         // A byte-order mark before the first line is not part of it.
         if (lines_.empty() && body.starts_with(kUtf8ByteOrderMark))
-            body = trimmed(body.substr(kUtf8ByteOrderMark.size()));
+            body = trimmedIniText(body.substr(kUtf8ByteOrderMark.size()));
         if (body.size() >= 2 && body.front() == '[' && body.back() == ']') {
-            section = lowered(trimmed(body.substr(1, body.size() - 2)));
+            section = lowered(trimmedIniText(body.substr(1, body.size() - 2)));
             line.section = section;
         } else if (!body.empty() && body.front() != ';') {
             const auto equals = body.find('=');
             if (equals != std::string_view::npos) {
-                line.key = lowered(trimmed(body.substr(0, equals)));
-                line.value = std::string(trimmed(body.substr(equals + 1)));
+                line.key = lowered(trimmedIniText(body.substr(0, equals)));
+                line.value = std::string(trimmedIniText(body.substr(equals + 1)));
             }
         }
         lines_.push_back(std::move(line));
@@ -96,8 +98,8 @@ void IniFile::loadFromText(std::string_view text)
 
 int IniFile::findKey(std::string_view section, std::string_view key) const
 {
-    const std::string wantedSection = lowered(trimmed(section));
-    const std::string wantedKey = lowered(trimmed(key));
+    const std::string wantedSection = lowered(trimmedIniText(section));
+    const std::string wantedKey = lowered(trimmedIniText(key));
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (!lines_[i].key.empty() && lines_[i].section == wantedSection
             && lines_[i].key == wantedKey)
@@ -126,21 +128,23 @@ void IniFile::setValue(std::string_view section, std::string_view key, std::stri
     if (index >= 0) {
         Line& line = lines_[static_cast<std::size_t>(index)];
         line.raw = raw;
-        line.value = std::string(trimmed(value));
+        line.value = std::string(trimmedIniText(value));
         return;
     }
 
-    const std::string wantedSection = lowered(trimmed(section));
+    const std::string wantedSection = lowered(trimmedIniText(section));
     // Append after the last line of the section, before the blank lines that
     // separate it from the next one; or start the section at the end.
     int last = -1;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].section == wantedSection && !trimmed(lines_[i].raw).empty())
+        if (lines_[i].section == wantedSection && !trimmedIniText(lines_[i].raw).empty())
             last = static_cast<int>(i);
     }
-    Line line { raw, wantedSection, lowered(trimmed(key)), std::string(trimmed(value)) };
+    Line line { raw, wantedSection, lowered(trimmedIniText(key)),
+        std::string(trimmedIniText(value)) };
     if (last < 0) {
-        lines_.push_back(Line { "[" + std::string(trimmed(section)) + "]", wantedSection, {}, {} });
+        lines_.push_back(
+            Line { "[" + std::string(trimmedIniText(section)) + "]", wantedSection, {}, {} });
         lines_.push_back(std::move(line));
     } else {
         lines_.insert(lines_.begin() + last + 1, std::move(line));

@@ -4,6 +4,7 @@
 #include "model/code_page.h"
 #include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
+#include "ui/common/twips.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -13,7 +14,6 @@
 
 namespace
 {
-constexpr int kTwipsPerPixel = 15;
 constexpr int kReferenceDpi = 96;
 } // namespace
 
@@ -37,7 +37,7 @@ void showPosition(QComboBox* combo, int position)
 int twipsToPixels(const QWidget* widget, int twips)
 {
     const int dpi = widget ? widget->logicalDpiX() : kReferenceDpi;
-    return twips * dpi / (kTwipsPerPixel * kReferenceDpi);
+    return static_cast<int>(twips * dpi / (kTwipsPerPixel * kReferenceDpi));
 }
 
 QString fromModelText(std::string_view text)

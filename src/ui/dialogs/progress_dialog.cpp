@@ -4,6 +4,7 @@
 #include "model/text_ids.h"
 #include "ui/common/caption_loader.h"
 #include "ui/common/keyboard_access.h"
+#include "ui/common/twips.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -15,7 +16,6 @@ namespace
 {
 
 constexpr int kLabelGapTwips = 10;
-constexpr int kTwipsPerPixel = 15;
 constexpr int kMinimumBarWidth = 300;
 
 } // namespace
@@ -45,7 +45,7 @@ ProgressDialog::ProgressDialog(TransferMode mode, const LanguageTexts& texts, QW
 
     // The label's text ends just left of the percentage.
     auto* layout = new QGridLayout(this);
-    layout->setHorizontalSpacing(std::max(1, kLabelGapTwips / kTwipsPerPixel));
+    layout->setHorizontalSpacing(std::max(1, twipsToPixels(kLabelGapTwips)));
     layout->addWidget(bar_, 0, 0, 1, 2);
     layout->addWidget(label_, 1, 0);
     layout->addWidget(percent_, 1, 1);
