@@ -282,15 +282,15 @@ const RowCase kModeAndValueCases[] = {
     { "PowerUnknown", { { "Power", "max" } }, [](FreData&) {}, "power \"max\" not known: 5.0W" },
 };
 
-std::string caseName(const ::testing::TestParamInfo<RowCase>& info)
+std::string rowCaseName(const ::testing::TestParamInfo<RowCase>& info)
 {
     return info.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tones, CsvImportRow, ::testing::ValuesIn(kToneCases), caseName);
-INSTANTIATE_TEST_SUITE_P(Duplex, CsvImportRow, ::testing::ValuesIn(kDuplexCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Tones, CsvImportRow, ::testing::ValuesIn(kToneCases), rowCaseName);
+INSTANTIATE_TEST_SUITE_P(Duplex, CsvImportRow, ::testing::ValuesIn(kDuplexCases), rowCaseName);
 INSTANTIATE_TEST_SUITE_P(
-    ModesAndValues, CsvImportRow, ::testing::ValuesIn(kModeAndValueCases), caseName);
+    ModesAndValues, CsvImportRow, ::testing::ValuesIn(kModeAndValueCases), rowCaseName);
 
 TEST(CsvImport, ReadsTheFormsFilesComeIn)
 {
