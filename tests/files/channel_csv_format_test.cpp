@@ -8,9 +8,10 @@
 
 #include "files/csv_table.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 
 namespace
@@ -48,6 +49,12 @@ const std::set<double> kSteps { 2.5, 5.0, 6.25, 8.33, 9.0, 10.0, 12.5, 15.0, 20.
     100.0, 125.0, 200.0 };
 const std::set<std::string> kSkips { "", "S", "P" };
 
+bool matchesWhole(const std::string& text, const char* pattern)
+{
+    const QRegularExpression whole(QRegularExpression::anchoredPattern(QLatin1String(pattern)));
+    return whole.match(QString::fromStdString(text)).hasMatch();
+}
+
 // What the format's reader refuses in a row, or "" when it takes the row.
 std::string refusal(const std::vector<std::string>& row)
 {
@@ -57,15 +64,15 @@ std::string refusal(const std::vector<std::string>& row)
         return row[static_cast<std::size_t>(
             std::find(kHeader.begin(), kHeader.end(), name) - kHeader.begin())];
     };
-    const std::regex location("[0-9]+");
-    const std::regex mhz("[0-9]+\\.[0-9]{6}");
-    const std::regex watts("[0-9]+(\\.[0-9]+)?W?");
-    const std::regex step("[0-9]+\\.[0-9]{2}");
+    const char* const location = "[0-9]+";
+    const char* const mhz = "[0-9]+\\.[0-9]{6}";
+    const char* const watts = "[0-9]+(\\.[0-9]+)?W?";
+    const char* const step = "[0-9]+\\.[0-9]{2}";
     const std::pair<const char*, bool> checks[] {
-        { "Location", std::regex_match(column("Location"), location) },
-        { "Frequency", std::regex_match(column("Frequency"), mhz) },
+        { "Location", matchesWhole(column("Location"), location) },
+        { "Frequency", matchesWhole(column("Frequency"), mhz) },
         { "Duplex", kDuplexes.contains(column("Duplex")) },
-        { "Offset", std::regex_match(column("Offset"), mhz) },
+        { "Offset", matchesWhole(column("Offset"), mhz) },
         { "Tone", kToneModes.contains(column("Tone")) },
         { "rToneFreq", kTones.contains(column("rToneFreq")) },
         { "cToneFreq", kTones.contains(column("cToneFreq")) },
@@ -75,10 +82,9 @@ std::string refusal(const std::vector<std::string>& row)
         { "CrossMode", kCrossModes.contains(column("CrossMode")) },
         { "Mode", kModes.contains(column("Mode")) },
         { "TStep",
-            std::regex_match(column("TStep"), step)
-                && kSteps.contains(std::stod(column("TStep"))) },
+            matchesWhole(column("TStep"), step) && kSteps.contains(std::stod(column("TStep"))) },
         { "Skip", kSkips.contains(column("Skip")) },
-        { "Power", std::regex_match(column("Power"), watts) },
+        { "Power", matchesWhole(column("Power"), watts) },
     };
     for (const auto& [name, accepted] : checks) {
         if (!accepted)

@@ -2,14 +2,13 @@
 #include "model/text_ids.h"
 #include "support/whole_file.h"
 
+#include <QRegularExpression>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace
@@ -21,23 +20,19 @@ namespace
 std::set<int> languageFileIds(const std::string& text)
 {
     std::set<int> ids;
-    std::istringstream lines(text);
-    std::string line;
-    const std::regex entry(R"(^(\d+)=)");
-    std::smatch match;
-    while (std::getline(lines, line))
-        if (std::regex_search(line, match, entry))
-            ids.insert(std::stoi(match[1].str()));
+    const QRegularExpression entry(
+        QStringLiteral(R"(^(\d+)=)"), QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& match : entry.globalMatch(QString::fromStdString(text)))
+        ids.insert(match.captured(1).toInt());
     return ids;
 }
 
 std::map<std::string, int> headerIds(const std::string& text)
 {
     std::map<std::string, int> ids;
-    const std::regex constant(R"(inline constexpr int (\w+) = (\d+);)");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), constant);
-         it != std::sregex_iterator(); ++it)
-        ids[(*it)[1].str()] = std::stoi((*it)[2].str());
+    const QRegularExpression constant(QStringLiteral(R"(inline constexpr int (\w+) = (\d+);)"));
+    for (const QRegularExpressionMatch& match : constant.globalMatch(QString::fromStdString(text)))
+        ids[match.captured(1).toStdString()] = match.captured(2).toInt();
     return ids;
 }
 
