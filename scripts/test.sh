@@ -6,4 +6,6 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
 cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+# One test more than there are processors: the desktop checks spend part of
+# their time waiting for a bus, a compositor or an X server to start.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(($(nproc) + 1))"
